@@ -1,0 +1,64 @@
+#include "support/Figures.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iomanip>
+#include <iostream>
+#include <limits>
+
+namespace Bench {
+namespace {
+
+constexpr double kUnmeasured = std::numeric_limits<double>::infinity();
+
+bool anyMissed = false;
+
+void report(std::string_view name, double measured, std::string_view relation, double target, bool met)
+{
+    anyMissed = anyMissed || !met;
+    std::cout << std::left << std::setw(72) << name << std::right << std::fixed << std::setprecision(2)
+              << std::setw(9) << measured << "   " << relation << ' ' << target << (met ? "" : "   MISSED")
+              << std::endl;
+}
+
+} // namespace
+
+double seconds(const Work& work, int runs)
+{
+    double shortest = kUnmeasured;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        shortest = std::min(shortest, elapsed.count());
+    }
+    return shortest;
+}
+
+double ratio(const Work& work, const Work& baseline, int runs)
+{
+    double workTime = kUnmeasured;
+    double baselineTime = kUnmeasured;
+    for (int run = 0; run < runs; ++run) {
+        baselineTime = std::min(baselineTime, seconds(baseline));
+        workTime = std::min(workTime, seconds(work));
+    }
+    return workTime / baselineTime;
+}
+
+void expectAtMost(std::string_view name, double measured, double target)
+{
+    report(name, measured, "at most", target, measured <= target);
+}
+
+void expectAtLeast(std::string_view name, double measured, double target)
+{
+    report(name, measured, "at least", target, measured >= target);
+}
+
+int exitStatus()
+{
+    return anyMissed ? 1 : 0;
+}
+
+} // namespace Bench

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <benchmark/benchmark.h> // For DoNotOptimize.
+
+#include <functional>
+#include <string_view>
+
+// A benchmark is a main() that makes a Testing::Sandbox, measures ratios and returns exitStatus().
+// Both sides of a ratio come from the same run, so a figure means the same on any machine.
+namespace Bench {
+
+using Work = std::function<void()>;
+
+// The shortest of several runs, which is the one that other programs disturbed least.
+double seconds(const Work& work, int runs = 1);
+
+// The time of the work over the time of the baseline. The two take turns.
+double ratio(const Work& work, const Work& baseline, int runs = 5);
+
+// Each prints one line: name, measured value, target.
+void expectAtMost(std::string_view name, double measured, double target);
+void expectAtLeast(std::string_view name, double measured, double target);
+
+// Non-zero once a figure has missed its target.
+int exitStatus();
+
+} // namespace Bench

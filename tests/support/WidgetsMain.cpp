@@ -1,0 +1,23 @@
+#include "Platform/Dispatch.h"
+#include "Platform/Gui/MainLoop.h"
+#include "support/Sandbox.h"
+#include "support/Waiting.h"
+
+#include <QApplication>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+    const Testing::Sandbox sandbox;
+    testing::InitGoogleMock(&argc, argv);
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const Platform::MainLoop mainLoop;
+    Testing::setWaitingStep([] { Platform::MainLoop::runFor(std::chrono::milliseconds(2)); });
+
+    const int status = RUN_ALL_TESTS();
+    Platform::MainQueue::close();
+    Platform::drainBackgroundTasks();
+    return status;
+}
