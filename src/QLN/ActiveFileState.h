@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+// Which file the settings in QDEV belong to, and what writing them back has to do. The main thread,
+// the jobs and both monitors share it, so every step is one short locked call.
+class ActiveFileState {
+public:
+    struct Snapshot {
+        std::string m_activeFileID;
+        bool m_settingsChanged = false;    // a write is pending
+        bool m_noProfileAttach = false;    // a hover preview: the write attaches nothing
+        bool m_isShootingCondition = true; // the write removes the file's settings
+        uint64_t m_changeCount = 0;
+    };
+
+    Snapshot Get() const;
+    void Reset();
+
+    // A write still pending for another file is dropped: it must never reach this one.
+    void Activate(const std::string& fileID);
+    void Rename(const std::string& oldID, const std::string& newID);
+
+    // QDEV and the file agree again.
+    void MarkUnchanged(bool isShootingCondition);
+
+    // The same after a write, unless the settings were changed again since that snapshot.
+    void MarkWritten(const Snapshot& written);
+
+    void MarkChanged();
+    void MarkChanged(bool isShootingCondition);
+    void SetShootingCondition(bool isShootingCondition);
+    void SetNoProfileAttach(bool noProfileAttach);
+
+private:
+    mutable std::mutex m_mutex;
+    Snapshot m_state;
+};
