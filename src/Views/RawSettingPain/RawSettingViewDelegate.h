@@ -1,0 +1,23 @@
+#pragma once
+
+class QKeyEvent;
+
+// What the list of settings reports to the pane around it.
+class RawSettingViewDelegate {
+public:
+    virtual ~RawSettingViewDelegate() = default;
+
+    virtual void delegateRawSettingViewKeyDown(QKeyEvent* event) = 0;
+    virtual void delegateRawSettingViewKeyUp(QKeyEvent* event) = 0;
+    virtual bool delegateRawSettingViewIsKDW() = 0;
+
+    // The settings have changed, and the preview has yet to show them.
+    virtual void delegateRawSettingViewRedisplay() = 0;
+
+    // The settings have changed, and the preview shows them already.
+    virtual void delegateRawSettingViewUpdateCustomProfile() = 0;
+
+    // These two arrive on the settings queue.
+    virtual void delegateRawSettingViewRedisplay(bool isNeedAttachProfile, bool isNeedPreviewImage) = 0;
+    virtual void delegateRawSettingViewHoverChangeRawSetting() = 0;
+};
