@@ -1,5 +1,6 @@
 #include "Platform/Dispatch.h"
 #include "Platform/Gui/MainLoop.h"
+#include "Platform/Gui/Theme.h"
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    Platform::applyDarkTheme();
     const Platform::MainLoop mainLoop;
     Testing::setWaitingStep([] { Platform::MainLoop::runFor(std::chrono::milliseconds(2)); });
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Common/ProcessingStatus.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+// What panes and dialogs need of the application delegate, which they may not include. It works without a
+// delegate too, so a pane's test only has to request Idle. Any thread, unless noted.
+class AppShell {
+public:
+    // Installed by the application delegate. Each may be empty.
+    struct Hooks {
+        std::function<bool()> isBusyOverlayVisible;
+        std::function<void()> updateMenuState;
+        // Called on the requesting thread with the status locked, so it should only queue its work.
+        std::function<void()> processingStatusDidChange;
+    };
+
+    static AppShell& shared();
+
+    ProcessingStatus getProcessingStatus() const { return m_processingStatus; }
+    bool isIdle() const { return m_processingStatus == ProcessingStatus::Idle; }
+    bool isCroppingProcess() const { return m_processingStatus == ProcessingStatus::Cropping; }
+
+    // A request, not an assignment: a long job keeps its status while the previews inside it ask for theirs.
+    // EndBatchJob looks at the busy overlay and so belongs to the main thread.
+    void setProcessingStatus(ProcessingStatus request);
+
+    // False until start-up has got past its warnings.
+    bool isOSAlertClosed() const { return m_osAlertClosed; }
+    void setOSAlertClosed(bool closed) { m_osAlertClosed = closed; }
+
+    // Main thread.
+    void updateMenuState();
+    QWidget* mainWindow() const { return m_mainWindow; }
+    void setMainWindow(QWidget* window) { m_mainWindow = window; }
+    void setHooks(Hooks hooks);
+
+private:
+    ProcessingStatus statusAfter(ProcessingStatus request) const;
+
+    std::recursive_mutex m_mutex;
+    std::atomic<ProcessingStatus> m_processingStatus = ProcessingStatus::NotStarted;
+    std::atomic<bool> m_osAlertClosed = false;
+    QPointer<QWidget> m_mainWindow;
+    Hooks m_hooks;
+};

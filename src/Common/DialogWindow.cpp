@@ -1,0 +1,191 @@
+#include "Common/DialogWindow.h"
+
+#include "Common/AppShell.h"
+#include "Common/UIUtility.h"
+#include "Platform/Gui/Text.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWindow>
+
+namespace {
+
+constexpr int kDefaultContentWidth = 380;
+constexpr int kMargin = 20;
+constexpr int kSpacing = 8;
+constexpr int kGapAboveButtons = 18;
+constexpr int kButtonHeight = 28;
+
+} // namespace
+
+DialogWindow::DialogWindow()
+    : m_content(new QVBoxLayout), m_buttons(new QHBoxLayout), m_widthStrut(new QSpacerItem(0, 0))
+{
+    UIUtility::setGray110BackgroundColor(this);
+    UIUtility::setTextColor(this, Qt::white);
+    // Return acts on the focus, so the focus shows from the start.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+
+    m_content->setSpacing(kSpacing);
+    m_buttons->setSpacing(kSpacing);
+    m_buttons->addStretch();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setSpacing(0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->addLayout(m_content);
+    column->addSpacerItem(m_widthStrut);
+    column->addLayout(m_buttons);
+    setContentWidth(kDefaultContentWidth);
+}
+
+ModalResult DialogWindow::doModal()
+{
+    prepareToShow(Qt::ApplicationModal);
+    return static_cast<ModalResult>(exec());
+}
+
+void DialogWindow::showWindow(Qt::WindowModality modality)
+{
+    prepareToShow(modality);
+    show();
+    raise();
+    activateWindow();
+}
+
+void DialogWindow::closeWindow(ModalResult result)
+{
+    windowWillClose();
+    setResult(static_cast<int>(result));
+    hide();
+}
+
+void DialogWindow::ensureLoaded()
+{
+    if (std::exchange(m_isLoaded, true))
+        return;
+    windowDidLoad();
+    // Left to Qt, a default button would take Return before our own rule sees it.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+}
+
+int DialogWindow::contentWidth() const
+{
+    return m_widthStrut->sizeHint().width();
+}
+
+void DialogWindow::setContentWidth(int width)
+{
+    const bool hasButtons = m_buttons->count() > 1;
+    m_widthStrut->changeSize(width, hasButtons ? kGapAboveButtons : 0, QSizePolicy::Minimum,
+                             QSizePolicy::Fixed);
+    layout()->invalidate();
+}
+
+QPushButton* DialogWindow::addButton(std::string_view titleKey, const QString& objectName,
+                                     std::function<void()> action)
+{
+    auto* button = new QPushButton(Platform::text(titleKey), this);
+    button->setObjectName(objectName);
+    button->setMinimumHeight(kButtonHeight);
+    connect(button, &QPushButton::clicked, this, std::move(action));
+    m_buttons->addWidget(button);
+    setContentWidth(contentWidth());
+    return button;
+}
+
+void DialogWindow::setKeyButtons(QPushButton* ok, QPushButton* cancel)
+{
+    m_okButton = ok;
+    m_cancelButton = cancel;
+}
+
+void DialogWindow::didPressReturn()
+{
+    if (m_okButton && (focusWidget() == m_okButton || !m_cancelButton))
+        m_okButton->click();
+    else if (m_cancelButton)
+        m_cancelButton->click();
+}
+
+void DialogWindow::didPressEscape()
+{
+    if (QPushButton* button = m_cancelButton ? m_cancelButton : m_okButton)
+        button->click();
+}
+
+void DialogWindow::didPushCloseBox()
+{
+    closeWindow();
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event)
+{
+    // A key that is still held from the window before must not answer this one.
+    const bool isFresh = !event->isAutoRepeat();
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        m_sawEscapePress |= isFresh;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (isFresh)
+            didPressReturn();
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void DialogWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape)
+        QDialog::keyReleaseEvent(event);
+    else if (!event->isAutoRepeat() && std::exchange(m_sawEscapePress, false))
+        didPressEscape();
+}
+
+void DialogWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (std::exchange(m_isPlaced, true))
+        return;
+    if (m_okButton && m_cancelButton && m_cancelButton->isHidden() && focusWidget() == m_cancelButton)
+        m_okButton->setFocus();
+    if (!testAttribute(Qt::WA_Moved))
+        UIUtility::centerWindowFrame(AppShell::shared().mainWindow(), this);
+    windowDidBecomeKey();
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    // Queued, because the answer may destroy the window, and Qt touches it again after this event.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                didPushCloseBox();
+        },
+        Qt::QueuedConnection);
+}
+
+void DialogWindow::prepareToShow(Qt::WindowModality modality)
+{
+    ensureLoaded();
+    if (isVisible())
+        return;
+    setWindowModality(modality);
+
+    QWidget* owner = modality == Qt::NonModal ? nullptr : QApplication::activeModalWidget();
+    if (!owner)
+        owner = AppShell::shared().mainWindow();
+    if (owner && owner->windowHandle()) {
+        create();
+        windowHandle()->setTransientParent(owner->windowHandle());
+    }
+}

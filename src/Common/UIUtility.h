@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+class QScreen;
+class QWidget;
+
+// Stateless helpers of the user interface. Those that take or make a widget or a picture belong to the main
+// thread. Coordinates have their origin at the top left.
+namespace UIUtility {
+
+// The named drawing at its own size; null when there is none.
+QPixmap image(std::string_view name);
+QPixmap resizeImage(const QPixmap& source, QSize size);
+
+void setBackGroundColor(QWidget* view, const QColor& color);
+void setClearBackgroundColor(QWidget* view);
+void setBlackBackgroundColor(QWidget* view);
+void setGray10BackgroundColor(QWidget* view);
+void setGray30BackgroundColor(QWidget* view);
+void setGray45BackgroundColor(QWidget* view);
+void setGray90BackgroundColor(QWidget* view);
+void setGray95BackgroundColor(QWidget* view);
+void setGray110BackgroundColor(QWidget* view);
+void setGray120BackgroundColor(QWidget* view);
+void setGray128BackgroundColor(QWidget* view);
+void setGray160BackgroundColor(QWidget* view);
+// Fills the view with the accent colour; it draws no border.
+void setActiveBorderColor(QWidget* view);
+
+// The colour of labels, check boxes and radio buttons in the view and below it.
+void setTextColor(QWidget* view, const QColor& color);
+
+// "home > ann > Pictures". A path on a removable volume starts at the volume's name.
+QString createDisplayPathString(const std::string& path);
+
+// Centres the child on the parent, within the parent's screen. Does nothing when either is null.
+void centerWindowFrame(const QWidget* parent, QWidget* childWindow);
+QPoint centeredOrigin(const QRect& parent, QSize child, const QRect& visibleFrame);
+
+// An origin that brings the window back onto the screen; its own when it fits.
+QPoint checkOverhangScreen(const QWidget* window, const QScreen* screen);
+
+QString replaceInhibitCharacterForFileName(const QString& name, const QString& replaceString);
+
+bool isOSVer10_15_2();
+// Whether the toolkit is old enough to need drawing work-arounds. None that we build with is.
+constexpr bool isLessThanTargetOSVersion(double /*version*/)
+{
+    return false;
+}
+
+} // namespace UIUtility

@@ -1,0 +1,81 @@
+#include "Platform/Gui/ImageDecoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <mutex>
+#include <string_view>
+
+namespace Platform {
+namespace {
+
+using namespace std::string_view_literals;
+
+// Room for the largest picture at four 16-bit samples a pixel.
+constexpr int kAllocationLimitMiB = static_cast<int>(kMaxDecodedPixels * 8 / (1024 * 1024)) + 1;
+
+// The decoder pads a JPEG that was cut short with grey and calls that a success. A whole one has an EOI
+// marker after its first scan header (T.81 B.2.1); the one that ends the Exif thumbnail comes before.
+bool isWholeJpeg(std::string_view data)
+{
+    constexpr std::uint8_t kMarkerPrefix = 0xFF;
+    constexpr std::uint8_t kStartOfScan = 0xDA;
+    const auto byteAt = [&](std::size_t index) { return static_cast<std::uint8_t>(data[index]); };
+
+    std::size_t position = 2;
+    while (position + 4 <= data.size()) {
+        if (byteAt(position) != kMarkerPrefix || byteAt(position + 1) == kMarkerPrefix)
+            ++position;
+        else if (byteAt(position + 1) == kStartOfScan)
+            return data.substr(position).rfind("\xFF\xD9"sv) != std::string_view::npos;
+        else
+            position += 2 + (byteAt(position + 2) << 8 | byteAt(position + 3));
+    }
+    return false;
+}
+
+DecodedImage failure(DecodeError error)
+{
+    return {{}, {}, error};
+}
+
+} // namespace
+
+DecodedImage decodeImage(std::span<const std::uint8_t> bytes, const DecodeOptions& options)
+{
+    static std::once_flag limitRaised;
+    std::call_once(limitRaised, [] { QImageReader::setAllocationLimit(kAllocationLimitMiB); });
+
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const bool isJpeg = data.starts_with("\xFF\xD8"sv);
+    if (!isJpeg && !data.starts_with("II*\0"sv) && !data.starts_with("MM\0*"sv))
+        return failure(DecodeError::UnknownFormat);
+    if (isJpeg && !isWholeJpeg(data))
+        return failure(DecodeError::Damaged);
+
+    QByteArray unowned = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
+    QBuffer buffer(&unowned);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, isJpeg ? "jpeg" : "tiff");
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(options.applyOrientation);
+
+    QSize size = reader.size();
+    if (size.isEmpty())
+        return failure(DecodeError::Damaged);
+    if (std::int64_t{size.width()} * size.height() > kMaxDecodedPixels)
+        return failure(DecodeError::TooLarge);
+    if (options.maxEdge > 0 && std::max(size.width(), size.height()) > options.maxEdge)
+        reader.setScaledSize(
+            size.scaled(options.maxEdge, options.maxEdge, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    if (options.applyOrientation && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+        size.transpose();
+
+    QImage image = reader.read();
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (image.isNull())
+        return failure(DecodeError::Damaged);
+    return {std::move(image), size, DecodeError::None};
+}
+
+} // namespace Platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <span>
+
+// Decodes JPEG and TIFF bytes for display. Any thread but the main one, which must not wait that long.
+namespace Platform {
+
+constexpr std::int64_t kMaxDecodedPixels = 200'000'000;
+
+enum class DecodeError { None, UnknownFormat, TooLarge, Damaged };
+
+struct DecodeOptions {
+    // When positive, a picture with a longer edge is reduced to this many pixels. None is enlarged.
+    int maxEdge = 0;
+    bool applyOrientation = true;
+};
+
+struct DecodedImage {
+    // Format_RGB32, or Format_ARGB32_Premultiplied for a picture with transparency. Null after an error.
+    QImage image;
+    // The size that `image` would have had without reduction.
+    QSize fullSize;
+    DecodeError error = DecodeError::None;
+
+    explicit operator bool() const { return error == DecodeError::None; }
+};
+
+DecodedImage decodeImage(std::span<const std::uint8_t> bytes, const DecodeOptions& options = {});
+
+} // namespace Platform

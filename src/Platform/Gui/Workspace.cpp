@@ -1,0 +1,121 @@
+#include "Platform/Gui/Workspace.h"
+
+#include "Platform/Gui/DesktopApplications.h"
+#include "Platform/Gui/FileNames.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
+#include <QDBusReply>
+#include <QDesktopServices>
+#include <QSysInfo>
+
+#include <atomic>
+
+namespace Platform {
+namespace {
+
+constexpr int kBusTimeoutMs = 1000;
+
+QDBusMessage busCall(const char* service, const char* path, const char* method, const QVariantList& arguments)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, service, method);
+    message.setArguments(arguments);
+    return message;
+}
+
+class ScreenSaverInhibition final : public SleepAssertion {
+public:
+    explicit ScreenSaverInhibition(const std::string& reason)
+        : m_cookie(call("Inhibit", {QCoreApplication::applicationName(), toQString(reason)}))
+    {
+    }
+
+    ~ScreenSaverInhibition() override
+    {
+        if (m_cookie.isValid())
+            call("UnInhibit", {m_cookie.value()});
+    }
+
+private:
+    static QDBusMessage call(const char* method, const QVariantList& arguments)
+    {
+        return QDBusConnection::sessionBus().call(
+            busCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", method, arguments),
+            QDBus::Block, kBusTimeoutMs);
+    }
+
+    QDBusReply<uint> m_cookie;
+};
+
+class DesktopWorkspace final : public Workspace {
+public:
+    std::vector<Application> applicationsForFile(const std::string& path) override
+    {
+        return DesktopApplications::forFile(path);
+    }
+
+    std::optional<Application> defaultApplicationForFile(const std::string& path) override
+    {
+        return DesktopApplications::defaultForFile(path);
+    }
+
+    bool openFiles(const std::vector<std::string>& paths, const Application& application) override
+    {
+        return DesktopApplications::launch(application, paths);
+    }
+
+    void showFolder(const std::string& path) override
+    {
+        const QUrl url = fileUrl(path);
+        const QDBusPendingCall call = QDBusConnection::sessionBus().asyncCall(
+            busCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", "ShowFolders",
+                    {QStringList{url.toString(QUrl::FullyEncoded)}, QString()}));
+        // A call that could not be sent at all is never reported to a watcher.
+        if (call.isFinished() && call.isError()) {
+            QDesktopServices::openUrl(url);
+            return;
+        }
+        auto* watcher = new QDBusPendingCallWatcher(call, qApp);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, url] {
+            if (watcher->isError())
+                QDesktopServices::openUrl(url);
+            watcher->deleteLater();
+        });
+    }
+
+    void openAddress(const std::string& url) override { QDesktopServices::openUrl(QUrl(toQString(url))); }
+
+    std::unique_ptr<SleepAssertion> preventDisplaySleep(const std::string& reason) override
+    {
+        return std::make_unique<ScreenSaverInhibition>(reason);
+    }
+
+    std::string productVersion() override { return toBytes(QSysInfo::prettyProductName()); }
+
+    // This desktop has no guarded photo library, so there is nothing to ask for and no setting to show.
+    PhotosAuthorization photosAuthorization() override { return PhotosAuthorization::Authorized; }
+    void requestPhotosAuthorization(std::function<void(PhotosAuthorization)> answer) override
+    {
+        answer(PhotosAuthorization::Authorized);
+    }
+    void openPrivacySettings() override {}
+};
+
+std::atomic<Workspace*> replacedWorkspace = nullptr;
+
+} // namespace
+
+Workspace& Workspace::shared()
+{
+    static DesktopWorkspace desktop;
+    Workspace* replacement = replacedWorkspace;
+    return replacement ? *replacement : desktop;
+}
+
+void Workspace::setShared(Workspace* replacement)
+{
+    replacedWorkspace = replacement;
+}
+
+} // namespace Platform

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/Waiting.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <stdexcept>
+
+namespace Testing {
+
+// The object of that name below `root`. Throws, and so fails the test, when there is none.
+template <class T = QWidget>
+T& child(const QObject& root, const QString& name)
+{
+    for (QObject* object : root.findChildren<QObject*>(name)) {
+        if (auto* found = dynamic_cast<T*>(object))
+            return *found;
+    }
+    throw std::runtime_error("no child named " + name.toStdString());
+}
+
+// A window of that class that is on the screen, or null.
+template <class T>
+T* visibleWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* found = dynamic_cast<T*>(window); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+// For a window that is not modal. Throws when none appears.
+template <class T>
+T& waitForWindow()
+{
+    if (!waitUntil([] { return visibleWindow<T>() != nullptr; }))
+        throw std::runtime_error("the window did not appear");
+    return *visibleWindow<T>();
+}
+
+// Answers a modal window from inside its loop. Make it before the call that blocks:
+//     WhenShown<QLNAlertWindowController> answer([](auto& alert) { alert.btnOKConfirm()->click(); });
+//     pane.deleteProfile();
+//     EXPECT_EQ(answer.count(), 1);
+// It acts on at most `times` showings, each of which the action should end, and only while it lives.
+template <class T>
+class WhenShown {
+public:
+    explicit WhenShown(std::function<void(T&)> action, int times = 1)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, action = std::move(action), times] {
+            T* window = visibleWindow<T>();
+            if (!window)
+                return;
+            if (++m_count == times)
+                m_timer.stop();
+            action(*window);
+        });
+        m_timer.start(1);
+    }
+
+    int count() const { return m_count; }
+
+private:
+    QTimer m_timer;
+    int m_count = 0;
+};
+
+} // namespace Testing
