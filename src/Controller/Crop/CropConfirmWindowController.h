@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Controller/Crop/CropDialog.h"
+
+class CropConfirmWindowController;
+
+class CropConfirmWindowControllerDelegate {
+public:
+    virtual ~CropConfirmWindowControllerDelegate() = default;
+
+    // The dialog is complete and about to open.
+    virtual void didInitalized_CropConfirmWindowController(CropConfirmWindowController&) {}
+
+    // The dialog stays open: the delegate disables it, writes dialog.crop(), enables it and closes it.
+    virtual void delegateConfirmCropSave(CropConfirmWindowController& dialog, const std::string& fileID,
+                                         const std::string& savePath) = 0;
+};
+
+// Asks where a crop goes: over its source, or into a new file.
+class CropConfirmWindowController : public CropDialog {
+public:
+    CropConfirmWindowController(QWidget* parent, const std::string& fileName, CropSelection crop,
+                                CropConfirmWindowControllerDelegate& delegate);
+
+    const CropSelection& crop() const { return m_crop; }
+
+    // While it is disabled, neither Escape nor close() ends the dialog.
+    void setEnabledUI(bool enabled);
+
+    // The first of "STEM(1).jpg", "STEM(2).jpg", ... whose stem no picture beside the source has.
+    static std::string getOverwriteFileName(const std::string& sourcePath);
+
+    void reject() override;
+
+private:
+    void onSave();
+    void onSaveAs();
+    bool showCropAlertWindow(const std::string& fileName);
+
+    CropSelection m_crop;
+    CropConfirmWindowControllerDelegate& m_delegate;
+    QPushButton* m_btnSave;
+    QPushButton* m_btnSaveAs;
+};

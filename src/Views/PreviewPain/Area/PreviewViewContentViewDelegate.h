@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Views/PreviewPain/Geometry/Plane.h"
+
+#include <QPoint>
+
+class QPainter;
+
+// What the widget of a preview area reports to the area. Positions are points from the widget's bottom left.
+class PreviewViewContentViewDelegate {
+public:
+    virtual ~PreviewViewContentViewDelegate() = default;
+
+    virtual void delegatePreviewViewContentViewMouseDown(Plane::Point position, int clickCount) = 0;
+    virtual void delegatePreviewViewContentViewMouseUp(Plane::Point position, bool isInside) = 0;
+    virtual void delegatePreviewViewContentViewMouseMoved(Plane::Point position) = 0;
+    virtual void delegatePreviewViewContentViewMouseDragged(Plane::Point position, Plane::Point travel) = 0;
+    // The wheel or a scroll bar asks for this origin.
+    virtual void delegatePreviewViewContentViewScroll(Plane::Point origin) = 0;
+    virtual void delegatePreviewViewContentViewContextMenu(QPoint screenPosition) = 0;
+    virtual void delegatePreviewViewContentViewLayout(Plane::Size size) = 0;
+    virtual void delegatePreviewViewContentViewPaint(QPainter& painter) = 0;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Views/PreviewPain/Toolbar/QLNToolbarViewDelegate.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class AngleControls;
+class QAbstractButton;
+class QBoxLayout;
+class QComboBox;
+class RatioFields;
+
+// The strip of split, zoom, crop and rotation controls above the preview pane. No setter reports to the
+// delegate. Main thread.
+class ToolbarView : public QWidget {
+public:
+    explicit ToolbarView(QWidget* parent = nullptr);
+
+    void setDelegate(QLNToolbarViewDelegate* delegate) { m_delegate = delegate; }
+    void setViewColor();
+
+    void setPreviewSplitMode(SplitMode mode);
+    // The mode to return to when a before/after comparison ends.
+    SplitMode getSaveBeforeSplitMode() const { return m_saveSplitMode; }
+    void setSplitButtonEnable(bool enabled);
+
+    // A plain mode also drops the pending angle and ratio commits.
+    void setPreviewActionMode(ActionMode mode);
+    void setScaleValue(int zoomID);
+
+    void setCropStyle(std::int64_t style);
+    void setHiddenCropControl(bool hidden);
+    bool isChangedRatioValue() const;
+    void invalidateRatioTimer();
+
+    void setRotateValue(double angle);
+    void setTimerRotateCompleted();
+    bool isAngleCommitPending() const;
+
+    // Reports now what the ratio and angle timers would report later.
+    void commitPendingChanges();
+
+    QAbstractButton* beforeAfterDiffRightAndLeftBtn() const { return m_beforeAfterDiffRightAndLeftBtn; }
+    QAbstractButton* cropBtn() const { return m_cropBtn; }
+    QAbstractButton* moveBtn() const { return m_moveBtn; }
+    QAbstractButton* zoomInBtn() const { return m_zoomInBtn; }
+    QAbstractButton* zoomOutBtn() const { return m_zoomOutBtn; }
+
+private:
+    template <typename... Parameters, typename... Arguments>
+    void report(void (QLNToolbarViewDelegate::*message)(Parameters...), Arguments... arguments);
+
+    void addSplitControls(QBoxLayout& row);
+    void addZoomControls(QBoxLayout& row);
+    void addCropControls(QBoxLayout& row);
+    void addRotationControls(QBoxLayout& row);
+    void updateCropGroups();
+
+    QLNToolbarViewDelegate* m_delegate = nullptr;
+    SplitMode m_saveSplitMode = SplitMode::Single;
+
+    QAbstractButton* m_singlePageBtn = nullptr;
+    QAbstractButton* m_splitRightAndLeftBtn = nullptr;
+    QAbstractButton* m_beforeAfterDiffRightAndLeftBtn = nullptr;
+    QComboBox* m_magnificationSepecificationPopUp = nullptr;
+    QAbstractButton* m_dotByDotBtn = nullptr;
+    QAbstractButton* m_fullViewAngleDisplayBtn = nullptr;
+    QWidget* m_toolGroup = nullptr;
+    QAbstractButton* m_zoomInBtn = nullptr;
+    QAbstractButton* m_zoomOutBtn = nullptr;
+    QAbstractButton* m_moveBtn = nullptr;
+    QAbstractButton* m_cropBtn = nullptr;
+    QWidget* m_cropStyleGroup = nullptr;
+    QComboBox* m_cropStylePopUp = nullptr;
+    RatioFields* m_ratioFields = nullptr;
+    QWidget* m_rotationGroup = nullptr;
+    QAbstractButton* m_rotate90Btn = nullptr;
+    QAbstractButton* m_rotateArbitraryBtn = nullptr;
+    AngleControls* m_angleControls = nullptr;
+};
