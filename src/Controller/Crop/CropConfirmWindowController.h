@@ -19,26 +19,30 @@ public:
 // Asks where a crop goes: over its source, or into a new file.
 class CropConfirmWindowController : public CropDialog {
 public:
-    CropConfirmWindowController(QWidget* parent, const std::string& fileName, CropSelection crop,
+    CropConfirmWindowController(const std::string& fileName, CropSelection crop,
                                 CropConfirmWindowControllerDelegate& delegate);
 
     const CropSelection& crop() const { return m_crop; }
 
-    // While it is disabled, neither Escape nor close() ends the dialog.
+    // While it is disabled, the user cannot end the dialog; closeWindow() always does.
     void setEnabledUI(bool enabled);
 
     // The first of "STEM(1).jpg", "STEM(2).jpg", ... whose stem no picture beside the source has.
     static std::string getOverwriteFileName(const std::string& sourcePath);
 
-    void reject() override;
-
 private:
+    void windowDidLoad() override;
+    void didPressReturn() override;
+    void didPushCloseBox() override;
+
     void onSave();
     void onSaveAs();
+    std::optional<std::string> sourcePath() const;
     bool showCropAlertWindow(const std::string& fileName);
 
     CropSelection m_crop;
     CropConfirmWindowControllerDelegate& m_delegate;
     QPushButton* m_btnSave;
     QPushButton* m_btnSaveAs;
+    QPushButton* m_btnCancel;
 };

@@ -1,38 +1,29 @@
 #pragma once
 
+#include "Common/DialogWindow.h"
 #include "Views/PreviewPain/CropSelection.h"
-
-#include <QDialog>
 
 #include <optional>
 #include <string>
 
-class QBoxLayout;
-class QPushButton;
-
-// What the crop dialogs share: a message above a few details and a row of buttons. Return presses the
-// focused button, and Cancel when no button has the focus. Each is made for one showing. Main thread.
-class CropDialog : public QDialog {
+// What the crop dialogs share: a message above the file's name, and a place that the caller chooses. Each is
+// made for one showing with doModal(). Main thread.
+class CropDialog : public DialogWindow {
 public:
     // Where the top left corner goes; the dialog is kept on the screen. It has its size from the start.
     void setWindowPos(QPoint position) { m_windowPos = position; }
 
-    // True after OK; false after Cancel, Escape or closing.
-    bool doModal();
-
 protected:
-    CropDialog(QWidget* parent, const char* titleKey, const char* messageKey, const std::string& fileName);
+    CropDialog(const char* titleKey, const char* messageKey, const std::string& fileName);
 
     void addCropSize(const CropSelection& crop);
-    // Cancel is there from the start and stays the last.
-    QPushButton* addButton(const char* key, const char* name);
-    QPushButton* btnCancel() const { return m_btnCancel; }
+    // Ends the construction of an alert, which starts with the focus on Cancel.
+    void addOKAndCancel();
 
-    void keyPressEvent(QKeyEvent* event) override;
+    void windowDidBecomeKey() override;
 
 private:
-    QBoxLayout* m_texts;
-    QBoxLayout* m_buttons;
-    QPushButton* m_btnCancel = nullptr;
+    void addText(const char* name, const QString& text, bool isBold);
+
     std::optional<QPoint> m_windowPos;
 };
