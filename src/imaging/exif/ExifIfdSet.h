@@ -1,0 +1,36 @@
+#pragma once
+
+#include "imaging/tiff/TiffIfd.h"
+
+#include <memory>
+
+// The seven directories that an Exif structure may link together (Exif 2.3, 4.6.2). Each may be null.
+struct ExifIfds {
+    std::unique_ptr<TiffIfd> ifd0;
+    std::unique_ptr<TiffIfd> ifd1; // The thumbnail's.
+    std::unique_ptr<TiffIfd> exifIfd;
+    std::unique_ptr<TiffIfd> gpsIfd;
+    std::unique_ptr<TiffIfd> ifd1ExifIfd;
+    std::unique_ptr<TiffIfd> ifd1GpsIfd;
+    std::unique_ptr<TiffIfd> interopIfd;
+
+    void Free() { *this = {}; }
+};
+
+// The directories of one structure, read in one pass. A set is either complete or empty.
+class ExifIfdSet : public ExifIfds {
+public:
+    explicit ExifIfdSet(ByteStream& stream) { Init(stream); }
+
+    void Init(ByteStream& stream);
+
+    // The TIFF stream has not read its header yet, and outlives the directories.
+    ImageStatus Parse(TiffStream& tiff, bool skipExif);
+
+    ByteStream& GetStream() const { return *m_stream; }
+
+private:
+    ImageStatus ReadIfds(TiffStream& tiff, bool skipExif);
+
+    ByteStream* m_stream = nullptr;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "imaging/exif/ExifIfdSet.h"
+#include "imaging/image/Image_Rational.h"
+#include "imaging/jpeg/JpegDecoder.h"
+
+// Reads a JPEG up to its scan: the directories of its first Exif segment, the places of its APP2
+// segments, and the frame header. The stream outlives the reader.
+class JpegExifReader : public ExifIfdSet {
+public:
+    explicit JpegExifReader(ByteStream& stream) : ExifIfdSet(stream), m_decoder(stream) {}
+    JpegExifReader(const JpegExifReader&) = delete;
+    JpegExifReader& operator=(const JpegExifReader&) = delete;
+
+    // Succeeds only for a baseline JPEG with Exif. A failure leaves the reader closed.
+    ImageStatus Scan();
+
+    // Scans again without stepping over fill bytes. Always Ok: CheckExif tells how it went.
+    ImageStatus Rescan();
+    ImageStatus CheckExif() const;
+    void Close();
+
+    // Each scan appends its APP2 segments to those of the earlier ones.
+    size_t GetAPP2Count() const { return m_app2Segments.size(); }
+    uint16_t GetAPP2Length(size_t index) const { return m_app2Segments.at(index).length; }
+    ImageStatus ReadAPP2Segment(int index, uint8_t* buffer, uint32_t size);
+
+    // Before a scan these three give the number of WrongState in place of a value.
+    int16_t GetOrientation() const;
+    int16_t GetWidth() const;
+    int16_t GetHeight() const;
+    int16_t GetThumbnailOrientation() const;
+
+    // What GetWidth and GetHeight report, in full: the Exif dimensions if they lie inside the frame.
+    struct Size {
+        uint16_t width = 0;
+        uint16_t height = 0;
+    };
+    Size GetSize() const;
+
+    uint16_t GetFrameWidth() const { return m_decoder.GetFrame().width; }
+    uint16_t GetFrameHeight() const { return m_decoder.GetFrame().height; }
+    int32_t GetPixelXDimension() const; // -1 when absent.
+    int32_t GetPixelYDimension() const;
+
+    // With 1, the size is the frame's whatever Exif says.
+    void SetUseFrameSize(int32_t value) { m_useFrameSize = static_cast<int16_t>(value); }
+    int16_t GetUseFrameSize() const { return m_useFrameSize; }
+
+    // The component order comes back as the output plane of each component, and 0xFF.
+    ImageStatus GetYCbCrParameters(std::array<uint8_t, 4>& componentOrder, LumaCoefficients& coefficients,
+                                   ChromaPositioning& positioning) const;
+
+    JpegDecoder& GetDecoder() { return m_decoder; }
+
+private:
+    struct App2Segment {
+        uint32_t offset = 0;
+        uint16_t length = 0;
+    };
+
+    ImageStatus ScanSegments(bool stepOverFill);
+    ImageStatus ParseSegment(uint16_t marker);
+    ImageStatus ParseAPP1();
+    ImageStatus ParseAPP2();
+    std::optional<uint32_t> FindDimension(uint16_t tag) const;
+
+    JpegDecoder m_decoder;
+    std::optional<WindowByteStream> m_exifWindow;
+    std::optional<TiffStream> m_exifTiff;
+    std::vector<App2Segment> m_app2Segments;
+    int16_t m_useFrameSize = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "imaging/tiff/TagDescriptor.h"
+
+// The tags that the library knows in each kind of directory, with their defaults.
+extern const TagList Ifd0ExifTags;     // IFD0 of an Exif JPEG.
+extern const TagList Ifd0TiffTags;     // IFD0 of a TIFF image.
+extern const TagList ThumbnailIfdTags; // IFD1 of an Exif JPEG.
+extern const TagList ExifTags;
+extern const TagList GpsTags;
+extern const TagList InteropTags;
+
+// What the writers add.
+extern const TagList ExifPointerTag;
+extern const TagList GpsPointerTag;
+extern const TagList InteropPointerTag;
+extern const TagList YccSubsamplingTag;
+extern const TagList ExifDefaultTags;
+extern const TagList ResolutionTags;
+
+inline constexpr char kExifVersion[] = "0230";
