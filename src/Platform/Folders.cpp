@@ -86,6 +86,11 @@ std::string desktopFolder()
     return userFolder("XDG_DESKTOP_DIR", "Desktop");
 }
 
+std::string documentsFolder()
+{
+    return userFolder("XDG_DOCUMENTS_DIR", "Documents");
+}
+
 std::string picturesFolder()
 {
     return userFolder("XDG_PICTURES_DIR", "Pictures");

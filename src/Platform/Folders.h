@@ -9,6 +9,7 @@ namespace Platform {
 
 std::string homeFolder();
 std::string desktopFolder();
+std::string documentsFolder();
 std::string picturesFolder();
 
 /// $XDG_DATA_HOME and $XDG_STATE_HOME.

@@ -71,11 +71,13 @@ DecodedImage decodeImage(std::span<const std::uint8_t> bytes, const DecodeOption
     if (options.applyOrientation && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
         size.transpose();
 
+    const QImageIOHandler::Transformations orientation = reader.transformation();
     QImage image = reader.read();
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (!options.keepFormat)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull())
         return failure(DecodeError::Damaged);
-    return {std::move(image), size, DecodeError::None};
+    return {std::move(image), size, DecodeError::None, orientation};
 }
 
 } // namespace Platform

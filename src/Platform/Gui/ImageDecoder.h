@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QImageIOHandler>
 
 #include <cstdint>
 #include <span>
@@ -16,6 +17,8 @@ struct DecodeOptions {
     // When positive, a picture with a longer edge is reduced to this many pixels. None is enlarged.
     int maxEdge = 0;
     bool applyOrientation = true;
+    // Leaves the pixels in the format that the decoder chose, with the depth of the file.
+    bool keepFormat = false;
 };
 
 struct DecodedImage {
@@ -24,6 +27,8 @@ struct DecodedImage {
     // The size that `image` would have had without reduction.
     QSize fullSize;
     DecodeError error = DecodeError::None;
+    // What sets the stored picture upright, whether it was applied or not.
+    QImageIOHandler::Transformations orientation = QImageIOHandler::TransformationNone;
 
     explicit operator bool() const { return error == DecodeError::None; }
 };

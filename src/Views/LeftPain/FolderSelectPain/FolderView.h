@@ -12,6 +12,7 @@
 class FileSystemItem;
 class FolderTreeController;
 class FolderView;
+struct FolderRoute;
 
 class FolderViewDelegate {
 public:
@@ -55,10 +56,9 @@ public:
 private:
     using ItemPtr = std::shared_ptr<FileSystemItem>;
     enum class Request { Show, ShowAndReload, FallBack };
-    struct Route;
 
     void requestSelection(const std::string& path, Request request);
-    void finishSelection(const Route& route, Request request);
+    void finishSelection(const ItemPtr& topItem, const FolderRoute& route, Request request);
     void fallBack();
     void select(const ItemPtr& item);
     void choose(const ItemPtr& item);
@@ -66,6 +66,7 @@ private:
 
     void didExpand(const ItemPtr& item);
     void didCollapse(const ItemPtr& item);
+    void didUpdateFolders(bool didChange);
     void restartMonitor();
     std::vector<std::string> getMonitoringTargetFolders();
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Views/LeftPain/Sections/ListTableRowView.h"
+#include "Common/ListTableRowView.h"
 
 #include <string>
 
 class QLabel;
+class QToolButton;
 
 class SettingListHeaderDelegate {
 public:
@@ -23,19 +24,23 @@ public:
     const std::string& headerName() const { return m_headerName; }
     void setHeaderLblStr(const QString& title);
 
-    bool isExpanded() const { return m_isExpanded; }
+    bool isExpanded() const;
     void setExpanded(bool isExpanded);
     // Shows that the keyboard acts on this section.
     void setMarked(bool isMarked);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     std::string m_headerName;
     SettingListHeaderDelegate& m_delegate;
+    QToolButton* m_triangle;
     QLabel* m_headerTitleLabel;
-    bool m_isExpanded = false;
-    bool m_isMarked = false;
+};
+
+// A row that only sets two groups of rows apart.
+class SettingListSeparator final : public ListTableRowView {
+public:
+    explicit SettingListSeparator(QWidget* parent = nullptr);
 };

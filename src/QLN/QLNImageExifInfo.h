@@ -1,0 +1,31 @@
+#pragma once
+
+#include "QDEV.h"
+
+#include <string>
+#include <vector>
+
+// One row of the image-information table.
+struct ExifViewerItem {
+    int32_t id;
+    std::string title;
+    std::string value; // empty when there is nothing to show
+};
+
+// Turns what QDEV knows about a file into the rows of the image-information table. There are always the
+// same rows, in the order of their IDs. Any thread, one at a time.
+class QLNImageExifInfo {
+public:
+    // Starts with the titles and no values.
+    QLNImageExifInfo();
+
+    // A null record reads as all zeros.
+    void SetImageInfo(const InspectInfo* file, const ImageFileInfoRecord* image);
+
+    const std::vector<ExifViewerItem>& GetViewerData() const { return m_items; }
+
+private:
+    void BuildViewerData(const InspectInfo& file, const ImageFileInfoRecord& image);
+
+    std::vector<ExifViewerItem> m_items;
+};
