@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// Makes library calls fail, holds them and records them, from this process or another: each order is a file
+// in the simulator's folder. A call is named without its prefix, such as "SendImage".
+namespace Simulator::CallControl {
+
+/// For the library, at the start of a call: waits at the call's latch, then returns the code to fail with, or
+/// 0.
+std::int64_t admit(const std::string& call);
+
+/// A code of 0 lets the call work again.
+void fail(const std::string& call, std::int64_t code);
+std::map<std::string, std::int64_t> failures();
+
+void closeLatch(const std::string& call);
+void openLatch(const std::string& call);
+bool isWaitingAtLatch(const std::string& call);
+void letOneThrough(const std::string& call);
+
+void startJournal();
+std::vector<std::string> journal();
+
+} // namespace Simulator::CallControl

@@ -1,0 +1,41 @@
+#include "simulator/qdev/NewFiles.h"
+
+#include "simulator/qdev/Call.h"
+
+#include <unistd.h>
+
+namespace Simulator {
+
+std::string publishUnderFreeName(Platform::SafeFile& file, const std::filesystem::path& wanted,
+                                 const Sidecar& sidecar)
+{
+    std::filesystem::path path = wanted;
+    for (int number = 1;; ++number) {
+        require(path.native().size() < QDEV_TEXT_SIZE, QDEV_ERROR_WRITE);
+        const std::error_code error = file.createAs(path);
+        if (!error)
+            break;
+        require(error == std::errc::file_exists, QDEV_ERROR_WRITE);
+        // Without a blank, the name sorts right behind the first.
+        path.replace_filename(wanted.stem().native() + "(" + std::to_string(number) + ")" +
+                              wanted.extension().native());
+    }
+
+    // Even an empty sidecar is written: that removes one left behind by an earlier file of this name.
+    try {
+        sidecar.write(path);
+    } catch (const Failure&) {
+        unlink(path.c_str());
+        throw;
+    }
+    return path.filename();
+}
+
+timespec timeOfChange(timespec old)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec > old.tv_sec ? now : timespec{old.tv_sec + 1, 0};
+}
+
+} // namespace Simulator

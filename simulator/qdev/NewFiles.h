@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Platform/SafeFile.h"
+#include "simulator/qdev/Sidecar.h"
+
+#include <filesystem>
+
+namespace Simulator {
+
+/// Gives the written file the wanted path, or else the first free one of "stem(1).ext", "stem(2).ext" and so
+/// on, and puts the sidecar beside it. Returns the file's name. After a Failure, neither file is there.
+std::string publishUnderFreeName(Platform::SafeFile& file, const std::filesystem::path& wanted,
+                                 const Sidecar& sidecar);
+
+/// The modification time for a file that has changed. The application knows a file by its time in whole
+/// seconds, so it must move on even when the clock has not.
+timespec timeOfChange(timespec old);
+
+} // namespace Simulator

@@ -1,0 +1,89 @@
+#include "simulator/qdev/Sidecar.h"
+
+#include "simulator/qdev/Call.h"
+
+#include <mutex>
+#include <unistd.h>
+
+namespace Simulator {
+namespace {
+
+constexpr char kRating[] = "Rating";
+constexpr char kSettings[] = "Settings";
+
+bool isAbsent(const std::string& path)
+{
+    return access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG);
+}
+
+} // namespace
+
+std::string Sidecar::pathFor(const std::string& picturePath)
+{
+    return picturePath + ".quillon";
+}
+
+std::optional<Sidecar> Sidecar::tryRead(const std::string& picturePath)
+{
+    const std::string path = pathFor(picturePath);
+    Sidecar sidecar;
+    if (isAbsent(path))
+        return sidecar;
+    std::optional<Platform::PropertyList> list = Platform::PropertyList::read(path);
+    if (!list)
+        return isAbsent(path) ? std::optional(sidecar) : std::nullopt;
+
+    if (list->contains(kRating)) {
+        const std::int64_t stars = list->integer(kRating).value_or(QDEV_RATING_NONE);
+        if (stars < 0 || stars > QDEV_RATING_MAXIMUM)
+            return std::nullopt;
+        sidecar.rating = static_cast<int>(stars);
+    }
+    if (list->contains(kSettings)) {
+        if (const auto stored = list->dictionary(kSettings))
+            sidecar.settings = Settings::fromPropertyList(*stored);
+        if (!sidecar.settings)
+            return std::nullopt;
+    }
+    list->remove(kRating);
+    list->remove(kSettings);
+    sidecar.m_unknownKeys = *list;
+    return sidecar;
+}
+
+Sidecar Sidecar::read(const std::string& picturePath)
+{
+    const std::optional<Sidecar> sidecar = tryRead(picturePath);
+    require(sidecar.has_value(), QDEV_ERROR_FILE_READ);
+    return *sidecar;
+}
+
+void Sidecar::change(const std::string& picturePath, const std::function<void(Sidecar&)>& edit)
+{
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    Sidecar sidecar = read(picturePath);
+    edit(sidecar);
+    sidecar.write(picturePath);
+}
+
+void Sidecar::write(const std::string& picturePath) const
+{
+    Platform::PropertyList list = m_unknownKeys;
+    if (rating)
+        list.setInteger(kRating, *rating);
+    if (settings)
+        list.setDictionary(kSettings, settings->toPropertyList());
+
+    const std::string path = pathFor(picturePath);
+    if (list.keys().empty()) {
+        require(isAbsent(path) || unlink(path.c_str()) == 0, QDEV_ERROR_WRITE);
+        return;
+    }
+    // A memory card or an unpacked archive may bring a link of this name that points at a photograph.
+    char target = 0;
+    require(readlink(path.c_str(), &target, 1) < 0 || unlink(path.c_str()) == 0, QDEV_ERROR_WRITE);
+    require(!list.write(path), QDEV_ERROR_WRITE);
+}
+
+} // namespace Simulator
