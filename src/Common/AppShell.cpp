@@ -59,6 +59,12 @@ void AppShell::updateMenuState()
         m_hooks.updateMenuState();
 }
 
+void AppShell::updateCameraAccessIndicator(ConversionStatus status)
+{
+    if (m_hooks.updateCameraAccessIndicator)
+        m_hooks.updateCameraAccessIndicator(status);
+}
+
 void AppShell::setHooks(Hooks hooks)
 {
     const std::lock_guard lock(m_mutex);

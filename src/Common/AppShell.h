@@ -9,6 +9,8 @@
 #include <functional>
 #include <mutex>
 
+enum class ConversionStatus : std::int32_t;
+
 // What panes and dialogs need of the application delegate, which they may not include. It works without a
 // delegate too, so a pane's test only has to request Idle. Any thread, unless noted.
 class AppShell {
@@ -17,6 +19,7 @@ public:
     struct Hooks {
         std::function<bool()> isBusyOverlayVisible;
         std::function<void()> updateMenuState;
+        std::function<void(ConversionStatus)> updateCameraAccessIndicator;
         // Called on the requesting thread with the status locked, so it should only queue its work.
         std::function<void()> processingStatusDidChange;
     };
@@ -37,6 +40,7 @@ public:
 
     // Main thread.
     void updateMenuState();
+    void updateCameraAccessIndicator(ConversionStatus status);
     QWidget* mainWindow() const { return m_mainWindow; }
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
     void setHooks(Hooks hooks);

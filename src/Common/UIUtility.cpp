@@ -4,6 +4,7 @@
 #include "Platform/Gui/Pictures.h"
 #include "Platform/Gui/Theme.h"
 #include "Platform/Gui/Workspace.h"
+#include "QLN/Common/TraceLog.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -181,6 +182,7 @@ QString replaceInhibitCharacterForFileName(const QString& name, const QString& r
 bool isOSVer10_15_2()
 {
     const std::string version = Platform::Workspace::shared().productVersion();
+    TRACE_LOG("OS Version [%s]", version.c_str());
     return version == "10.15.2";
 }
 

@@ -1,0 +1,262 @@
+#include "Controller/AppDelegate.h"
+
+#include "Common/Alerts/ErrorAlertWindowController.h"
+#include "Common/AppShell.h"
+#include "Common/UIUtility.h"
+#include "Controller/Lifecycle/StartFolder.h"
+#include "Controller/Lifecycle/TerminationSignals.h"
+#include "Controller/Menu/MainMenu.h"
+#include "Controller/Windows/PreferenceWindowController.h"
+#include "Controller/Windows/StartUpAlerts.h"
+#include "Platform/Folders.h"
+#include "Platform/Gui/MainLoop.h"
+#include "Platform/Gui/Pictures.h"
+#include "Platform/Gui/Text.h"
+#include "Platform/Gui/Theme.h"
+#include "QLN/ActiveImageRecollection.h"
+#include "QLN/Common/PathUtility.h"
+#include "QLN/Common/TraceLog.h"
+#include "QLN/MainController.h"
+#include "QLN/TestLogger.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include <filesystem>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Requests that follow each other this closely are opened as one batch.
+constexpr auto kOpenFilesDelay = 1s;
+constexpr auto kIdlePollInterval = 100ms;
+constexpr std::int64_t kErrorStatusTerminate = 4;
+
+std::vector<std::string> absolutePaths(std::vector<std::string> paths)
+{
+    for (std::string& path : paths) {
+        std::error_code noWorkingFolder;
+        const std::filesystem::path folder = std::filesystem::weakly_canonical(
+            std::filesystem::absolute(path, noWorkingFolder).parent_path(), noWorkingFolder);
+        if (!path.starts_with('/') && !noWorkingFolder)
+            path = folder / std::filesystem::path(path).filename();
+    }
+    return paths;
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(MainWindowFactory makeMainWindow) : m_makeMainWindow(std::move(makeMainWindow))
+{
+    SetMainRunLoopHook(Platform::MainLoop::runFor);
+
+    m_openFilesTimer.setSingleShot(true);
+    m_openFilesTimer.setInterval(kOpenFilesDelay);
+    m_openFilesTimer.callOnTimeout([this] { openQueuedFiles(); });
+    m_terminateTimer.setSingleShot(true);
+    m_terminateTimer.setInterval(kIdlePollInterval);
+    m_terminateTimer.callOnTimeout([this] { terminateWhenIdle(); });
+}
+
+AppDelegate::~AppDelegate()
+{
+    finishApplication();
+}
+
+int AppDelegate::run(const std::vector<std::string>& files)
+{
+    QApplication::setApplicationName(QString::fromStdString(Platform::applicationName()));
+    QApplication::setDesktopFileName(QString::fromStdString(Platform::applicationIdentifier()));
+    QApplication::setWindowIcon(Platform::picture("quillon", {256, 256}));
+    // The tear-down waits for threads that wait for the main queue, so the loop outlives the window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Platform::applyDarkTheme();
+    const TerminationSignals terminationSignals([this] { terminateWhenIdle(); });
+
+    applicationOpenFiles(absolutePaths(files));
+    Platform::postToMain([this] { applicationDidFinishLaunching(); });
+    m_isRunningEventLoop = true;
+    const int status = QApplication::exec();
+    m_isRunningEventLoop = false;
+
+    finishApplication();
+    return status;
+}
+
+QWidget* AppDelegate::mainWindow() const
+{
+    return m_mainWindowController ? m_mainWindowController->window() : nullptr;
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    if (!startCore())
+        return;
+    AppShell::shared().setProcessingStatus(ProcessingStatus::Idle);
+    createMainWindow();
+    checkOSVeriosnForCatalina();
+    checkPhotosAuthorizationStatus();
+}
+
+bool AppDelegate::startCore()
+{
+    const std::string debugRoot = GetDebugFolderPath(GetAppParentFolder(), GetDesktopPath());
+    TestLogger::CreateInstance(AppendPathComponent(debugRoot, "kvdbg/QLNTest"), ".log");
+
+    if (!m_instanceLock.acquireInstanceLock()) {
+        showAttentionDialog("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG");
+        TestLogger::LogAppStart(false);
+        return false;
+    }
+    // Opening starts the log anew, which only the copy that holds the lock may do.
+    TraceLog::Open(AppendPathComponent(debugRoot, "kvdbg/QLN.log"));
+
+    MainController& core = *MainController::GetInstance();
+    if (core.Init() != 0) {
+        showAttentionDialog("ERROR_ALERT_MESSAGE_LOADLIB_FAIL_MSG");
+        TestLogger::LogAppStart(false);
+        return false;
+    }
+    TestLogger::LogAppStart(true);
+
+    core.m_threadObserveSession->SetConfig(core.m_preferenceController->m_preferenceConfig.get());
+    core.m_threadObserveSession->Start();
+    core.m_threadObserveSession->Pause();
+    core.m_threadObserveFile->Start(core.m_fileController.get());
+    core.m_threadObserveFile->Pause();
+    return true;
+}
+
+void AppDelegate::createMainWindow()
+{
+    m_mainMenu = std::make_unique<MainMenu>([this](MenuItem& item) { perform(item); });
+    m_mainWindowController = m_makeMainWindow(*this);
+    m_mainMenu->attach(*m_mainWindowController);
+    AppShell::shared().setMainWindow(mainWindow());
+    installHooks();
+    m_mainWindowController->showWindow();
+}
+
+void AppDelegate::installHooks()
+{
+    const Platform::Task updateMenuState = m_lifetime.guard([this] {
+        if (m_mainMenu)
+            m_mainMenu->updateMenuState();
+    });
+    AppShell::shared().setHooks({
+        .isBusyOverlayVisible = [this] { return m_mainWindowController->isBusyOverlayVisible(); },
+        .updateMenuState = updateMenuState,
+        .updateCameraAccessIndicator =
+            [this](ConversionStatus status) { m_mainWindowController->updateCameraAccessindicator(status); },
+        .processingStatusDidChange = [updateMenuState] { Platform::postToMain(updateMenuState); },
+    });
+
+    QObject::connect(qApp, &QApplication::applicationStateChanged, m_mainMenu.get(),
+                     [this](Qt::ApplicationState state) {
+                         if (state != Qt::ApplicationActive && !m_isTerminated)
+                             m_mainWindowController->closeTooltip();
+                     });
+}
+
+void AppDelegate::checkOSVeriosnForCatalina()
+{
+    if (UIUtility::isOSVer10_15_2())
+        OSAlertWindowController().doModal();
+}
+
+void AppDelegate::checkPhotosAuthorizationStatus()
+{
+    TRACE_LOG("Check PhotoApp Authorization Status");
+    Platform::Workspace& workspace = Platform::Workspace::shared();
+    const Platform::PhotosAuthorization authorization = workspace.photosAuthorization();
+    if (authorization != Platform::PhotosAuthorization::NotDetermined)
+        return didLearnPhotosAuthorization(authorization);
+
+    workspace.requestPhotosAuthorization(
+        [this, token = m_lifetime.token()](Platform::PhotosAuthorization answer) {
+            Platform::postToMain(token.guard([this, answer] { didLearnPhotosAuthorization(answer); }));
+        });
+}
+
+void AppDelegate::didLearnPhotosAuthorization(Platform::PhotosAuthorization authorization)
+{
+    using enum Platform::PhotosAuthorization;
+    if (m_isTerminated)
+        return;
+    if (authorization == Restricted || authorization == Denied) {
+        TRACE_LOG("PhotoApp access denied.");
+        showPhotoAppAccessDeniedWindow();
+    } else {
+        TRACE_LOG("PhotoApp access authorized.");
+    }
+    startFileAndFolderObserverThread();
+}
+
+void AppDelegate::showPhotoAppAccessDeniedWindow()
+{
+    PhotoAppAccessDeniedWindowController().doModal();
+    Platform::Workspace::shared().openPrivacySettings();
+}
+
+void AppDelegate::startFileAndFolderObserverThread()
+{
+    StartFolder::checkAppPreviousCrashed(*m_mainWindowController);
+    // Only now may files be opened: that saves the settings, which would look like a crash to the check.
+    AppShell::shared().setOSAlertClosed(true);
+    m_mainMenu->setMenuRecentFolderHistory();
+    m_mainMenu->setMenuEnabled(true);
+    m_mainMenu->updateMenuState();
+
+    MainController& core = *MainController::GetInstance();
+    const std::string folder = StartFolder::settleAccessibleFolder();
+    core.m_threadObserveFile->setFolderPath(folder);
+
+    if (!m_openFilenames.empty()) {
+        // Opening the files resumes the folder watch.
+        core.m_threadObserveSession->Resume();
+    } else if (const auto image = ActiveImageRecollection::GetInstance()->GetActiveFileName(folder);
+               image && FileExists(*image)) {
+        // This resumes both monitors when it is done.
+        m_mainWindowController->restoreActiveThumbnail(*image);
+    } else {
+        core.m_threadObserveSession->Resume();
+        core.m_threadObserveFile->Resume();
+    }
+
+    Platform::postToMain(m_lifetime.guard([this] {
+        if (m_isTerminated)
+            return;
+        m_mainWindowController->initFolderSelectPain();
+        if (!m_openFilesTimer.isActive())
+            openQueuedFiles();
+    }));
+}
+
+void AppDelegate::applicationOpenFiles(const std::vector<std::string>& paths)
+{
+    if (!paths.empty())
+        queueFilesForOpening(paths);
+}
+
+void AppDelegate::queueFilesForOpening(const std::vector<std::string>& paths)
+{
+    m_openFilenames.insert(m_openFilenames.end(), paths.begin(), paths.end());
+    m_openFilesTimer.start();
+}
+
+void AppDelegate::openQueuedFiles()
+{
+    if (AppShell::shared().isOSAlertClosed() && !m_isTerminated && !m_openFilenames.empty())
+        m_mainWindowController->openFiles(std::exchange(m_openFilenames, {}));
+}
+
+void AppDelegate::showAttentionDialog(const char* titleKey)
+{
+    m_attentionWindow = std::make_unique<ErrorAlertWindowController>();
+    m_attentionWindow->setErrorStatus(kErrorStatusTerminate);
+    m_attentionWindow->setDelegate(this);
+    m_attentionWindow->setTitleTextValue(Platform::text("ERROR_TITLE_MSG"));
+    m_attentionWindow->setAlertTitleTextValue(Platform::text(titleKey));
+    m_attentionWindow->showWindow();
+}

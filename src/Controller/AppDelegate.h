@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Common/Alerts/AlertWindowControllerDelegate.h"
+#include "Controller/Lifecycle/InstanceLock.h"
+#include "Controller/MainWindowInterface.h"
+#include "Controller/Windows/PreferenceWindowDelegate.h"
+#include "Platform/Dispatch.h"
+
+#include <QTimer>
+
+class ErrorAlertWindowController;
+class MainMenu;
+class MenuItem;
+class PreferenceWindowController;
+
+// Starts and ends the application, and is the target of the main menu. It needs a QApplication and a
+// Platform::MainLoop, and there is one at a time. Main thread, unless noted.
+//
+// The start is in AppDelegate.cpp, the end in AppDelegateShutDown.cpp and the menu's commands in
+// AppDelegateCommands.cpp.
+class AppDelegate final : public MainWindowDelegate,
+                          private AlertWindowControllerDelegate,
+                          private PreferenceWindowDelegate {
+public:
+    explicit AppDelegate(MainWindowFactory makeMainWindow);
+    // Finishes the application, if run() has not.
+    ~AppDelegate() override;
+
+    // The whole life of the program: launches, opens the files, runs the event loop and ends the core.
+    // Returns the exit status.
+    int run(const std::vector<std::string>& files);
+
+    // The steps of run(), for those who drive the event loop themselves.
+    void applicationOpenFiles(const std::vector<std::string>& paths);
+    void applicationDidFinishLaunching();
+    bool isTerminated() const { return m_isTerminated; }
+    void finishApplication();
+
+    // The Quit command.
+    void willTerminate();
+    // Quits as soon as no job runs and no question is open.
+    void terminateWhenIdle();
+
+    // Null before a successful start and after the end.
+    MainWindowInterface* mainWindowController() const { return m_mainWindowController.get(); }
+    MainMenu* mainMenu() const { return m_mainMenu.get(); }
+    QWidget* mainWindow() const;
+
+    void closeMainWindow() override;
+    void setMenuRecentFolderHistory() override;
+    void updateMenuScaleVal(int zoomID) override;
+
+private:
+    bool startCore();
+    void createMainWindow();
+    void installHooks();
+    void checkOSVeriosnForCatalina();
+    void checkPhotosAuthorizationStatus();
+    void didLearnPhotosAuthorization(Platform::PhotosAuthorization authorization);
+    void showPhotoAppAccessDeniedWindow();
+    void startFileAndFolderObserverThread();
+    void queueFilesForOpening(const std::vector<std::string>& paths);
+    void openQueuedFiles();
+
+    void showAttentionDialog(const char* titleKey);
+    void delegateAlertWindowControllerClose(BaseAlertWindowController* alert, std::int64_t status) override;
+    void terminate();
+    void applicationWillTerminate();
+
+    void perform(MenuItem& item);
+    void doMenuAbout();
+    void doMenuShowPreferenceWindow();
+    void closePreferenceWindow(bool confirmed) override;
+    void doMenuSelectFolder(const MenuItem& item);
+    void doMenuDeleteRecentFolderHistory();
+    void alertFolderSelect(const std::string& viewString);
+
+    MainWindowFactory m_makeMainWindow;
+    InstanceLock m_instanceLock;
+    std::unique_ptr<MainWindowInterface> m_mainWindowController;
+    std::unique_ptr<MainMenu> m_mainMenu;
+    std::unique_ptr<PreferenceWindowController> m_prefWindowController;
+    std::unique_ptr<ErrorAlertWindowController> m_attentionWindow;
+
+    std::vector<std::string> m_openFilenames;
+    QTimer m_openFilesTimer;
+    QTimer m_terminateTimer;
+
+    bool m_isRunningEventLoop = false;
+    bool m_isTerminated = false;
+    bool m_isFinished = false;
+    Platform::Lifetime m_lifetime;
+};
