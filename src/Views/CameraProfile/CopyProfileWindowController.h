@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
+struct CameraSlot;
 
 // Writes a file's settings, or a user profile, into the camera's current settings, one of its slots or both.
 // Set the source, then call doModal: it answers OK only when the camera was written to. Main thread.
@@ -32,7 +34,7 @@ protected:
     void didPushCloseBox() override;
 
 private:
-    void addSlotRows(std::int64_t count);
+    void addSlotRows(const std::vector<CameraSlot>& available);
     void setEnabledButton();
     void didPushCopy();
     bool copyUnderNewName();

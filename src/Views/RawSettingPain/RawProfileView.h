@@ -26,6 +26,9 @@ public:
     void setViewColor();
     void reloadData();
 
+    // Reloads, and keeps the mark on the profile if it had it.
+    void didRenameProfile(const std::string& oldName, const std::string& newName);
+
     // The next reload shows no profiles and no marks.
     void setHideSetting(bool isHidden) { m_isHideSetting = isHidden; }
 
@@ -53,29 +56,31 @@ public:
     QTableWidget* cameraProfileView() const { return m_cameraProfileView; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class ProfileCommands;
-
     void buildControls();
     void connectControls();
     void viewRawParameters();
-    void updateMarks();
+    int selectionOfProfile(const std::string& name) const;
+    void showProfiles();
     void updateSections();
     void updateProfileControlSizeAndPosition();
 
     void onPushPhotographingCondition();
-    void didSelectUserProfile(int row);
-    void didSelectCameraProfile(int row);
+    void showContextMenu(QTableWidget* table, QPoint point);
+    void didSelectRow(QTableWidget* table, int row);
+    void didSelectUserProfile(const std::string& name);
+    void didSelectCameraProfile(int slot);
 
     RawProfileDelegate& m_delegate;
     std::unique_ptr<ProfileCommands> m_commands;
     const std::string m_saveProfilePath;
     std::vector<std::string> m_profileNames;
+    std::string m_appliedProfileName;
     std::atomic<int> m_selectProfileValue = ProfileSelection::kHandEdited;
     std::atomic<bool> m_isHideSetting = false;
-    bool m_isRefreshing = false;
 
     mutable std::mutex m_fileIDMutex;
     std::string m_currentFileID;

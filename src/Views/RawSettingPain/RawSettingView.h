@@ -40,9 +40,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showRows();
+    void rebuildRows();
     bool isEditable(const RawSettingValueInfo& row) const;
-    bool handleKey(QKeyEvent* event);
+    void handleKey(QKeyEvent* event);
+    void selectFirstFrom(int index, int step);
     void openRow(int index);
     void openValueMenu(const RawSettingValueInfo& row, const QRect& cell);
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Draws a row's value as a closed popup button. Main thread.
+class RawSettingPopupButtonCell : public QStyledItemDelegate {
+public:
+    // A bool: the row offers a choice.
+    static constexpr int kIsEditableRole = Qt::UserRole;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
