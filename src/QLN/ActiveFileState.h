@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 // Which file the settings in QDEV belong to, and what writing them back has to do. The main thread,
@@ -29,12 +30,16 @@ public:
     // The same after a write, unless the settings were changed again since that snapshot.
     void MarkWritten(const Snapshot& written);
 
-    void MarkChanged();
     void MarkChanged(bool isShootingCondition);
     void SetShootingCondition(bool isShootingCondition);
-    void SetNoProfileAttach(bool noProfileAttach);
+
+    // Around a hover preview. When the saved settings came back, so does what was pending for them, so
+    // that a hover neither stores anything nor swallows an earlier edit.
+    void BeginHover();
+    void EndHover(bool settingsRestored);
 
 private:
     mutable std::mutex m_mutex;
     Snapshot m_state;
+    std::optional<Snapshot> m_beforeHover;
 };

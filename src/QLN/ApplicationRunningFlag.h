@@ -4,6 +4,8 @@
 // ended cleanly. Used at start-up and termination, while nothing else saves the settings.
 class ApplicationRunningFlag {
 public:
+    static constexpr const char* kKey = "ApplicationRunning";
+
     // The first call reads the mark and then sets it.
     static ApplicationRunningFlag* GetInstance();
 

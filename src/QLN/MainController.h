@@ -232,22 +232,30 @@ public:
 private:
     MainController() = default;
 
+    struct WriteBackOutcome;
+
     Ref<QLNFileInfo> FindRecord(const std::string& fileID) const;
     Ref<QLNFileInfo> FindRecordOrActive(const std::string& fileID) const;
+    Ref<QLNFileInfo> FindActiveRecord() const
+    {
+        return FindRecordOrActive("");
+    }
+    Ref<QLNFileInfo> FindLatestRecord(const Ref<QLNFileInfo>& record) const;
+    int64_t Reinspect(const QLNFileInfo& record);
     bool IsCameraConnected() const;
     int64_t GetCameraInfo(size_t place) const;
-    int64_t Reinspect(const QLNFileInfo& record);
 
-    int64_t PrepareForPreview(QLNFileInfo& record, bool force);
-    int64_t PrepareForEditing(QLNFileInfo& record);
-    int64_t PrepareForConversion(QLNFileInfo& record);
-    int64_t SendToCamera(const std::string& path, QLNFileInfo* errorRecord);
-    int64_t ActivateWithSettings(const QLNFileInfo& record, bool sentNow, QLNFileInfo* errorRecord);
+    int64_t PrepareForPreview(Ref<QLNFileInfo> record, bool force);
+    int64_t PrepareForEditing(Ref<QLNFileInfo> record);
+    int64_t PrepareForConversion(Ref<QLNFileInfo> record);
+    int64_t TracedChangeImage(const char* function, Ref<QLNFileInfo>& record);
+    int64_t SendToCamera(const char* function, const std::string& path, QLNFileInfo* errorRecord);
+    int64_t ActivateWithSettings(const char* function, const QLNFileInfo& record, bool sentNow,
+                                 QLNFileInfo* errorRecord);
     int64_t DevelopPreview(int index, PreviewMode previewMode, bool& sizeChanged);
     int64_t ConvertHeldImage(const std::string& folder, std::string& newName, std::string& newFileID);
 
-    int64_t AttachCurrentSettings(QLNFileInfo& record);
-    int64_t RemoveStoredSettings(QLNFileInfo& record);
+    WriteBackOutcome WriteBack();
     int64_t NoteEdit(int64_t code);
 
     ActiveFileState m_active;
@@ -255,6 +263,9 @@ private:
 
     // Keeps the QDEV calls of a send, a preview and a write-back from interleaving.
     CriticalSection m_criticalSection;
+
+    // Makes a record and the active file ID change their ID in one step.
+    mutable std::mutex m_renameMutex;
 
     mutable std::mutex m_cameraMutex;
     std::array<int64_t, QDEV_INQUIRY_VALUE_COUNT> m_cameraInfo{};

@@ -33,6 +33,9 @@ public:
     bool IsSupported() const { return m_supported == 1; }
     bool HasAttachedSettings() const { return m_hasAttachedSettings == 1; }
 
+    // True when this is a KDW record of the same shot as the other.
+    bool IsPairPartnerOf(const QLNFileInfo& other) const;
+
     // The rating that filters test: an unrated file counts as 0 when it has a favourites value.
     int64_t GetEffectiveRating() const;
 

@@ -61,7 +61,7 @@ private:
     void Update(Change change);
 
     CoreEventSender m_events;
-    FileController* m_fileController = nullptr;
+    FileController* m_fileController;
     UniqueHandle<ThreadHandle> m_thread;
 
     // Guards everything below, and is never held across the callback.

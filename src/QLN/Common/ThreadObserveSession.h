@@ -40,7 +40,7 @@ private:
 
     void Run();
     bool WaitForRun();
-    bool WaitForPace(Pace pace);
+    void WaitForPace(Pace pace);
     Pace Connect();
     Pace CheckBatteries();
     int64_t Disconnect();

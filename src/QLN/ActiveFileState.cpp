@@ -1,0 +1,83 @@
+#include "QLN/ActiveFileState.h"
+
+ActiveFileState::Snapshot ActiveFileState::Get() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_state;
+}
+
+void ActiveFileState::Reset()
+{
+    const std::lock_guard lock(m_mutex);
+    m_state = {};
+    m_beforeHover.reset();
+}
+
+void ActiveFileState::Activate(const std::string& fileID)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_state.m_activeFileID != fileID) {
+        m_beforeHover.reset();
+        m_state.m_activeFileID = fileID;
+        m_state.m_settingsChanged = false;
+        ++m_state.m_changeCount;
+    }
+}
+
+void ActiveFileState::Rename(const std::string& oldID, const std::string& newID)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_state.m_activeFileID == oldID) {
+        m_state.m_activeFileID = newID;
+    }
+}
+
+void ActiveFileState::MarkUnchanged(bool isShootingCondition)
+{
+    const std::lock_guard lock(m_mutex);
+    m_state.m_settingsChanged = false;
+    m_state.m_noProfileAttach = false;
+    m_state.m_isShootingCondition = isShootingCondition;
+}
+
+void ActiveFileState::MarkWritten(const Snapshot& written)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_state.m_changeCount == written.m_changeCount) {
+        m_state.m_settingsChanged = false;
+        m_state.m_isShootingCondition = true;
+    }
+}
+
+void ActiveFileState::MarkChanged(bool isShootingCondition)
+{
+    const std::lock_guard lock(m_mutex);
+    m_state.m_settingsChanged = true;
+    m_state.m_isShootingCondition = isShootingCondition;
+    ++m_state.m_changeCount;
+}
+
+void ActiveFileState::SetShootingCondition(bool isShootingCondition)
+{
+    const std::lock_guard lock(m_mutex);
+    m_state.m_isShootingCondition = isShootingCondition;
+}
+
+void ActiveFileState::BeginHover()
+{
+    const std::lock_guard lock(m_mutex);
+    m_beforeHover = m_state;
+    m_state.m_noProfileAttach = true;
+}
+
+void ActiveFileState::EndHover(bool settingsRestored)
+{
+    const std::lock_guard lock(m_mutex);
+    if (settingsRestored && m_beforeHover) {
+        m_state.m_settingsChanged = m_beforeHover->m_settingsChanged;
+        m_state.m_isShootingCondition = m_beforeHover->m_isShootingCondition;
+        ++m_state.m_changeCount;
+    }
+    m_beforeHover.reset();
+    m_state.m_noProfileAttach = false;
+}
