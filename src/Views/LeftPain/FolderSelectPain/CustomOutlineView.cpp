@@ -147,6 +147,14 @@ void CustomOutlineView::contextMenuEvent(QContextMenuEvent* event)
         m_delegate.delegateCustomOutlineViewContextMenu(index, event->globalPos());
 }
 
+void CustomOutlineView::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    // The selection may have moved while the section was closed.
+    if (!event->spontaneous())
+        scrollTo(currentIndex());
+}
+
 void CustomOutlineView::resizeEvent(QResizeEvent* event)
 {
     QTreeView::resizeEvent(event);

@@ -35,6 +35,7 @@ public:
     void restartMonitoring();
     void stopMonitoring();
     bool isMonitoring() const { return !m_watches.empty(); }
+    bool hasUnreportedChanges() const { return !m_changedFolders.empty(); }
 
 private:
     void readEvents();

@@ -1,0 +1,245 @@
+#include "QLN/PreferenceController.h"
+#include "Views/LeftPain/HIstogramPain/HIstogramPainView.h"
+#include "Views/LeftPain/HIstogramPain/HistogramAnalyzer.h"
+#include "Views/LeftPain/HIstogramPain/HistogramView.h"
+#include "support/Widgets.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+
+#include <gmock/gmock.h>
+
+#include <semaphore>
+
+using testing::ElementsAre;
+using Testing::waitUntil;
+
+namespace {
+
+Ref<QLNImageInfo> imageOf(const QByteArray& bytes)
+{
+    auto image = MakeRef<QLNImageInfo>();
+    image->SetData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), true);
+    return image;
+}
+
+QByteArray tiffOf(const QImage& image, int orientation = 0)
+{
+    QBuffer buffer;
+    QImageWriter writer(&buffer, "tiff");
+    writer.setTransformation(static_cast<QImageIOHandler::Transformation>(orientation));
+    EXPECT_TRUE(writer.write(image));
+    return buffer.data();
+}
+
+// Four flat quarters of 3 by 2 pixels.
+QImage quarters(QImage::Format format, const std::array<QColor, 4>& colors)
+{
+    QImage image(6, 4, QImage::Format_RGBA64);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x)
+            image.setPixelColor(x, y, colors[y / 2 * 2 + x / 3]);
+    }
+    return image.convertToFormat(format);
+}
+
+const std::array<QColor, 4> kColors = {QColor(200, 10, 20), QColor(30, 210, 40), QColor(50, 60, 220),
+                                       QColor(70, 80, 90)};
+
+class HistogramPane : public testing::Test {
+protected:
+    HistogramPane()
+    {
+        pane.resize(303, 125);
+        pane.show();
+    }
+
+    void show(const QByteArray& bytes)
+    {
+        pane.setHistogramImageInfo(nullptr);
+        ASSERT_TRUE(waitUntil([&] { return !view.histogramData(); }));
+        pane.setHistogramImageInfo(imageOf(bytes).get());
+        ASSERT_TRUE(waitUntil([&] { return view.histogramData().has_value(); }));
+    }
+
+    // The levels that a channel has, each of which must have been counted for one quarter.
+    std::vector<int> levels(QLNCtrlHistogram::Channel channel) const
+    {
+        std::vector<int> found;
+        for (int level = 0; level < 256; ++level) {
+            if (const auto count = (*view.histogramData())[channel][level]) {
+                EXPECT_EQ(count, 6u) << "level " << level;
+                found.push_back(level);
+            }
+        }
+        return found;
+    }
+
+    QLabel& label(const char* name) const { return Testing::child<QLabel>(pane, name); }
+
+    QColor colorAt(double x, double y)
+    {
+        pane.setCursorPosition({x, y});
+        return {label("lblRed").text().toInt(), label("lblGreen").text().toInt(),
+                label("lblBlue").text().toInt()};
+    }
+
+    HIstogramPainView pane;
+    HistogramView& view = *pane.histogramView();
+};
+
+TEST_F(HistogramPane, CountsEveryFormatExactly)
+{
+    // Rounded and not cut off, these samples would come out a level too high.
+    std::array<QColor, 4> deep;
+    std::transform(kColors.begin(), kColors.end(), deep.begin(), [](const QColor& color) {
+        return QColor::fromRgba64(color.red() << 8 | 0xFF, color.green() << 8 | 0xFF,
+                                  color.blue() << 8 | 0xFF);
+    });
+    // The TIFF decoder multiplies by the alpha, which a fifth of these values survives.
+    std::array<QColor, 4> translucent = kColors;
+    translucent[0].setAlpha(255 / 5);
+
+    for (const QImage& image :
+         {quarters(QImage::Format_RGB888, kColors), quarters(QImage::Format_RGBA8888, translucent),
+          quarters(QImage::Format_RGBX64, deep), quarters(QImage::Format_RGBA64, deep)}) {
+        SCOPED_TRACE(image.format());
+        ASSERT_NO_FATAL_FAILURE(show(tiffOf(image)));
+        EXPECT_THAT(levels(QLNCtrlHistogram::kRed), ElementsAre(30, 50, 70, 200));
+        EXPECT_THAT(levels(QLNCtrlHistogram::kGreen), ElementsAre(10, 60, 80, 210));
+        EXPECT_THAT(levels(QLNCtrlHistogram::kBlue), ElementsAre(20, 40, 90, 220));
+        EXPECT_THAT(levels(QLNCtrlHistogram::kLuminance), ElementsAre(67, 75, 78, 136));
+    }
+
+    const std::array<QColor, 4> grays = {QColor(0, 0, 0), QColor(50, 50, 50), QColor(128, 128, 128),
+                                         QColor(255, 255, 255)};
+    for (const auto format : {QImage::Format_Grayscale8, QImage::Format_Grayscale16}) {
+        ASSERT_NO_FATAL_FAILURE(show(tiffOf(quarters(format, grays))));
+        EXPECT_THAT(levels(QLNCtrlHistogram::kLuminance), ElementsAre(0, 50, 128, 255));
+    }
+}
+
+TEST_F(HistogramPane, PointerReadsTheCornersOfTheUprightImage)
+{
+    for (int orientation = 0; orientation < 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        QByteArray bytes = tiffOf(quarters(QImage::Format_RGB888, kColors), orientation);
+        ASSERT_NO_FATAL_FAILURE(show(bytes));
+
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        const QImage upright = reader.read();
+        const auto [width, height] = std::pair(upright.width(), upright.height());
+        ASSERT_EQ(width, orientation < 4 ? 6 : 4);
+        EXPECT_EQ(colorAt(0, 0), upright.pixelColor(0, height - 1));
+        EXPECT_EQ(colorAt(width, 0.5), upright.pixelColor(width - 1, height - 1));
+        EXPECT_EQ(colorAt(0, height), upright.pixelColor(0, 0));
+        EXPECT_EQ(colorAt(width - 0.5, height + 3), upright.pixelColor(width - 1, 0));
+    }
+
+    EXPECT_TRUE(label("lblLumiance").isVisible());
+    const QImage marked = view.grab().toImage();
+    pane.setCursorPosition({-1, -1});
+    EXPECT_FALSE(label("lblLumiance").isVisible());
+    EXPECT_NE(view.grab().toImage(), marked);
+}
+
+TEST_F(HistogramPane, AnUndecodableImageEmptiesTheViewAndKeepsTheLastValues)
+{
+    ASSERT_NO_FATAL_FAILURE(show(tiffOf(quarters(QImage::Format_RGB888, kColors))));
+    ASSERT_EQ(colorAt(0, 4), kColors[0]);
+
+    pane.setHistogramImageInfo(imageOf("II*, but no picture").get());
+    ASSERT_TRUE(waitUntil([&] { return !view.histogramData(); }));
+    EXPECT_EQ(colorAt(5, 0), kColors[0]);
+}
+
+TEST_F(HistogramPane, TheSavedModeChoosesCaptionAndFill)
+{
+    // Its luminance, 130, is none of its colours' levels.
+    QImage orange(10, 10, QImage::Format_RGB888);
+    orange.fill(QColor(200, 120, 0));
+    ASSERT_NO_FATAL_FAILURE(show(tiffOf(orange)));
+    const auto isFilledAtLuminance = [&] {
+        return view.grab().toImage().pixelColor(1 + 130, view.height() - 5).red() < 100;
+    };
+    EXPECT_EQ(label("txtL").text(), "Luminance");
+    EXPECT_TRUE(isFilledAtLuminance());
+
+    PreferenceController preferences;
+    preferences.m_preferenceConfig->HistogramViewMode = 1;
+    preferences.SaveConfig();
+    pane.initializeProperty();
+    EXPECT_EQ(label("txtL").text(), "Level");
+    EXPECT_FALSE(isFilledAtLuminance());
+}
+
+// Its images are texts, decoded as a bitmap as wide as the text is long, once the gate lets them through.
+class Analyzer : public testing::Test {
+protected:
+    void TearDown() override { settle(); }
+
+    void startAndHold(const char* text)
+    {
+        analyzer.startAnalyzeData(imageOf(text));
+        ASSERT_TRUE(waitUntil([&] { return decodeCount == 1; }));
+    }
+
+    void settle()
+    {
+        gate.release(10);
+        Platform::drainBackgroundTasks();
+        Testing::flushMainQueue();
+    }
+
+    std::counting_semaphore<> gate{0};
+    std::atomic<int> decodeCount = 0;
+    std::vector<std::uint64_t> shown;
+    HistogramAnalyzer analyzer{
+        {[] {}, [this](const HistogramAnalysis& result) { shown.push_back(result.histogram.countedTotal); }},
+        [this](std::span<const std::uint8_t> bytes) {
+            ++decodeCount;
+            gate.acquire();
+            QImage image(static_cast<int>(bytes.size()), 1, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            return std::make_shared<const HistogramBitmap>(image);
+        }};
+};
+
+TEST_F(Analyzer, OfThreeQuickImagesOnlyTheLastIsShownAndTheMiddleOneNotDecoded)
+{
+    startAndHold("1");
+    analyzer.startAnalyzeData(imageOf("22"));
+    analyzer.startAnalyzeData(imageOf("333"));
+    settle();
+    EXPECT_THAT(shown, ElementsAre(3));
+    EXPECT_EQ(decodeCount, 2);
+}
+
+TEST_F(Analyzer, NoImageEmptiesAtOnceAndForGood)
+{
+    startAndHold("1");
+    analyzer.startAnalyzeData(imageOf("22"));
+    analyzer.startAnalyzeData(nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !shown.empty(); }));
+    settle();
+    EXPECT_THAT(shown, ElementsAre(0));
+    EXPECT_EQ(decodeCount, 1);
+}
+
+TEST_F(Analyzer, AnUnchangedImageIsNotCountedAgain)
+{
+    for (const char* text : {"22", "22", "33"}) {
+        const Ref<QLNImageInfo> image = imageOf(text);
+        analyzer.startAnalyzeData(image);
+        analyzer.startAnalyzeData(image);
+        settle();
+    }
+    EXPECT_THAT(shown, ElementsAre(2, 2, 2));
+    EXPECT_EQ(decodeCount, 2);
+}
+
+} // namespace

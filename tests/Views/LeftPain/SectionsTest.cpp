@@ -1,0 +1,253 @@
+#include "Common/AppShell.h"
+#include "QLN/MainController.h"
+#include "Views/LeftPain/FolderSelectOutLineView.h"
+#include "Views/LeftPain/HIstogramPain/HistogramView.h"
+#include "Views/LeftPain/PhotoInfoOutLineView.h"
+#include "support/Sandbox.h"
+#include "support/TestCamera.h"
+#include "support/TestPictures.h"
+#include "support/Widgets.h"
+
+#include <QTableWidget>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Testing::waitUntil;
+
+namespace {
+
+// Both outlines, 400 points high, with the part that the main window plays for them.
+struct Host : FolderSelectOutLineViewDelegate, PhotoInfoOutLineViewDelegate, LeftPainOutlineViewDelegate {
+    Host()
+    {
+        folders.setDelegate(this);
+        info.setDelegate(this);
+        folders.folderSelectOutLineView()->setDelegateLeftPainOutline(this);
+        info.infomationOutLineView()->setDelegateLeftPainOutline(this);
+        folders.setGeometry(0, 0, 303, 400);
+        info.setGeometry(0, 400, 303, 400);
+        folders.setViewColor();
+        info.setViewColor();
+        folders.restoreExpandState();
+        info.restoreExpandState();
+        window.show();
+    }
+
+    void clickHeader(const char* name)
+    {
+        QTest::mouseClick(&Testing::child(window, name), Qt::LeftButton, {}, {250, 10});
+        QApplication::processEvents();
+    }
+
+    std::vector<std::string> takeLog() { return std::exchange(log, {}); }
+
+    double delegateFolderSelectOutLineViewResizeItem() override { return folders.height(); }
+    double delegatePhotoInfoOutLineViewHeight() override { return info.height(); }
+
+    void delegateFolderSelectOutLineViewExpandCollapseItem(FolderSelectPainView* pane,
+                                                           const std::string&) override
+    {
+        log.push_back("folders toggled at " + std::to_string(pane ? pane->height() : 0));
+    }
+
+    void delegateFolderSelectOutLineViewdidSelectFolder(FolderSelectOutLineView*,
+                                                        const std::string& path) override
+    {
+        log.push_back("chose " + path);
+    }
+
+    void delegateFolderSelectOutLineViewdidChangeFolder(FolderSelectOutLineView*,
+                                                        const std::string& path) override
+    {
+        log.push_back("shows " + path);
+    }
+
+    void delegatePhotoInfoOutLineViewExpandCollapseItem(HIstogramPainView*) override
+    {
+        log.push_back("histogram opened");
+    }
+
+    void delegateHistogramPainViewSetHistogramImageInfo(PhotoInfoOutLineView*) override
+    {
+        info.histogramPainView()->setHistogramImageInfo(image.get());
+    }
+
+    void delegateImageInformationPainViewViewExifInfo(PhotoInfoOutLineView*) override
+    {
+        log.push_back("wants information");
+    }
+
+    void delegateLeftPainOutlineViewKeyDown(LeftPainOutlineView*, QKeyEvent*) override
+    {
+        log.push_back("down");
+    }
+    void delegateLeftPainOutlineViewKeyUp(LeftPainOutlineView*, QKeyEvent*) override { log.push_back("up"); }
+
+    std::vector<std::string> log;
+    Ref<QLNImageInfo> image;
+    QWidget window;
+    FolderSelectOutLineView folders{&window};
+    PhotoInfoOutLineView info{&window};
+};
+
+class LeftPane : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(core.Init(), 0);
+        core.m_preferenceController->SetLayout({});
+    }
+
+    void TearDown() override
+    {
+        AppShell::shared().setOSAlertClosed(false);
+        Platform::drainBackgroundTasks();
+        core.End();
+    }
+
+    std::string registerFile(const std::filesystem::path& path)
+    {
+        EXPECT_EQ(core.Inspect(path.parent_path(), path.filename(), false), 0);
+        return core.m_fileController->GetFileInfoByPath(path)->m_fileID;
+    }
+
+    // The values that are not empty, by their titles.
+    static std::map<std::string, std::string> valuesIn(const ImageInformationpain& pane)
+    {
+        const QTableWidget& table = *pane.exifTable();
+        EXPECT_EQ(table.rowCount(), 51);
+        std::map<std::string, std::string> values;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (!table.item(row, 1)->text().isEmpty())
+                values[table.item(row, 0)->text().toStdString()] = table.item(row, 1)->text().toStdString();
+        }
+        return values;
+    }
+
+    MainController& core = *MainController::GetInstance();
+    const std::string folder = Testing::makeFolder();
+};
+
+TEST_F(LeftPane, SectionsShareTheHeightTheyAreGiven)
+{
+    Host host;
+    QApplication::processEvents();
+    const QWidget& information = *host.info.imageInformationPain();
+    EXPECT_THAT(host.takeLog(), ElementsAre("folders toggled at 0", "histogram opened", "wants information"));
+    EXPECT_EQ(host.info.histogramPainView()->height(), 125);
+    EXPECT_EQ(information.height(), 235);
+    EXPECT_EQ(host.info.minSplitPosition(), 225);
+    EXPECT_EQ(host.folders.minSplitPosition(), 85);
+
+    host.clickHeader("histogramPainHeader");
+    EXPECT_FALSE(host.info.histogramPainView()->isVisible());
+    EXPECT_EQ(information.height(), 360);
+    EXPECT_EQ(host.info.minSplitPosition(), 100);
+    host.info.resize(303, 70);
+    EXPECT_EQ(information.height(), 60);
+
+    host.clickHeader("FolderSelectPainHeader");
+    EXPECT_EQ(host.folders.minSplitPosition(), 20);
+    host.folders.resize(303, 20);
+    host.clickHeader("FolderSelectPainHeader");
+    EXPECT_THAT(host.takeLog(), ElementsAre("folders toggled at 380", "folders toggled at 380"));
+    EXPECT_EQ(host.folders.folderSelectPainView()->height(), 20);
+}
+
+TEST_F(LeftPane, ClosedSectionsStayClosedAfterARestartAndCatchUpWhenOpened)
+{
+    {
+        Host first;
+        first.clickHeader("FolderSelectPainHeader");
+        first.clickHeader("histogramPainHeader");
+    }
+    core.m_preferenceController->SaveLayout();
+    core.End();
+    ASSERT_EQ(core.Init(), 0);
+    core.m_preferenceController->m_preferenceConfig->FolderPath = folder;
+
+    Host host;
+    EXPECT_FALSE(host.folders.isFoloderSelectExpanded());
+    EXPECT_FALSE(host.info.histogramPainView()->isVisible());
+    EXPECT_TRUE(host.info.imageInformationPain()->isVisible());
+
+    const std::string jpeg = Testing::jpegBytes();
+    host.image = MakeRef<QLNImageInfo>();
+    host.image->SetData(reinterpret_cast<const uint8_t*>(jpeg.data()), jpeg.size(), true);
+    AppShell::shared().setOSAlertClosed(true);
+    host.clickHeader("histogramPainHeader");
+    host.clickHeader("FolderSelectPainHeader");
+    EXPECT_TRUE(waitUntil([&] { return host.log.back() == "shows " + folder; }));
+    const HistogramView& histogram = *host.info.histogramPainView()->histogramView();
+    EXPECT_TRUE(waitUntil([&] { return histogram.imageSize() == QSize(96, 64); }));
+}
+
+TEST_F(LeftPane, SidewaysKeysGoToTheThumbnailsExceptInTheTree)
+{
+    Host host;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    host.takeLog();
+    LeftPainOutlineView* outline = host.info.infomationOutLineView();
+    outline->setFocus();
+    QTest::keyClick(outline, Qt::Key_Left);
+    QTest::keyClick(host.folders.folderSelectOutLineView(), Qt::Key_Right);
+    EXPECT_THAT(host.takeLog(), ElementsAre("down", "up", "down", "up"));
+
+    QTest::keyClick(outline, Qt::Key_Down);
+    QTest::keyClick(outline, Qt::Key_Space);
+    EXPECT_FALSE(host.info.imageInformationPain()->isVisible());
+
+    QWidget* tree = host.folders.folderSelectPainView()->folderView()->outlineView();
+    QTest::keyClick(tree, Qt::Key_Left);
+    QTest::keyClick(tree, Qt::Key_Space);
+    EXPECT_THAT(host.takeLog(), IsEmpty());
+}
+
+TEST_F(LeftPane, InformationFollowsTheFile)
+{
+    ImageInformationpain pane;
+    EXPECT_THAT(valuesIn(pane), IsEmpty());
+
+    pane.viewExifInfo(registerFile(Testing::writeKdw(folder + "/<b>A.KDW")));
+    auto values = valuesIn(pane);
+    EXPECT_EQ(values["File Name"], "<b>A.KDW");
+    EXPECT_EQ(values["Camera"], "Simulator");
+    EXPECT_EQ(values["Date Taken"], "2024:05:17 10:30:00");
+    EXPECT_EQ(values["Image Quality"], "RAW");
+
+    pane.viewExifInfo(registerFile(Testing::writeJpeg(folder + "/caf\xE9.JPG", {.model = "Other"})));
+    values = valuesIn(pane);
+    EXPECT_EQ(values["Camera"], "Other");
+    EXPECT_EQ(values["File Name"], "") << "it is not UTF-8";
+
+    pane.viewExifInfo("no such file");
+    EXPECT_THAT(valuesIn(pane), IsEmpty());
+}
+
+TEST_F(LeftPane, InformationThatWasOvertakenIsDropped)
+{
+    ImageInformationpain pane;
+    const std::string fileID = registerFile(Testing::writeKdw(folder + "/A.KDW"));
+    const auto settle = [] {
+        Platform::drainBackgroundTasks();
+        Testing::flushMainQueue();
+    };
+    Platform::postToBackground([&] { pane.viewExifInfo(fileID); });
+    settle();
+    EXPECT_EQ(valuesIn(pane)["File Name"], "A.KDW");
+
+    Testing::CallLatch latch("GetImageFileInfo");
+    Platform::postToBackground([&] { pane.viewExifInfo(fileID); });
+    ASSERT_TRUE(waitUntil([&] { return latch.reached(); }));
+    pane.clearExifInfo();
+    latch.release();
+    settle();
+    EXPECT_THAT(valuesIn(pane), IsEmpty());
+}
+
+} // namespace
