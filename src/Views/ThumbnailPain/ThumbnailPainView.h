@@ -15,6 +15,7 @@ class QAbstractButton;
 class QLabel;
 class QTimer;
 class SortAndFilteringCategoryView;
+class StripEntries;
 class ThumbnailCellHandler;
 class ThumbnailKeyHandler;
 class ThumbnailProcessingView;
@@ -44,6 +45,7 @@ public:
 
     // The file IDs in display order. Files that leave the strip stay selected.
     void setDataSource(std::vector<std::string> fileIDs);
+    const StripEntries& entries() const { return *m_entries; }
     // -1 for a file that is not in the strip.
     int getFileIndexInThumbnailContent(const std::string& fileID) const;
     int findThumbnailItemIndexWithFileIDStr(const std::string& fileID) const;
@@ -160,8 +162,9 @@ protected:
 private:
     void layOut();
     void viewWillStartLiveResize();
-    void viewDidEndLiveResize();
     void adjustItemSizeForScrollerStyle();
+    void replaceEntries(std::vector<std::string> fileIDs);
+    std::shared_ptr<const StripEntries> shareEntries() const;
     void onMain(Platform::Task task);
 
     ThumbnailPainViewDelegate* m_delegate = nullptr;
@@ -173,6 +176,10 @@ private:
     std::unique_ptr<ThumbnailSelection> m_selection;
     std::unique_ptr<ThumbnailKeyHandler> m_keys;
     std::unique_ptr<ThumbnailCellHandler> m_cells;
+
+    // Shared with the strip, which shows it as soon as it is free to. Only the main thread replaces it.
+    std::shared_ptr<StripEntries> m_entries;
+    mutable std::mutex m_entriesMutex;
 
     int m_referenceIndex = -1;
     int m_activePreviewIndex = 0;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+class ThumbnailImageView;
 class ThumbnailItemContentView;
 class ThumbnailItemDelegate;
 
@@ -34,6 +35,7 @@ public:
     void setKdwLinkRightBorderHidden(bool hidden);
 
     ThumbnailItemContentView* thumbnailContentView() const { return m_thumbnailContentView; }
+    ThumbnailImageView* thumbnailImageView() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -43,8 +45,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    bool isSpare() const { return ItemTag() < 0; }
     void mouseUp(Qt::KeyboardModifiers modifiers);
-    void dragOperation();
 
     bool canReadData() override;
     void setThumbnailImage(const QImage& image) override;

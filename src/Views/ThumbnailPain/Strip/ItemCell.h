@@ -7,7 +7,7 @@ class ItemCell : public QWidget {
 public:
     using QWidget::QWidget;
 
-    // The index of the item that the cell shows, or -1.
+    // The index of the item that the cell shows; -1 for a spare cell.
     int ItemTag() const { return m_itemTag; }
     void setItemTag(int index) { m_itemTag = index; }
 

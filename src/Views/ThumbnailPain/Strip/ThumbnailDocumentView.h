@@ -15,10 +15,10 @@ public:
     virtual QSize delegateThumbnailDocumentViewItemSize() const = 0;
     virtual double delegateThumbnailDocumentViewItemSpacing() const = 0;
     virtual int delegateThumbnailDocumentViewItemNum() const = 0;
-    // A cell that shows the item, preferably one from getRecycleView(); null past the last item.
+    // A cell that shows the item, which is the one from getRecycleView() if there is one.
     virtual ItemCell* delegateThumbnailDocumentViewItemView(int index) = 0;
     virtual void delegateThumbnailDocumentViewUpdateItem(ItemCell* cell) = 0;
-    // Give the cell the index that its item has now.
+    // Give the cell the index that its item has now, or -1.
     virtual void delegateThumbnailDocumentViewItemPosition(ItemCell* cell) = 0;
     virtual void delegateThumbnailDocumentViewReloadDataFinish() = 0;
     // The row's width or the part of it in view has changed.
@@ -49,14 +49,15 @@ public:
     ItemCell* viewWithItemTag(int index) const;
     void updateItem(int index);
     void updateCellPosition();
-    void setItemRectAtIndex(ItemCell* cell, int index);
 
     ItemCell* getRecycleView() { return m_spareCells.getQueue(); }
     void recycleToindex(int index);
     void recycleAllViews();
 
-    void resizeDocumentView(int count);
-    // Takes up a new item size, keeping the scroll position and, unless it is -1, the item in view.
+    // Takes up a new number of items.
+    void resizeDocumentView();
+    // Takes up a new size of the items or of the view, keeping the scroll position and, unless it is -1, the
+    // item in view.
     void resizeData(int index);
 
     // Each of these refreshes.
@@ -66,15 +67,13 @@ public:
     void moveToIndex(int items);
     void constrainOrigin();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void runPass();
     void placeItem(int index, bool asksAgain);
     void recycleOutside(int firstIndex, int lastIndex);
-    void readMetrics();
+    void recycle(ItemCell* cell);
     void setOrigin(double origin);
+    void setItemRectAtIndex(ItemCell* cell, int index) const;
 
     ThumbnailDocumentViewDelegate& m_delegate;
     StripGeometry m_geometry;

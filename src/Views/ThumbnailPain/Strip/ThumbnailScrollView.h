@@ -32,6 +32,8 @@ public:
 
     // A list that arrives while the document view has a pass to run waits for it; only the newest is shown.
     void setDataSource(std::shared_ptr<StripEntries> entries, ThumbnailItemDelegate* itemDelegate);
+    // Drops the list and the cells at once.
+    void clear();
     // The length of the list that is shown. Any thread.
     int count() const { return m_count; }
     void updateFileID(const std::string& fileID, const std::string& newFileID, bool redraw);
@@ -60,7 +62,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    int chooseAnchor();
+    int chooseAnchor(const StripEntries& previous);
+    void displayCenterActiveThumbnailItem(int index);
     bool keepAnchorInPlace(const StripEntries& previous, int anchor);
 
     QSize delegateThumbnailDocumentViewItemSize() const override { return m_thumbnailItemSize; }
