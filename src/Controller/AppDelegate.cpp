@@ -149,7 +149,11 @@ void AppDelegate::installHooks()
         .updateMenuState = updateMenuState,
         .updateCameraAccessIndicator =
             [this](ConversionStatus status) { m_mainWindowController->updateCameraAccessindicator(status); },
-        .processingStatusDidChange = [updateMenuState] { Platform::postToMain(updateMenuState); },
+        .processingStatusDidChange =
+            [this, updateMenuState] {
+                m_mainWindowController->processingStatusDidChange();
+                Platform::postToMain(updateMenuState);
+            },
     });
 
     QObject::connect(qApp, &QApplication::applicationStateChanged, m_mainMenu.get(),

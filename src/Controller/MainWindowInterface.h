@@ -47,6 +47,8 @@ public:
     virtual bool isBusyOverlayVisible() = 0;
     virtual void updateCameraAccessindicator(ConversionStatus status) = 0;
     virtual void closeTooltip() = 0;
+    // On the thread that changed it, with the status locked: it may only queue work.
+    virtual void processingStatusDidChange() {}
 
     // Files and folders
     virtual void openFiles(const std::vector<std::string>& paths) = 0;

@@ -22,6 +22,7 @@ public:
 
     std::vector<std::pair<Application, std::vector<std::string>>> launches;
     std::vector<std::string> shownFolders;
+    std::vector<std::string> revealedFiles;
     std::vector<std::string> openedAddresses;
     std::function<void(PhotosAuthorization)> pendingPhotosAnswer;
     std::atomic<int> heldSleepAssertions = 0;
@@ -56,6 +57,7 @@ public:
     }
 
     void showFolder(const std::string& path) override { shownFolders.push_back(path); }
+    void revealFiles(const std::vector<std::string>& paths) override { revealedFiles = paths; }
     void openAddress(const std::string& url) override { openedAddresses.push_back(url); }
     std::string productVersion() override { return version; }
     PhotosAuthorization photosAuthorization() override { return photos; }

@@ -48,6 +48,29 @@ private:
     QDBusReply<uint> m_cookie;
 };
 
+// Where no file manager answers, whatever opens folders gets the fallback.
+void askFileManager(const char* method, const std::vector<std::string>& paths,
+                    const std::string& fallbackFolder)
+{
+    QStringList urls;
+    for (const std::string& path : paths)
+        urls.append(fileUrl(path).toString(QUrl::FullyEncoded));
+    const QUrl url = fileUrl(fallbackFolder);
+    const QDBusPendingCall call = QDBusConnection::sessionBus().asyncCall(
+        busCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", method, {urls, QString()}));
+    // A call that could not be sent at all is never reported to a watcher.
+    if (call.isFinished() && call.isError()) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(call, qApp);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, url] {
+        if (watcher->isError())
+            QDesktopServices::openUrl(url);
+        watcher->deleteLater();
+    });
+}
+
 class DesktopWorkspace final : public Workspace {
 public:
     std::vector<Application> applicationsForFile(const std::string& path) override
@@ -65,23 +88,12 @@ public:
         return DesktopApplications::launch(application, paths);
     }
 
-    void showFolder(const std::string& path) override
+    void showFolder(const std::string& path) override { askFileManager("ShowFolders", {path}, path); }
+
+    void revealFiles(const std::vector<std::string>& paths) override
     {
-        const QUrl url = fileUrl(path);
-        const QDBusPendingCall call = QDBusConnection::sessionBus().asyncCall(
-            busCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", "ShowFolders",
-                    {QStringList{url.toString(QUrl::FullyEncoded)}, QString()}));
-        // A call that could not be sent at all is never reported to a watcher.
-        if (call.isFinished() && call.isError()) {
-            QDesktopServices::openUrl(url);
-            return;
-        }
-        auto* watcher = new QDBusPendingCallWatcher(call, qApp);
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, url] {
-            if (watcher->isError())
-                QDesktopServices::openUrl(url);
-            watcher->deleteLater();
-        });
+        if (!paths.empty())
+            askFileManager("ShowItems", paths, paths.front().substr(0, paths.front().rfind('/') + 1));
     }
 
     void openAddress(const std::string& url) override { QDesktopServices::openUrl(QUrl(toQString(url))); }

@@ -47,6 +47,8 @@ public:
 
     // Opens the folder in the file manager.
     virtual void showFolder(const std::string& path) = 0;
+    // Has the file manager select the files, which lie in one folder. At least that folder is opened.
+    virtual void revealFiles(const std::vector<std::string>& paths) = 0;
     virtual void openAddress(const std::string& url) = 0;
 
     [[nodiscard]] virtual std::unique_ptr<SleepAssertion> preventDisplaySleep(const std::string& reason) = 0;

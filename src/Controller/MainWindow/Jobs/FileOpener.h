@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct WindowContext;
+
+// Shows and selects files that come from outside the application. Main thread.
+class FileOpener {
+public:
+    explicit FileOpener(WindowContext& context);
+    ~FileOpener();
+
+    void openFiles(const std::vector<std::string>& paths);
+
+private:
+    WindowContext& m_context;
+};

@@ -1,0 +1,88 @@
+#include "Controller/MainWindow/Layout/WindowFrame.h"
+
+#include "QLN/PreferenceLayout.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace WindowFrame {
+
+namespace {
+
+// Beyond any screen, yet far from overflowing a sum.
+constexpr std::int64_t kLargestCoordinate = 1'000'000;
+
+// Its own inverse.
+QRect flipped(const QRect& frame)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {frame.x(), screen.y() + screen.height() - frame.y() - frame.height(), frame.width(),
+            frame.height()};
+}
+
+QRect storedFrame(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height)
+{
+    const auto bounded = [](std::int64_t value) {
+        return static_cast<int>(std::clamp(value, -kLargestCoordinate, kLargestCoordinate));
+    };
+    return flipped({bounded(x), bounded(y), bounded(width), bounded(height)});
+}
+
+const QScreen& screenFor(const QRect& frame)
+{
+    const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+    return screen ? *screen : *QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+QRect clampedInto(const QRect& frame, const QRect& visible)
+{
+    const QSize size = frame.size().boundedTo(visible.size());
+    const int x = std::clamp(frame.x(), visible.x(), visible.x() + visible.width() - size.width());
+    const int y = std::clamp(frame.y(), visible.y(), visible.y() + visible.height() - size.height());
+    return {QPoint(x, y), size};
+}
+
+void restore(QWidget& window, const PreferenceLayout& layout)
+{
+    QRect frame = layout.WindowZoomed ? storedFrame(layout.UserFrameWindowPosX, layout.UserFrameWindowPosY,
+                                                    layout.UserFrameWindowWidth, layout.UserFrameWindowHeight)
+                                      : storedFrame(layout.WindowPositionX, layout.WindowPositionY,
+                                                    layout.WindowSizeWidth, layout.WindowSizeHeight);
+    frame.setSize(frame.size().expandedTo(window.minimumSizeHint()));
+    const QScreen& screen = screenFor(frame);
+    if (layout.WindowMaximized) {
+        window.setGeometry(screen.geometry());
+        window.setWindowState(Qt::WindowFullScreen);
+        return;
+    }
+    window.setGeometry(clampedInto(frame, screen.availableGeometry()));
+    if (layout.WindowZoomed)
+        window.setWindowState(Qt::WindowMaximized);
+}
+
+void store(const QWidget& window, PreferenceLayout& layout)
+{
+    const QRect frame = flipped(window.geometry());
+    layout.WindowPositionX = frame.x();
+    layout.WindowPositionY = frame.y();
+    layout.WindowSizeWidth = frame.width();
+    layout.WindowSizeHeight = frame.height();
+    layout.WindowMaximized = window.isFullScreen();
+    layout.WindowZoomed = window.isMaximized();
+
+    if (window.isMaximized() && window.normalGeometry().isValid()) {
+        const QRect userFrame = flipped(window.normalGeometry());
+        layout.UserFrameWindowPosX = userFrame.x();
+        layout.UserFrameWindowPosY = userFrame.y();
+        layout.UserFrameWindowWidth = userFrame.width();
+        layout.UserFrameWindowHeight = userFrame.height();
+    }
+}
+
+} // namespace WindowFrame

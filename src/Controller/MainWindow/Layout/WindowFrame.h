@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+struct PreferenceLayout;
+
+// The main window's place on the screens, as the layout record keeps it: with the origin at the lower left
+// of the main screen. Main thread.
+namespace WindowFrame {
+
+// Before the window is shown.
+void restore(QWidget& window, const PreferenceLayout& layout);
+void store(const QWidget& window, PreferenceLayout& layout);
+
+// Moves the frame into the visible area, and shrinks it only where it is larger than that.
+QRect clampedInto(const QRect& frame, const QRect& visible);
+
+} // namespace WindowFrame

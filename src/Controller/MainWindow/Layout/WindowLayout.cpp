@@ -1,0 +1,265 @@
+#include "Controller/MainWindow/Layout/WindowLayout.h"
+
+#include "Controller/MainSplitView.h"
+#include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
+#include "Controller/MainWindow/Layout/SplitRules.h"
+#include "Controller/MainWindow/Layout/WindowFrame.h"
+#include "Controller/MainWindow/MainWindow.h"
+#include "Controller/MainWindow/SelectionQueries.h"
+#include "Controller/MainWindow/WindowContext.h"
+#include "QLN/PreferenceController.h"
+#include "Views/LeftPain/FolderSelectOutLineView.h"
+#include "Views/LeftPain/PhotoInfoOutLineView.h"
+#include "Views/RawSettingPain/RawSettingPainView.h"
+#include "Views/ThumbnailPain/Strip/ThumbnailDocumentView.h"
+#include "Views/ThumbnailPain/Strip/ThumbnailScrollView.h"
+#include "Views/ThumbnailPain/ThumbnailPainView.h"
+#include "Views/ThumbnailPain/ThumbnailSplitView.h"
+
+#include <QAbstractButton>
+#include <QLayout>
+
+#include <algorithm>
+
+namespace {
+
+enum Column { kLeft = 0, kRight = 2 };
+enum ColumnDivider { kLeftDivider = 0, kRightDivider = 1 };
+enum Row { kTop = 0, kBottom = 1 };
+
+// For a first start.
+constexpr int kDefaultThumbnailHeight = 190;
+constexpr double kDefaultFolderTreeShare = 0.34;
+
+constexpr int kUnshownFolderSectionHeight = 145;
+
+// The record may have been edited by hand.
+int storedSize(std::int64_t size)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(size, 0, QWIDGETSIZE_MAX));
+}
+
+} // namespace
+
+void WindowLayout::restore()
+{
+    MainWindow& window = m_context.window;
+    const PreferenceLayout& layout = m_context.layout();
+    window.mainSplitView->setIsExpandLeftPanel(layout.OpenStateLeftPain == 1);
+    window.mainSplitView->setIsExpandRightPanel(layout.OpenStateRightPain == 1);
+    window.thumbnailSplitView->setIsExpandThumbnailPanel(layout.OpenStateThumbnailPain == 1);
+    window.mainSplitView->setDelegate(this);
+    window.thumbnailSplitView->setDelegate(this);
+    window.folderSelectSplitView->setDelegate(this);
+
+    const auto onClick = [this](QAbstractButton* button, void (WindowLayout::*action)()) {
+        QObject::connect(button, &QAbstractButton::clicked, button, [this, action] { (this->*action)(); });
+    };
+    onClick(window.mainSplitView->btnOpenPanelLeft(), &WindowLayout::didPushBtnOpenPanelLeft);
+    onClick(window.mainSplitView->btnOpenPanelRight(), &WindowLayout::didPushBtnOpenPanelRight);
+    onClick(window.thumbnailSplitView->btnOpenPanelThumbnail(), &WindowLayout::didPushBtnOpenPanelThumbnail);
+
+    WindowFrame::restore(window, layout);
+    window.layOutNow();
+    restoreSplits();
+}
+
+void WindowLayout::restoreSplits()
+{
+    MainWindow& window = m_context.window;
+    const PreferenceLayout& layout = m_context.layout();
+    m_context.preferences().FixSplitPosition(window.height() - window.mainSplitView->height());
+
+    const SplitRules::ColumnWidths widths =
+        columns().resized(storedSize(layout.SplitLeftPainPosition), storedSize(layout.SplitRightPainWidth));
+    window.mainSplitView->setSizes({widths.left, widths.centre, widths.right});
+    placeThumbnailDivider();
+
+    const int treeHeight = storedSize(layout.SplitFolderPainPosition);
+    const int defaultTreeHeight = qRound(window.folderSelectSplitView->height() * kDefaultFolderTreeShare);
+    window.folderSelectSplitView->setPosition(treeHeight > 0 ? treeHeight : defaultTreeHeight, 0);
+
+    if (const int position = storedSize(layout.SplitRawInfoPosition); position > 0) {
+        window.rawSettingPainView->layout()->activate();
+        window.rawSettingPainView->splitView()->setPosition(position, 0);
+    }
+}
+
+void WindowLayout::store()
+{
+    const MainWindow& window = m_context.window;
+    PreferenceLayout& layout = m_context.layout();
+    WindowFrame::store(window, layout);
+    if (window.thumbnailSplitView->isExpandThumbnailPanel())
+        layout.SplitThumbnailHeight = window.thumbnailSplitView->sizes().at(kBottom);
+    if (window.mainSplitView->isExpandLeftPanel())
+        layout.SplitLeftPainPosition = window.mainSplitView->sizes().at(kLeft);
+    if (window.mainSplitView->isExpandRightPanel())
+        layout.SplitRightPainWidth = window.mainSplitView->sizes().at(kRight);
+    layout.SplitFolderPainPosition = window.folderSelectSplitView->sizes().at(kTop);
+    layout.SplitRawInfoPosition = window.rawSettingPainView->splitView()->sizes().at(kTop);
+}
+
+void WindowLayout::didPushBtnOpenPanelLeft()
+{
+    MainSplitView& split = *m_context.window.mainSplitView;
+    const bool opens = !split.isExpandLeftPanel();
+    if (!opens)
+        m_context.layout().SplitLeftPainPosition = split.sizes().at(kLeft);
+    m_context.layout().OpenStateLeftPain = opens ? 1 : 0;
+    split.setIsExpandLeftPanel(opens);
+    placeLeftDivider();
+}
+
+void WindowLayout::didPushBtnOpenPanelRight()
+{
+    MainSplitView& split = *m_context.window.mainSplitView;
+    const bool opens = !split.isExpandRightPanel();
+    if (!opens)
+        m_context.layout().SplitRightPainWidth = split.sizes().at(kRight);
+    m_context.layout().OpenStateRightPain = opens ? 1 : 0;
+    split.setIsExpandRightPanel(opens);
+    placeRightDivider();
+    if (opens)
+        m_context.window.rawSettingPainView->centerConvertImageButton();
+}
+
+void WindowLayout::didPushBtnOpenPanelThumbnail()
+{
+    ThumbnailSplitView& split = *m_context.window.thumbnailSplitView;
+    ThumbnailPainView& pane = *m_context.window.thumbnailPainView;
+    ThumbnailDocumentView& strip = *pane.thumbnailScrollView()->documentView();
+    const bool opens = !split.isExpandThumbnailPanel();
+    if (!opens) {
+        m_context.layout().SplitThumbnailHeight = split.sizes().at(kBottom);
+        m_thumbnailScrollRatio =
+            strip.documentWidth() > 0 ? strip.visibleOrigin() / strip.documentWidth() : 0.0;
+        // No command may act on files that the user cannot see.
+        if (m_context.selection->isSelectedThumbnails())
+            pane.setSelectedFileIDList({m_context.selection->firstSelectedFileID()});
+        m_context.window.setFocus();
+    }
+    m_context.layout().OpenStateThumbnailPain = opens ? 1 : 0;
+    split.setIsExpandThumbnailPanel(opens);
+    placeThumbnailDivider();
+    if (opens) {
+        pane.centerToolsButton();
+        strip.scrollPoint(strip.documentWidth() * m_thumbnailScrollRatio);
+    }
+    m_context.thumbnails->updateThumbnailPain();
+}
+
+void WindowLayout::expandThumbnailPanel()
+{
+    if (!m_context.window.thumbnailSplitView->isExpandThumbnailPanel())
+        didPushBtnOpenPanelThumbnail();
+}
+
+// The limits pin the divider of a closed panel, so these three serve for opening and for closing.
+void WindowLayout::placeLeftDivider()
+{
+    m_context.window.mainSplitView->setPosition(storedSize(m_context.layout().SplitLeftPainPosition),
+                                                kLeftDivider);
+}
+
+void WindowLayout::placeRightDivider()
+{
+    MainSplitView& split = *m_context.window.mainSplitView;
+    split.setPosition(split.width() - storedSize(m_context.layout().SplitRightPainWidth) -
+                          split.dividerThickness(),
+                      kRightDivider);
+}
+
+void WindowLayout::placeThumbnailDivider()
+{
+    ThumbnailSplitView& split = *m_context.window.thumbnailSplitView;
+    const int stored = storedSize(m_context.layout().SplitThumbnailHeight);
+    split.setPosition(
+        split.height() - (stored > 0 ? stored : kDefaultThumbnailHeight) - split.dividerThickness(), 0);
+}
+
+void WindowLayout::folderSectionDidToggle(std::optional<int> treeHeight)
+{
+    const int wanted =
+        treeHeight ? *treeHeight + SplitRules::kSectionHeaderHeight : kUnshownFolderSectionHeight;
+    m_context.window.folderSelectSplitView->setPosition(folderRows().positionAfterToggle(wanted), 0);
+}
+
+void WindowLayout::photoInfoSectionDidOpen()
+{
+    CustomSplitView& split = *m_context.window.folderSelectSplitView;
+    const int limit = split.height() - split.dividerThickness() - folderRows().infoMinimum;
+    if (split.positionOfDividerAtIndex(0) > limit)
+        split.setPosition(limit, 0);
+}
+
+int WindowLayout::constrainMinCoordinate(CustomSplitView& splitView, int proposed, int divider)
+{
+    if (&splitView == m_context.window.mainSplitView)
+        return columns().minimumPosition(divider, proposed);
+    if (&splitView == m_context.window.thumbnailSplitView)
+        return thumbnailRows().minimumPosition(proposed);
+    return folderRows().treeMinimum;
+}
+
+int WindowLayout::constrainMaxCoordinate(CustomSplitView& splitView, int proposed, int divider)
+{
+    if (&splitView == m_context.window.mainSplitView)
+        return columns().maximumPosition(divider, proposed);
+    if (&splitView == m_context.window.thumbnailSplitView)
+        return thumbnailRows().maximumPosition(proposed);
+    return folderRows().maximumPosition(proposed);
+}
+
+void WindowLayout::resizeSubviewsWithOldSize(CustomSplitView& splitView, QSize)
+{
+    const std::vector<int>& sizes = splitView.sizes();
+    if (&splitView == m_context.window.mainSplitView) {
+        const SplitRules::ColumnWidths widths = columns().resized(sizes.at(kLeft), sizes.at(kRight));
+        splitView.setSizes({widths.left, widths.centre, widths.right});
+        return;
+    }
+    const SplitRules::RowHeights heights = &splitView == m_context.window.thumbnailSplitView
+                                               ? thumbnailRows().resized(sizes.at(kBottom))
+                                               : folderRows().resized(sizes.at(kBottom));
+    splitView.setSizes({heights.top, heights.bottom});
+}
+
+void WindowLayout::splitViewDidResizeSubviews(CustomSplitView& splitView)
+{
+    const MainWindow& window = m_context.window;
+    if (&splitView == window.folderSelectSplitView) {
+        window.folderSelectOutLineView->resizeItem();
+        window.photoInfoOutlineView->resizeItem();
+    } else if (&splitView == window.mainSplitView) {
+        window.folderSelectOutLineView->setColumnMaximunWidth(splitView.sizes().at(kLeft));
+        window.photoInfoOutlineView->setColumnMaximunWidth(splitView.sizes().at(kLeft));
+    }
+}
+
+SplitRules::Columns WindowLayout::columns() const
+{
+    const MainSplitView& split = *m_context.window.mainSplitView;
+    const PreferenceLayout& layout = m_context.layout();
+    return {split.width(),
+            split.dividerThickness(),
+            split.isExpandLeftPanel(),
+            split.isExpandRightPanel(),
+            storedSize(layout.SplitLeftPainPosition),
+            storedSize(layout.SplitRightPainWidth)};
+}
+
+SplitRules::ThumbnailRows WindowLayout::thumbnailRows() const
+{
+    const ThumbnailSplitView& split = *m_context.window.thumbnailSplitView;
+    return {split.height(), split.dividerThickness(), split.isExpandThumbnailPanel()};
+}
+
+SplitRules::FolderRows WindowLayout::folderRows() const
+{
+    const MainWindow& window = m_context.window;
+    return {window.folderSelectSplitView->height(), window.folderSelectSplitView->dividerThickness(),
+            window.folderSelectOutLineView->isFoloderSelectExpanded(),
+            qRound(window.folderSelectOutLineView->minSplitPosition()),
+            qRound(window.photoInfoOutlineView->minSplitPosition())};
+}

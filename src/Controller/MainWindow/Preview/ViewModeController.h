@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Views/PreviewPain/PreviewCodes.h"
+
+#include <QPointF>
+
+struct WindowContext;
+
+// Decides the split mode, the zoom and the action mode, and keeps the preview pane, its toolbar and the menus
+// in step about them. Main thread.
+class ViewModeController {
+public:
+    explicit ViewModeController(WindowContext& context) : m_context(context) {}
+
+    // The user's command, which holds the status until its animation has ended.
+    void didSelectPreviewPainSplitMode(SplitMode mode);
+    void screenAnimationDidFinish();
+
+    // Changes the mode, and develops what a comparison needs. Asking for the comparison that is shown ends
+    // it.
+    void setSplitMode(SplitMode mode);
+
+    // Changes the layout and nothing else.
+    void showSplitMode(SplitMode mode);
+
+    // Returns to the mode that a comparison was entered from, if one is shown.
+    void leaveComparison();
+    void updateBAButtonState(bool canCompare);
+
+    // Anything but the two zoom tools means the hand.
+    void setPreviewActionMode(ActionMode mode);
+    void showActionMode(ActionMode mode);
+
+    void setScaleValue(int zoomID);
+    // The user's choice of zoom, which may need a better image.
+    void onViewScale(int zoomID);
+
+    void areaDidBecomeActive(int index);
+    void changeInformationDisplay();
+    void moveMousePreviewPain(QPointF point);
+
+private:
+    WindowContext& m_context;
+};

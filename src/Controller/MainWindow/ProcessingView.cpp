@@ -1,0 +1,41 @@
+#include "Controller/MainWindow/ProcessingView.h"
+
+#include <QEvent>
+
+ProcessingView::ProcessingView()
+{
+    setCursor(Qt::BusyCursor);
+}
+
+void ProcessingView::cover(QWidget* view)
+{
+    setParent(view);
+    hide();
+    setGeometry(view->rect());
+    view->installEventFilter(this);
+}
+
+bool ProcessingView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu:
+        event->accept();
+        return true;
+    case QEvent::Show:
+        raise();
+        [[fallthrough]];
+    default:
+        return QWidget::event(event);
+    }
+}
+
+bool ProcessingView::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
+}
