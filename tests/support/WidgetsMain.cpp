@@ -1,6 +1,7 @@
 #include "Platform/Dispatch.h"
 #include "Platform/Gui/MainLoop.h"
 #include "Platform/Gui/Theme.h"
+#include "QLN/Common/CriticalSection.h"
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     Platform::applyDarkTheme();
     const Platform::MainLoop mainLoop;
+    SetMainRunLoopHook(Platform::MainLoop::runFor);
     Testing::setWaitingStep([] { Platform::MainLoop::runFor(std::chrono::milliseconds(2)); });
 
     const int status = RUN_ALL_TESTS();

@@ -27,7 +27,7 @@ Qt: GNU Lesser General Public License, version 3
 GLib and GIO: GNU Lesser General Public License, version 2.1 or later
 libplist: GNU Lesser General Public License, version 2.1 or later
 libjpeg-turbo: Independent JPEG Group, modified BSD and zlib licences
-LibTIFF: Copyright (c) 1988-1997 Sam Leffler, Copyright (c) 1991-1997 Silicon Graphics, Inc.)";
+LibTIFF: © 1988-1997 Sam Leffler, © 1991-1997 Silicon Graphics, Inc.)";
 
 } // namespace
 

@@ -1,9 +1,54 @@
 #include "Platform/Gui/Theme.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QToolTip>
 
 namespace Platform {
+namespace {
+
+// Fusion draws a button's focus and a menu's separators in dark shades, which a dark palette swallows.
+class DarkStyle final : public QProxyStyle {
+public:
+    DarkStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && option->state.testFlags(State_HasFocus | State_KeyboardFocusChange))
+            drawFocusRing(option->rect, *painter);
+
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::Separator &&
+            item->text.isEmpty())
+            drawSeparator(item->rect, *painter);
+    }
+
+private:
+    static constexpr int kSeparatorInset = 5;
+    static constexpr qreal kRingRadius = 2.0;
+
+    static void drawFocusRing(const QRect& button, QPainter& painter)
+    {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Colors::kAccent);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), kRingRadius, kRingRadius);
+        painter.restore();
+    }
+
+    static void drawSeparator(const QRect& row, QPainter& painter)
+    {
+        painter.fillRect(row.x() + kSeparatorInset, row.center().y(), row.width() - 2 * kSeparatorInset, 1,
+                         Colors::gray(75));
+    }
+};
+
+} // namespace
 
 QPalette darkPalette()
 {
@@ -32,7 +77,7 @@ QPalette darkPalette()
 
 void applyDarkTheme()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new DarkStyle);
     QApplication::setPalette(darkPalette());
     QToolTip::setPalette(darkPalette());
 }

@@ -1,0 +1,51 @@
+#include "Common/UIUtility.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+TEST(UIUtility, DisplayPaths)
+{
+    qputenv("USER", "ann");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/ann/Pictures/", "home > ann > Pictures"},
+        {"/media/ann/Card/DCIM", "Card > DCIM"},
+        {"/run/media/ann/Card", "Card"},
+        {"/mnt", "mnt"},
+        {"/", "/"},
+        {"", ""},
+        {"gone/away", "gone/away"},
+    };
+    for (const auto& [path, shown] : cases)
+        EXPECT_EQ(UIUtility::createDisplayPathString(path).toStdString(), shown);
+}
+
+TEST(UIUtility, ForbiddenCharactersAreAlwaysReplacedLiterally)
+{
+    EXPECT_EQ(UIUtility::replaceInhibitCharacterForFileName("a/b", "#"), "a#b");
+    EXPECT_EQ(UIUtility::replaceInhibitCharacterForFileName("/", "$0"), "$0");
+    EXPECT_EQ(UIUtility::replaceInhibitCharacterForFileName("\\¥/:*?\"<>|é", "_"), "__________é");
+}
+
+TEST(UIUtility, ACentredWindowStaysOnItsScreen)
+{
+    const QRect screen(1000, 50, 800, 600);
+    EXPECT_EQ(UIUtility::centeredOrigin({1100, 150, 400, 300}, {200, 100}, screen), QPoint(1200, 250));
+    EXPECT_EQ(UIUtility::centeredOrigin({1700, 600, 400, 300}, {200, 100}, screen), QPoint(1600, 550));
+    EXPECT_EQ(UIUtility::centeredOrigin(screen, {900, 700}, screen), QPoint(900, 50));
+}
+
+TEST(UIUtility, AnOverhangingWindowIsMovedBack)
+{
+    QWidget window;
+    window.resize(100, 50);
+    const QRect screen = window.screen()->availableGeometry();
+    const QPoint lastFit = screen.bottomRight() - QPoint(99, 49);
+    for (const auto& [from, to] : {std::pair{QPoint(20, 30), QPoint(20, 30)},
+                                   {QPoint(-20, -30), screen.topLeft()},
+                                   {screen.bottomRight(), lastFit}}) {
+        window.move(from);
+        EXPECT_EQ(UIUtility::checkOverhangScreen(&window, window.screen()), to);
+    }
+}

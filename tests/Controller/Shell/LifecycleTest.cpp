@@ -1,0 +1,191 @@
+#include "Common/Alerts/ErrorAlertWindowController.h"
+#include "Controller/Windows/StartUpAlerts.h"
+#include "QLN/ActiveImageRecollection.h"
+#include "ShellFixture.h"
+
+#include <QTest>
+
+#include <csignal>
+#include <thread>
+
+using namespace Testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+using CrashQuestion = FolderLodingAlertWindowController;
+
+class Lifecycle : public ShellFixture {
+protected:
+    // Visits the folders in turn, and leaves the settings as a run that was killed in the last one would.
+    void crashAfterVisiting(const std::vector<std::string>& folders)
+    {
+        launch();
+        for (const std::string& folder : folders)
+            FolderHistory::GetInstance()->AddPath(folder, "");
+        FolderHistory::GetInstance()->Save();
+        config().FolderPath = folders.back();
+        core().m_preferenceController->SaveConfig();
+        const std::string whileRunning = readFile(configPath());
+        quit();
+        writeFile(configPath(), whileRunning);
+    }
+
+    std::string rememberAnImage()
+    {
+        const std::string image = Platform::picturesFolder() + "/last.jpg";
+        writeFile(image, "picture");
+        launch();
+        ActiveImageRecollection::GetInstance()->SetActiveImage(image);
+        quit();
+        return image;
+    }
+
+    void expectFailedStart(const char* words)
+    {
+        launch();
+        auto& alert = waitForWindow<ErrorAlertWindowController>();
+        EXPECT_THAT(alert.alertTitleText()->text().toStdString(), HasSubstr(words));
+        EXPECT_EQ(application->mainWindow(), nullptr);
+        alert.close();
+        EXPECT_TRUE(waitUntil([&] { return application->isTerminated(); }));
+        application.reset();
+        EXPECT_FALSE(fs::exists(configPath()));
+    }
+};
+
+} // namespace
+
+TEST_F(Lifecycle, ACleanQuitSavesEverythingAndTheNextStartAsksNothing)
+{
+    const std::string image = rememberAnImage();
+    const WhenShown<CrashQuestion> question([](CrashQuestion& window) { window.close(); });
+    launch();
+    EXPECT_TRUE(AppShell::shared().isIdle());
+    EXPECT_THAT(takeCommands(), ElementsAre("restoreActiveThumbnail " + image, "initFolderSelectPain"));
+
+    const std::string folder = makeFolder();
+    config().FolderPath = folder;
+    core().m_preferenceController->m_preferenceLayout->OpenStateLeftPain = 0;
+    quit();
+    launch();
+
+    EXPECT_EQ(config().FolderPath.get(), folder);
+    EXPECT_EQ(core().m_preferenceController->m_preferenceLayout->OpenStateLeftPain, 0);
+    EXPECT_EQ(question.count(), 0);
+}
+
+TEST_F(Lifecycle, AMissingFolderGivesWayToPicturesAndThenToTheRoot)
+{
+    crashAfterVisiting({home() + "/gone"});
+    launch();
+    EXPECT_EQ(config().FolderPath.get(), Platform::picturesFolder());
+    quit();
+
+    fs::remove_all(Platform::picturesFolder());
+    launch();
+    EXPECT_EQ(config().FolderPath.get(), "/");
+}
+
+TEST_F(Lifecycle, AfterACrashReturnTakesTheLastOtherFolderThatExists)
+{
+    const std::string before = makeFolder("before");
+    crashAfterVisiting({before, home() + "/gone", makeFolder("fatal")});
+    const WhenShown<CrashQuestion> question([&](CrashQuestion& window) {
+        EXPECT_TRUE(window.alertMessageText()->text().contains("home > fatal"));
+        EXPECT_FALSE(item("MENU_FILE").isEnabled());
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    });
+    launch();
+
+    EXPECT_EQ(config().FolderPath.get(), before);
+    EXPECT_THAT(takeCommands(), Contains("changeFolderRefresh " + before));
+    EXPECT_TRUE(item("MENU_OPEN_RECENT_FOLDER").items().front()->text().contains("home > before"));
+    EXPECT_TRUE(item("MENU_FILE").isEnabled());
+}
+
+TEST_F(Lifecycle, AfterACrashTheFolderIsLoadedAgainOnlyIfTheUserWishes)
+{
+    const auto folderAfter = [&](void (*answer)(CrashQuestion&)) {
+        crashAfterVisiting({Platform::picturesFolder()});
+        const WhenShown<CrashQuestion> question(answer);
+        launch();
+        EXPECT_EQ(question.count(), 1);
+        return config().FolderPath.get();
+    };
+    const auto refuse = [](CrashQuestion& window) { window.btnCancelConfirm()->click(); };
+
+    EXPECT_EQ(folderAfter([](CrashQuestion& window) { window.btnOKConfirm()->click(); }),
+              Platform::picturesFolder());
+    fs::remove_all(Platform::desktopFolder());
+    EXPECT_EQ(folderAfter(refuse), "/");
+    fs::create_directories(Platform::desktopFolder());
+    EXPECT_EQ(folderAfter(refuse), Platform::desktopFolder());
+}
+
+TEST_F(Lifecycle, ARefusedLockEndsTheCopyAndSparesTheOthersLog)
+{
+    const std::string log = Platform::desktopFolder() + "/kvdbg/QLN.log";
+    const fs::path vendor = fs::path(std::getenv("QUILLON_LOCK_ROOT")) / "KESTRAVO";
+    writeFile(log, "first copy");
+    fs::remove_all(vendor);
+    writeFile(vendor, "no folder");
+
+    expectFailedStart("Another copy");
+    EXPECT_EQ(readFile(log), "first copy");
+    fs::remove(vendor);
+}
+
+TEST_F(Lifecycle, ALibraryThatDoesNotStartEndsTheApplication)
+{
+    failCall("Init", 0x9001);
+    expectFailedStart("library");
+    failCall("Init", 0);
+}
+
+TEST_F(Lifecycle, FilesWaitForTheEndOfStartUpAndOpenAsOneBatch)
+{
+    rememberAnImage();
+    workspace.version = "10.15.2";
+    workspace.photos = Platform::PhotosAuthorization::NotDetermined;
+    const WhenShown<OSAlertWindowController> warning([](auto& window) { window.btnOK()->click(); });
+    const WhenShown<PhotoAppAccessDeniedWindowController> denial(
+        [](auto& window) { window.btnOK()->click(); });
+    create();
+    application->applicationOpenFiles({"/a.jpg", "/b.jpg"});
+    application->applicationDidFinishLaunching();
+    application->applicationOpenFiles({"/c.jpg"});
+    EXPECT_EQ(warning.count(), 1);
+    // Long enough for the batch to fall due while the system's question is still open.
+    EXPECT_FALSE(waitUntil([&] { return !window().commands.empty(); }, std::chrono::milliseconds(1200)));
+    EXPECT_FALSE(AppShell::shared().isOSAlertClosed());
+
+    std::thread(workspace.pendingPhotosAnswer, Platform::PhotosAuthorization::Denied).join();
+    ASSERT_TRUE(waitUntil([&] { return window().commands.size() >= 2; }));
+    EXPECT_THAT(takeCommands(), ElementsAre("initFolderSelectPain", "openFiles /a.jpg /b.jpg /c.jpg"));
+    EXPECT_EQ(denial.count(), 1);
+    EXPECT_EQ(workspace.privacySettingsOpened, 1);
+}
+
+TEST_F(Lifecycle, ATerminationSignalWaitsForTheJobAndThenQuitsCleanly)
+{
+    create();
+    bool hasJobEnded = false;
+    const WhenShown<QMainWindow> job([&](QMainWindow&) {
+        AppShell::shared().setProcessingStatus(ProcessingStatus::Converting);
+        std::raise(SIGTERM);
+        EXPECT_TRUE(waitUntil([&] { return window().commands.size() == 2; }));
+        EXPECT_EQ(window().commands.back(), "openFiles " + fs::current_path().string() + "/relative.jpg");
+        hasJobEnded = !application->isTerminated();
+        AppShell::shared().setProcessingStatus(ProcessingStatus::EndConversion);
+    });
+    EXPECT_EQ(application->run({"./relative.jpg"}), 0);
+    EXPECT_TRUE(hasJobEnded);
+
+    const WhenShown<CrashQuestion> question([](CrashQuestion& window) { window.close(); });
+    launch();
+    EXPECT_EQ(question.count(), 0);
+}
