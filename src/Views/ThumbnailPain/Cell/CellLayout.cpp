@@ -12,6 +12,7 @@ constexpr int kRowHeight = 14;
 constexpr int kMarkHeight = 12;
 constexpr int kRawMarkWidth = 24;
 constexpr int kTiffMarkWidth = 32;
+constexpr int kCounterWidth = 46;
 constexpr int kMarkGap = 2;
 constexpr int kRatingButtonCount = 6;
 constexpr int kRatingButtonWidth = 16;
@@ -39,7 +40,6 @@ CellLayout::CellLayout(QSize cellSize) : cell(QPoint(), cellSize)
     multiRawIcon = QRect(extensionIcon.right() + 1 + kMarkGap, content.top(), kMarkHeight, kMarkHeight);
     profileIcon = QRect(right - kMarkHeight, content.top(), kMarkHeight, kMarkHeight);
     warningIcon = profileIcon.translated(-kMarkHeight - kMarkGap, 0);
-    pixelShiftCount = QRect(multiRawIcon.topRight() + QPoint(1 + kMarkGap, 0), profileIcon.bottomRight());
 
     const int buttonWidth = std::clamp(content.width() / kRatingButtonCount, 0, kRatingButtonWidth);
     const int buttonsWidth = buttonWidth * kRatingButtonCount;
@@ -47,6 +47,11 @@ CellLayout::CellLayout(QSize cellSize) : cell(QPoint(), cellSize)
     name = QRect(content.left(), ratingButtons.top() - kRowHeight, content.width(), kRowHeight);
     tiffIcon = QRect(content.left(), name.top() + 1, kTiffMarkWidth, kMarkHeight);
     picture = QRect(content.topLeft() + QPoint(0, kRowHeight), name.topRight() - QPoint(0, 1));
+
+    // A small cell has no room for the counter between the marks, and lays it over the picture.
+    pixelShiftCount = QRect(multiRawIcon.right() + 1 + kMarkGap, content.top(), kCounterWidth, kMarkHeight);
+    if (pixelShiftCount.right() >= warningIcon.left())
+        pixelShiftCount.moveTopLeft(picture.topLeft());
 }
 
 bool CellLayout::hasRoomForTiffMark(int nameWidth) const

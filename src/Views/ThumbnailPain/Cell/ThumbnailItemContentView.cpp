@@ -37,6 +37,7 @@ ThumbnailItemContentView::ThumbnailItemContentView(ThumbnailContentDelegate& del
       m_delegate(delegate),
       m_thumbnailImageView(new ThumbnailImageView(imageDelegate, this)),
       m_thumbnailFileNameTextField(new CustomTextFieldCell(this)),
+      m_thumbnailPixelShiftCount(new QLabel(this)),
       m_ratingButtons(new RatingButtons([this](int stars) { onClickStar(stars); }, this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -45,6 +46,7 @@ ThumbnailItemContentView::ThumbnailItemContentView(ThumbnailContentDelegate& del
     setFont(smallFont);
     m_thumbnailFileNameTextField->setObjectName("thumbnailFileNameTextField");
     m_thumbnailFileNameTextField->setAlignment(Qt::AlignCenter);
+    m_thumbnailPixelShiftCount->setObjectName("thumbnailPixelShiftCount");
 }
 
 void ThumbnailItemContentView::updateItem()
@@ -71,6 +73,9 @@ void ThumbnailItemContentView::setAppearance(CellAppearance appearance)
     m_appearance = std::move(appearance);
     m_thumbnailFileNameTextField->setText(Platform::toQString(m_appearance.fileName));
     updateNameColor();
+    m_thumbnailPixelShiftCount->setText(QString::fromStdString(m_appearance.pixelShiftCount));
+    m_thumbnailPixelShiftCount->setHidden(m_appearance.pixelShiftCount.empty());
+    UIUtility::setTextColor(m_thumbnailPixelShiftCount, m_appearance.markColor());
     update();
 }
 
@@ -86,9 +91,7 @@ void ThumbnailItemContentView::setSelectedThumbnailColor(bool isSelected)
 
 void ThumbnailItemContentView::updateNameColor()
 {
-    const QColor color = m_appearance.nameColor(m_isSelected);
-    if (m_thumbnailFileNameTextField->palette().color(QPalette::WindowText) != color)
-        UIUtility::setTextColor(m_thumbnailFileNameTextField, color);
+    UIUtility::setTextColor(m_thumbnailFileNameTextField, m_appearance.nameColor(m_isSelected));
 }
 
 void ThumbnailItemContentView::setActiveBorderHide(bool hidden)
@@ -131,6 +134,7 @@ void ThumbnailItemContentView::resizeEvent(QResizeEvent*)
     const CellLayout layout(size());
     m_thumbnailImageView->setGeometry(layout.picture);
     m_thumbnailFileNameTextField->setGeometry(layout.name);
+    m_thumbnailPixelShiftCount->setGeometry(layout.pixelShiftCount);
     m_ratingButtons->setGeometry(layout.ratingButtons);
 }
 
@@ -158,7 +162,4 @@ void ThumbnailItemContentView::paintEvent(QPaintEvent*)
     drawMark(painter, m_appearance.warnningIcon, layout.warningIcon, std::nullopt);
     if (!m_appearance.extTIFFIcon.empty() && !isTIFFIconHidden())
         drawMark(painter, m_appearance.extTIFFIcon, layout.tiffIcon, kTiffMarkColor);
-    painter.setPen(markColor);
-    painter.drawText(layout.pixelShiftCount, Qt::AlignVCenter | Qt::TextDontClip,
-                     QString::fromStdString(m_appearance.pixelShiftCount));
 }

@@ -49,6 +49,7 @@ private:
     ThumbnailContentDelegate& m_delegate;
     ThumbnailImageView* m_thumbnailImageView;
     QLabel* m_thumbnailFileNameTextField;
+    QLabel* m_thumbnailPixelShiftCount;
     RatingButtons* m_ratingButtons;
 
     std::string m_fileID;
