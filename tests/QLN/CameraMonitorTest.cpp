@@ -1,0 +1,134 @@
+#include "CoreFixture.h"
+
+#include "QLN/Common/ConversionStatusMonitor.h"
+
+#include <future>
+
+using namespace Testing;
+using enum CoreEvent;
+using testing::ElementsAre;
+
+namespace {
+
+using CameraMonitor = CoreFixture;
+using UpdatePass = CoreFixture;
+
+} // namespace
+
+TEST_F(CameraMonitor, FollowsACameraFromPluggingToLoss)
+{
+    const std::string fileID = addKdw("A.KDW");
+    startCameraMonitor();
+    ASSERT_TRUE(log.waitFor(CameraOpenFailed, 2));
+    EXPECT_EQ(log.details(CameraOpenFailed).front(), std::to_string(QDEV_ERROR_NO_CAMERA));
+    EXPECT_FALSE(record(fileID)->IsSupported());
+
+    plugCamera({.firmware = "2.10", .inquiry = {2, 1, 2, 2, 0, 1}, .batteries = {12, 11, 10, 9}});
+    ASSERT_TRUE(log.waitFor(BatteryChanged));
+    EXPECT_THAT(log.details(CameraConnected), ElementsAre("KESTRAVO Simulator    V2.10,12/11/10/9"));
+    EXPECT_TRUE(core.GetCameraInfo1() == 2 && core.IsCameraInfoOne() && core.IsCameraInfoTwo());
+    EXPECT_EQ(core.UpdateFileInfo(), 0);
+    EXPECT_TRUE(record(fileID)->IsSupported());
+
+    setBatteries(7);
+    ASSERT_TRUE(log.waitFor(BatteryChanged, 2));
+    EXPECT_THAT(log.details(BatteryChanged), ElementsAre("12/11/10/9", "7/0/0/0"));
+
+    ASSERT_EQ(preview(fileID), 0);
+    ASSERT_EQ(core.SetExposureBias(30), 0);
+    unplugCamera();
+    ASSERT_TRUE(log.waitFor(CameraLost));
+    EXPECT_FALSE(core.m_threadObserveSession->IsConnected());
+    EXPECT_TRUE(hasStoredSettings("A.KDW"));
+}
+
+TEST_F(CameraMonitor, ACameraThatDoesNotAnswerIsClosedAndTriedAgain)
+{
+    fail("Inquire", QDEV_ERROR_CAMERA_MODE);
+    recordCalls();
+    plugCamera();
+    startCameraMonitor();
+    ASSERT_TRUE(log.waitFor(CameraNotAnswering, 2));
+    EXPECT_EQ(log.details(CameraNotAnswering).front(), "," + std::to_string(QDEV_ERROR_CAMERA_MODE));
+    EXPECT_GE(callCount("Close"), 2);
+    EXPECT_FALSE(core.m_threadObserveSession->IsConnected());
+
+    fail("Inquire", 0);
+    ASSERT_TRUE(log.waitFor(CameraConnected));
+    recordCalls();
+    core.m_threadObserveSession->Pause();
+    core.m_threadObserveSession->Stop();
+    EXPECT_EQ(callCount("Close"), 1);
+    EXPECT_EQ(log.count(CameraLost), 0U);
+}
+
+TEST_F(CameraMonitor, TheConversionStatusFollowsASlowPreviewAndTheBusyCount)
+{
+    using enum ConversionStatus;
+    const auto statuses =
+        std::make_shared<Setting<std::vector<ConversionStatus>>>(std::vector<ConversionStatus>());
+    const auto monitor = ConversionStatusMonitor::CreateInstance([statuses](ConversionStatus status) {
+        auto all = statuses->get();
+        all.push_back(status);
+        *statuses = all;
+    });
+    const auto reported = [&](size_t count) {
+        return waitUntil([&] { return statuses->get().size() == count; });
+    };
+    ASSERT_TRUE(monitor->Start());
+    connectCamera();
+    const std::string fileID = addKdw("A.KDW");
+    ASSERT_TRUE(reported(1));
+
+    CallLatch latch("PreviewImage");
+    auto job = std::async(std::launch::async, [&] { return preview(fileID); });
+    EXPECT_TRUE(reported(2));
+    monitor->SetBusy(false);
+    monitor->SetBusy(true);
+    EXPECT_TRUE(reported(3));
+    monitor->SetBusy(false);
+    EXPECT_TRUE(reported(4));
+    latch.release();
+    EXPECT_EQ(job.get(), 0);
+    EXPECT_TRUE(reported(5));
+
+    monitor->SetBusy(true);
+    unplugCamera();
+    EXPECT_TRUE(reported(6));
+    EXPECT_THAT(statuses->get(), ElementsAre(Idle, Converting, Idle, Converting, Idle, None));
+}
+
+TEST_F(UpdatePass, ReportsProgressKeepsWarningsAndIsNotDisturbedByARefusedClaim)
+{
+    for (int number = 0; number < 120; ++number) {
+        addKdw(std::to_string(number) + ".KDW");
+    }
+    const std::string marked = CreateFileID(folder, "7.KDW");
+    record(marked)->m_warning = true;
+    log.setHook([&](CoreEvent, int64_t, int64_t) {
+        EXPECT_EQ(core.UpdateFileInfo(), 0);
+        core.ClearFileMarks();
+    });
+    EXPECT_EQ(core.UpdateFileInfo(), 0);
+    EXPECT_EQ(log.count(UpdateProgress), 52U);
+    EXPECT_TRUE(record(marked)->m_warning);
+
+    core.ClearFileMarks();
+    EXPECT_FALSE(record(marked)->m_warning);
+}
+
+TEST_F(UpdatePass, ANewPassDoesNotReviveACancelledOne)
+{
+    addKdw("A.KDW");
+    addKdw("B.KDW");
+    std::optional<PassCount::Claim> next;
+    log.setHook([&](CoreEvent, int64_t, int64_t) {
+        core.m_updatePassCount.Cancel();
+        next.emplace(core.m_updatePassCount);
+    });
+    EXPECT_EQ(core.UpdateFileInfo(), CoreResult::kCancelled);
+    EXPECT_EQ(log.count(UpdateProgress), 1U);
+    EXPECT_TRUE(next->WasGranted() && !next->IsCancelled());
+    next.reset();
+    EXPECT_FALSE(core.m_updatePassCount.IsRunning());
+}
