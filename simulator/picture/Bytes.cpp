@@ -36,7 +36,7 @@ bool ByteReader::matches(std::uint64_t offset, std::string_view expected) const
 std::string ByteReader::read(std::uint64_t offset, std::uint64_t length) const
 {
     require(offset, length);
-    if (m_descriptor < 0)
+    if (m_start + offset + length <= m_memory.size())
         return std::string(m_memory.substr(m_start + offset, length));
 
     std::string bytes(length, '\0');

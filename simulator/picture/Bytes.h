@@ -22,7 +22,12 @@ std::string encodeNumber(std::uint32_t value, std::size_t width, ByteOrder order
 class ByteReader {
 public:
     explicit ByteReader(std::string_view memory) : m_memory(memory), m_size(memory.size()) {}
-    ByteReader(int descriptor, std::uint64_t size) : m_descriptor(descriptor), m_size(size) {}
+
+    /// `head` is the start of the file, if that was read already; what lies in it costs no system call.
+    ByteReader(int descriptor, std::uint64_t size, std::string_view head = {})
+        : m_memory(head), m_descriptor(descriptor), m_size(size)
+    {
+    }
 
     std::uint64_t size() const { return m_size; }
     bool holds(std::uint64_t offset, std::uint64_t length) const;

@@ -26,6 +26,8 @@ OpenFile::OpenFile(const std::string& path, std::int64_t failureCode)
         close(m_descriptor);
         throw Failure{failureCode};
     }
+    if (const ssize_t count = pread(m_descriptor, m_head.data(), m_head.size(), 0); count > 0)
+        m_headSize = static_cast<std::size_t>(count);
 }
 
 OpenFile::~OpenFile()

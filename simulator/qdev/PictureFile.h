@@ -3,6 +3,7 @@
 #include "Platform/PropertyList.h"
 #include "simulator/picture/Exif.h"
 
+#include <array>
 #include <sys/stat.h>
 
 namespace Simulator {
@@ -17,11 +18,18 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
 
     const struct stat& status() const { return m_status; }
-    ByteReader bytes() const { return {m_descriptor, static_cast<std::uint64_t>(m_status.st_size)}; }
+    ByteReader bytes() const
+    {
+        return {m_descriptor, static_cast<std::uint64_t>(m_status.st_size), {m_head.data(), m_headSize}};
+    }
 
 private:
     int m_descriptor;
     struct stat m_status {};
+
+    // Headers are parsed a few bytes at a time, so the start of the file is fetched in one read.
+    std::array<char, 8192> m_head;
+    std::size_t m_headSize = 0;
 };
 
 enum class PictureKind { Kdw, Jpeg, Tiff };
