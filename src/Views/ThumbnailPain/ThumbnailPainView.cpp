@@ -47,6 +47,7 @@ ThumbnailPainView::ThumbnailPainView(QWidget* parent)
         return countersToolTip(m_entries->fileIDs(), m_selection->list, ThumbnailRecords::currentFilter());
     });
 
+    m_liveResizeTimer->setObjectName("liveResizeTimer");
     m_liveResizeTimer->setSingleShot(true);
     m_liveResizeTimer->setInterval(kEndOfLiveResize);
     connect(m_liveResizeTimer, &QTimer::timeout, this,

@@ -69,6 +69,9 @@ void ThumbnailPane::SetUp()
     resizeStrip(kSide * 11 / 2, kSide);
     m_pane->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_pane.get()));
+    // The end of the first resize reloads the strip, which must not fall into the test.
+    const auto& liveResize = Testing::child<QTimer>(*m_pane, "liveResizeTimer");
+    ASSERT_TRUE(Testing::waitUntil([&] { return !liveResize.isActive(); }));
     settle();
 }
 

@@ -241,9 +241,6 @@ TEST_F(ThumbnailStrip, ResizingKeepsTheActiveFileInView)
     document().scrollToIndex(500);
     settle();
     click(cell(498));
-    // The resize that opened the window must have ended for this one to choose its own reference.
-    ASSERT_TRUE(
-        waitUntil([&] { return !m_pane->findChild<QTimer*>({}, Qt::FindDirectChildrenOnly)->isActive(); }));
 
     for (int side = kSide; side <= 2 * kSide; side += 5)
         resizeStrip(kSide * 11 / 2, side);
