@@ -1,0 +1,171 @@
+#include "simulator/samples/Samples.h"
+
+#include "Platform/SafeFile.h"
+#include "simulator/camera/Shot.h"
+#include "simulator/develop/Developer.h"
+#include "simulator/picture/Geometry.h"
+#include "simulator/picture/JpegCodec.h"
+#include "simulator/picture/JpegSegments.h"
+#include "simulator/picture/KdwContainer.h"
+#include "simulator/samples/Canvas.h"
+#include "simulator/samples/Scenes.h"
+
+#include <atomic>
+#include <filesystem>
+#include <future>
+
+namespace Simulator::Samples {
+namespace {
+
+enum class Files { Kdw, Pair, Jpeg, Tiff, MultiShot, PixelShift, OtherModel };
+enum class Held { Level, Upright };
+
+struct Sample {
+    void (*draw)(Canvas&);
+    const char* title;
+    const char* time;
+    Files files;
+    Held held;
+    int rating;
+    int focalLength;
+    double aperture;
+    double exposureSeconds;
+    int isoSpeed;
+    int scene;
+};
+
+// clang-format off
+constexpr Sample kSamples[] = {
+    {alpineLake,     "First light on the lake",  "03:02 06:41", Files::Pair,       Held::Level,   5,  24, 8,   1.0 / 60,   125,  QDEV_SCENE_LANDSCAPE},
+    {dunes,          "Dunes",                    "03:19 17:12", Files::Kdw,        Held::Level,   4,  50, 11,  1.0 / 250,  125,  QDEV_SCENE_LANDSCAPE},
+    {blossom,        "Blossom",                  "04:06 10:25", Files::Kdw,        Held::Upright, 3,  90, 4,   1.0 / 1000, 200,  QDEV_SCENE_MACRO},
+    {northernLights, "Northern lights",          "04:11 23:48", Files::Kdw,        Held::Level,   5,  14, 2,   6,          1600, QDEV_SCENE_TRIPOD_NIGHT},
+    {greenHills,     "Cypresses",                "05:04 08:03", Files::Kdw,        Held::Level,   0,  70, 8,   1.0 / 320,  160,  QDEV_SCENE_LANDSCAPE},
+    {eveningSail,    "Evening sail",             "05:18 20:52", Files::Pair,       Held::Level,   4, 135, 5.6, 1.0 / 500,  200,  QDEV_SCENE_SUNSET},
+    {daisy,          "Daisy",                    "05:26 11:17", Files::Kdw,        Held::Level,   3,  60, 2.8, 1.0 / 640,  200,  QDEV_SCENE_MACRO},
+    {balloons,       "Balloons at dawn",         "06:08 05:36", Files::Pair,       Held::Upright, 4,  35, 5.6, 1.0 / 250,  250,  QDEV_SCENE_SKY},
+    {poppyField,     "Poppies",                  "06:15 13:40", Files::Kdw,        Held::Level,   2,  28, 9,   1.0 / 400,  160,  QDEV_SCENE_LANDSCAPE},
+    {cityAtDusk,     "Across the river",         "06:21 21:58", Files::Kdw,        Held::Level,   0,  40, 8,   2,          125,  QDEV_SCENE_TRIPOD_NIGHT},
+    {lavenderField,  "Lavender",                 "07:03 20:44", Files::Kdw,        Held::Level,   5,  18, 11,  1.0 / 30,   200,  QDEV_SCENE_SUNSET},
+    {reefFromAbove,  "The reef from above",      "07:14 12:09", Files::Jpeg,       Held::Level,   3,  24, 5.6, 1.0 / 1250, 125,  QDEV_SCENE_BEACH},
+    {wheatAfterRain, "After the rain",           "07:27 18:31", Files::Kdw,        Held::Level,   0,  20, 8,   1.0 / 200,  200,  QDEV_SCENE_SKY},
+    {campUnderStars, "Camp",                     "08:12 01:15", Files::Kdw,        Held::Level,   4,  14, 2,   20,         3200, QDEV_SCENE_TRIPOD_NIGHT},
+    {canalHouses,    "Along the canal",          "08:24 16:05", Files::Pair,       Held::Level,   2,  35, 8,   1.0 / 320,  160,  QDEV_SCENE_AUTO},
+    {savanna,        "Last light on the plain",  "09:07 18:22", Files::Kdw,        Held::Level,   3, 200, 6.3, 1.0 / 800,  250,  QDEV_SCENE_SUNSET},
+    {forestLight,    "Morning in the woods",     "09:21 07:50", Files::Kdw,        Held::Upright, 0,  35, 5.6, 1.0 / 60,   400,  QDEV_SCENE_BACKLIGHT},
+    {mesas,          "Mesas",                    "10:02 16:47", Files::PixelShift, Held::Level,   0,  45, 8,   1.0 / 200,  125,  QDEV_SCENE_LANDSCAPE},
+    {mistyRidges,    "Ridge after ridge",        "10:13 07:21", Files::MultiShot,  Held::Level,   4, 110, 8,   1.0 / 500,  125,  QDEV_SCENE_BACKLIGHT},
+    {autumnBirches,  "Birches",                  "10:20 15:33", Files::Kdw,        Held::Level,   1,  85, 4,   1.0 / 250,  320,  QDEV_SCENE_LEAF},
+    {lighthouseBeam, "The light comes on",       "11:02 17:36", Files::Kdw,        Held::Level,   3,  30, 4,   0.5,        400,  QDEV_SCENE_NIGHT},
+    {moonrise,       "Moonrise",                 "11:15 17:04", Files::Tiff,       Held::Upright, 5, 300, 5.6, 1.0 / 125,  800,  QDEV_SCENE_NIGHT},
+    {streetLights,   "Street lights",            "12:06 19:27", Files::Jpeg,       Held::Level,   0,  56, 2,   1.0 / 60,   1250, QDEV_SCENE_NIGHT},
+    {winterValley,   "Snow, on a borrowed body", "12:28 10:12", Files::OtherModel, Held::Level,   2,  55, 7.1, 1.0 / 500,  200,  QDEV_SCENE_SNOW},
+};
+// clang-format on
+
+constexpr int kTurnedClockwise = 6;
+constexpr int kTurnedAnticlockwise = 8;
+constexpr unsigned kMostThreads = 8;
+
+Shot shotOf(const Sample& sample, int number)
+{
+    Shot shot{.dateTime = "2024:" + std::string(sample.time) + ":" + std::to_string(10 + number * 17 % 50),
+              .number = number,
+              .orientation = sample.held == Held::Upright ? kTurnedClockwise : 1,
+              .rating = sample.rating,
+              .focalLength = sample.focalLength,
+              .aperture = sample.aperture,
+              .exposureSeconds = sample.exposureSeconds,
+              .isoSpeed = sample.isoSpeed,
+              .biasThirds = sample.scene == QDEV_SCENE_SUNSET ? -2 : 0,
+              .scene = sample.scene,
+              .comment = sample.title};
+    if (sample.files == Files::OtherModel)
+        shot.model = "Simulator II";
+    if (sample.files == Files::MultiShot)
+        shot.multiShotKind = QDEV_MULTISHOT_MULTI_RAW;
+    if (sample.files == Files::PixelShift) {
+        shot.multiShotKind = QDEV_MULTISHOT_PIXEL_SHIFT;
+        shot.frameNumber = 1;
+        shot.frameTotal = 4;
+    }
+    return shot;
+}
+
+// As a camera stores it: a picture taken upright lies on its side.
+Bitmap sensorPicture(const Sample& sample, int number, Size sensor)
+{
+    const int orientation = sample.held == Held::Upright ? kTurnedAnticlockwise : 1;
+    Canvas canvas(uprightSize(sensor, orientation), number);
+    sample.draw(canvas);
+    return upright(canvas.photograph(), orientation);
+}
+
+std::vector<std::string> extensionsOf(Files files)
+{
+    switch (files) {
+    case Files::Pair:
+        return {".KDW", ".JPG"};
+    case Files::Jpeg:
+        return {".JPG"};
+    case Files::Tiff:
+        return {".TIF"};
+    default:
+        return {".KDW"};
+    }
+}
+
+std::string fileOfKind(const std::string& extension, const std::string& jpeg, Size sensor)
+{
+    if (extension == ".KDW")
+        return makeKdw(jpeg);
+    Settings settings = shootingConditions(sensor);
+    if (extension == ".TIF") {
+        settings.set(Parameter::FileType, QDEV_FILETYPE_TIFF8);
+        settings.set(Parameter::ImageSize, QDEV_IMAGESIZE_M_3_2);
+    }
+    return develop(jpeg, settings, Purpose::Conversion);
+}
+
+std::vector<std::string> writeSample(const std::string& folder, std::size_t index, Size sensor)
+{
+    const Sample& sample = kSamples[index];
+    const int number = static_cast<int>(index) + 1;
+    const std::string stem = folder + "/SIM_" + std::to_string(10000 + number).substr(1);
+    const std::string jpeg = withSegments(encodeJpeg(sensorPicture(sample, number, sensor), 93),
+                                          exifSegment(recordShot(shotOf(sample, number), sensor)));
+    std::vector<std::string> paths;
+    for (const std::string& extension : extensionsOf(sample.files)) {
+        const std::string& path = paths.emplace_back(stem + extension);
+        const std::error_code error = Platform::createFile(path, fileOfKind(extension, jpeg, sensor));
+        if (error && error != std::errc::file_exists)
+            throw std::system_error(error, path);
+    }
+    return paths;
+}
+
+} // namespace
+
+std::vector<std::string> write(const std::string& folder, int longSide)
+{
+    std::filesystem::create_directories(folder);
+    std::array<std::vector<std::string>, std::size(kSamples)> pathsOfSample;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < pathsOfSample.size(); index = next++)
+            pathsOfSample[index] = writeSample(folder, index, {longSide, longSide * 2 / 3});
+    };
+
+    std::vector<std::future<void>> workers(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+    for (std::future<void>& worker : workers)
+        worker = std::async(std::launch::async, work);
+    for (std::future<void>& worker : workers)
+        worker.get();
+
+    std::vector<std::string> paths;
+    for (const std::vector<std::string>& some : pathsOfSample)
+        paths.insert(paths.end(), some.begin(), some.end());
+    return paths;
+}
+
+} // namespace Simulator::Samples
