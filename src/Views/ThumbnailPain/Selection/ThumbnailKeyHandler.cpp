@@ -72,13 +72,10 @@ void ThumbnailKeyHandler::doPressKeySelectEvent()
         m_selection.move(m_direction);
 }
 
-// Catches up on what the press held back.
 void ThumbnailKeyHandler::endKeyPress()
 {
-    if (!m_isKeyPress.exchange(false))
-        return;
-    m_pane.thumbnailScrollView()->documentView()->reloadData();
-    m_selection.changeActive();
+    if (m_isKeyPress.exchange(false))
+        m_selection.delegateThumbnailScrollViewKeyUp();
 }
 
 void ThumbnailKeyHandler::mouseUp(Qt::KeyboardModifiers modifiers)

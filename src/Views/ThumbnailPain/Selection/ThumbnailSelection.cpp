@@ -185,6 +185,12 @@ void ThumbnailSelection::changeActive()
         Platform::postToMain(m_lifetime.guard([this] { reportActiveFile(); }));
 }
 
+void ThumbnailSelection::delegateThumbnailScrollViewKeyUp()
+{
+    documentView().reloadData();
+    changeActive();
+}
+
 void ThumbnailSelection::reportActiveFile()
 {
     m_isActiveReportQueued = false;

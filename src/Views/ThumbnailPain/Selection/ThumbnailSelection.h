@@ -26,6 +26,11 @@ public:
     // Queues a report of the active file, unless an arrow key is down.
     void changeActive();
 
+    void delegateThumbnailScrollViewDeSelect() override { deSelectAll(); }
+    // Catches up on what the key's press held back.
+    void delegateThumbnailScrollViewKeyUp() override;
+    std::string delegateThumbnailScrollViewSelected() const override { return list.firstObject(); }
+
     ThumbnailSelectedList list;
     // While one is set, reports wait for the selection to be full or empty.
     std::atomic<bool> isSelectAll = false;
@@ -40,8 +45,6 @@ private:
     void reportActiveFile();
     bool coversStrip() const;
     ThumbnailDocumentView& documentView() const;
-
-    std::string delegateThumbnailScrollViewSelected() const override { return list.firstObject(); }
 
     ThumbnailPainView& m_pane;
     bool m_isActiveReportQueued = false;

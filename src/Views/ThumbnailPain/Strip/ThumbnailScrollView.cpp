@@ -94,10 +94,15 @@ void ThumbnailScrollView::clear()
     m_documentView->recycleAllViews();
 }
 
+std::string ThumbnailScrollView::selectedFileID() const
+{
+    return m_delegate ? m_delegate->delegateThumbnailScrollViewSelected() : std::string();
+}
+
 // The index, in the previous list, of the file that is to stay where it is on the screen; -1 for none.
 int ThumbnailScrollView::chooseAnchor(const StripEntries& previous)
 {
-    const std::string activeFileID = m_delegate ? m_delegate->delegateThumbnailScrollViewSelected() : "";
+    const std::string activeFileID = selectedFileID();
     if (m_isManualScrolled)
         return activeFileID.empty() ? m_documentView->getVisibleItemIndex().middle() : 0;
     if (activeFileID.empty())
@@ -177,7 +182,7 @@ ItemCell* ThumbnailScrollView::delegateThumbnailDocumentViewItemView(int index)
 
     const std::string& fileID = m_thumbnailFileIDs->at(index);
     if (item->fileID() != fileID)
-        item->thumbnailImageView()->cleraImage();
+        delegateThumbnailDocumentViewClearItem(item);
     // A spare cell reads nothing, so it needs its index already.
     item->setItemTag(index);
     item->setFileID(fileID);
@@ -201,6 +206,26 @@ void ThumbnailScrollView::delegateThumbnailDocumentViewReloadDataFinish()
     TRACE_SCOPE();
     if (m_nextThumbnailFileIDs)
         setDataSource(std::exchange(m_nextThumbnailFileIDs, nullptr), m_itemDelegate);
+}
+
+std::string ThumbnailScrollView::delegateThumbnailDocumentViewItemKey(int index) const
+{
+    return m_thumbnailFileIDs->at(index);
+}
+
+void ThumbnailScrollView::delegateThumbnailDocumentViewClearItem(ItemCell* cell)
+{
+    asItem(cell)->thumbnailImageView()->cleraImage();
+}
+
+ItemCell* ThumbnailScrollView::delegateThumbnailDocumentViewSelectedItem() const
+{
+    return itemAtIndex(delegateThumbnailDocumentViewSelectedIndex());
+}
+
+int ThumbnailScrollView::delegateThumbnailDocumentViewSelectedIndex() const
+{
+    return m_thumbnailFileIDs->findFileId(selectedFileID());
 }
 
 void ThumbnailScrollView::delegateThumbnailDocumentViewBoundsDidChange()

@@ -15,6 +15,9 @@ class ThumbnailScrollViewDelegate {
 public:
     virtual ~ThumbnailScrollViewDelegate() = default;
 
+    virtual void delegateThumbnailScrollViewDeSelect() = 0;
+    // An arrow key has come up.
+    virtual void delegateThumbnailScrollViewKeyUp() = 0;
     // The file to keep in view when the list changes; empty for none.
     virtual std::string delegateThumbnailScrollViewSelected() const = 0;
     virtual double delegateThumbnailScrollViewItemSpacing() const { return 0.0; }
@@ -22,7 +25,7 @@ public:
 
 // The strip with its scroll bar. It gives the document view a cell for each file, and keeps the user's
 // place when the list of files changes. Main thread, unless noted.
-class ThumbnailScrollView : public QWidget, private ThumbnailDocumentViewDelegate {
+class ThumbnailScrollView : public QWidget, public ThumbnailDocumentViewDelegate {
 public:
     static constexpr int kScrollerHeight = 10;
 
@@ -62,6 +65,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    std::string selectedFileID() const;
     int chooseAnchor(const StripEntries& previous);
     void displayCenterActiveThumbnailItem(int index);
     bool keepAnchorInPlace(const StripEntries& previous, int anchor);
@@ -74,6 +78,14 @@ private:
     void delegateThumbnailDocumentViewItemPosition(ItemCell* cell) override;
     void delegateThumbnailDocumentViewReloadDataFinish() override;
     void delegateThumbnailDocumentViewBoundsDidChange() override;
+    QRectF delegateThumbnailDocumentViewVisibleRect() const override
+    {
+        return m_documentView->getVisibleRect();
+    }
+    std::string delegateThumbnailDocumentViewItemKey(int index) const override;
+    void delegateThumbnailDocumentViewClearItem(ItemCell* cell) override;
+    ItemCell* delegateThumbnailDocumentViewSelectedItem() const override;
+    int delegateThumbnailDocumentViewSelectedIndex() const override;
 
     ThumbnailScrollViewDelegate* m_delegate = nullptr;
     ThumbnailItemDelegate* m_itemDelegate = nullptr;
