@@ -39,9 +39,9 @@ DecodedImage failure(DecodeError error)
     return {{}, {}, error};
 }
 
-} // namespace
+enum class Extent { HeaderOnly, Pixels };
 
-DecodedImage decodeImage(std::span<const std::uint8_t> bytes, const DecodeOptions& options)
+DecodedImage readImage(std::span<const std::uint8_t> bytes, const DecodeOptions& options, Extent extent)
 {
     static std::once_flag limitRaised;
     std::call_once(limitRaised, [] { QImageReader::setAllocationLimit(kAllocationLimitMiB); });
@@ -72,12 +72,27 @@ DecodedImage decodeImage(std::span<const std::uint8_t> bytes, const DecodeOption
         size.transpose();
 
     const QImageIOHandler::Transformations orientation = reader.transformation();
+    if (extent == Extent::HeaderOnly)
+        return {{}, size, DecodeError::None, orientation};
+
     QImage image = reader.read();
     if (!options.keepFormat)
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull())
         return failure(DecodeError::Damaged);
     return {std::move(image), size, DecodeError::None, orientation};
+}
+
+} // namespace
+
+DecodedImage decodeImage(std::span<const std::uint8_t> bytes, const DecodeOptions& options)
+{
+    return readImage(bytes, options, Extent::Pixels);
+}
+
+QSize readImageSize(std::span<const std::uint8_t> bytes)
+{
+    return readImage(bytes, {}, Extent::HeaderOnly).fullSize;
 }
 
 } // namespace Platform

@@ -35,4 +35,8 @@ struct DecodedImage {
 
 DecodedImage decodeImage(std::span<const std::uint8_t> bytes, const DecodeOptions& options = {});
 
+// The upright size from the header alone, which is quick enough for the main thread. Empty for bytes that
+// can already be seen not to decode.
+QSize readImageSize(std::span<const std::uint8_t> bytes);
+
 } // namespace Platform

@@ -6,6 +6,7 @@
 #include "Views/PreviewPain/CropSelection.h"
 #include "Views/PreviewPain/PreviewCodes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -35,13 +36,13 @@ public:
     void setThumbnailImageData(const Ref<QLNImageInfo>& image, const std::string& fileID);
     void clearImageData();
     void setImageViewSlideDirection(SlideDirection direction, const std::string& fileID);
-    bool isShowEnableImage() const;
     // In pixels, upright; 0 by 0 without a picture.
     QSize imageSize() const;
     // False while the pixels for the present zoom are still being decoded.
     bool isImageSharp() const;
 
     // Any thread.
+    bool isShowEnableImage() const { return m_isShowEnableImage; }
     std::string currentfileID() const;
     void setCurrentfileID(const std::string& fileID);
 
@@ -107,7 +108,7 @@ private:
 
     void delegatePreviewViewContentViewMouseDown(Plane::Point position, int clickCount) override;
     void delegatePreviewViewContentViewMouseUp(Plane::Point position, bool isInside) override;
-    void delegatePreviewViewContentViewMouseMoved(Plane::Point position) override;
+    void delegatePreviewViewContentViewMouseMoved() override;
     void delegatePreviewViewContentViewMouseDragged(Plane::Point position, Plane::Point travel) override;
     void delegatePreviewViewContentViewScroll(Plane::Point origin) override { scrollTo(origin); }
     void delegatePreviewViewContentViewContextMenu(QPoint screenPosition) override;
@@ -117,7 +118,7 @@ private:
     void display(const Ref<QLNImageInfo>& image, const std::string& fileID, Form form);
     void showDecodeError();
     void adoptPicture(bool isSameFile);
-    void updateMagnification();
+    void updateCanvasImage();
     void updateRatingVisibility();
     void zoomAboutPoint(int zoomID, Plane::Point position);
     void didChangeGeometry();
@@ -137,6 +138,9 @@ private:
     SplitMode m_splitMode = SplitMode::Single;
     int m_previewIndex = 0;
     bool m_isActive = false;
+    std::atomic<bool> m_isShowEnableImage = false;
     bool m_isEmbeddedJpeg = false;
+    bool m_hasRating = false;
+    Plane::Point m_reportedScrollOrigin;
     Platform::Lifetime m_lifetime;
 };

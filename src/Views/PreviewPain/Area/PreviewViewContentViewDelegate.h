@@ -13,7 +13,7 @@ public:
 
     virtual void delegatePreviewViewContentViewMouseDown(Plane::Point position, int clickCount) = 0;
     virtual void delegatePreviewViewContentViewMouseUp(Plane::Point position, bool isInside) = 0;
-    virtual void delegatePreviewViewContentViewMouseMoved(Plane::Point position) = 0;
+    virtual void delegatePreviewViewContentViewMouseMoved() = 0;
     virtual void delegatePreviewViewContentViewMouseDragged(Plane::Point position, Plane::Point travel) = 0;
     // The wheel or a scroll bar asks for this origin.
     virtual void delegatePreviewViewContentViewScroll(Plane::Point origin) = 0;

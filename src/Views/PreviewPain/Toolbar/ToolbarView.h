@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 
 class AngleControls;
 class QAbstractButton;
@@ -49,7 +48,11 @@ public:
     QAbstractButton* zoomInBtn() const { return m_zoomInBtn; }
     QAbstractButton* zoomOutBtn() const { return m_zoomOutBtn; }
 
+    QSize minimumSizeHint() const override;
+
 private:
+    void resizeEvent(QResizeEvent* event) override;
+
     template <typename... Parameters, typename... Arguments>
     void report(void (QLNToolbarViewDelegate::*message)(Parameters...), Arguments... arguments);
 
@@ -58,9 +61,15 @@ private:
     void addCropControls(QBoxLayout& row);
     void addRotationControls(QBoxLayout& row);
     void updateCropGroups();
+    void wrapIfNarrow();
 
     QLNToolbarViewDelegate* m_delegate = nullptr;
     SplitMode m_saveSplitMode = SplitMode::Single;
+
+    QBoxLayout* m_rows = nullptr;
+    QWidget* m_viewControls = nullptr;
+    // What shows only in the crop modes. In a narrow window it moves to a second row.
+    QWidget* m_cropControls = nullptr;
 
     QAbstractButton* m_singlePageBtn = nullptr;
     QAbstractButton* m_splitRightAndLeftBtn = nullptr;
@@ -68,15 +77,12 @@ private:
     QComboBox* m_magnificationSepecificationPopUp = nullptr;
     QAbstractButton* m_dotByDotBtn = nullptr;
     QAbstractButton* m_fullViewAngleDisplayBtn = nullptr;
-    QWidget* m_toolGroup = nullptr;
     QAbstractButton* m_zoomInBtn = nullptr;
     QAbstractButton* m_zoomOutBtn = nullptr;
     QAbstractButton* m_moveBtn = nullptr;
     QAbstractButton* m_cropBtn = nullptr;
-    QWidget* m_cropStyleGroup = nullptr;
     QComboBox* m_cropStylePopUp = nullptr;
     RatioFields* m_ratioFields = nullptr;
-    QWidget* m_rotationGroup = nullptr;
     QAbstractButton* m_rotate90Btn = nullptr;
     QAbstractButton* m_rotateArbitraryBtn = nullptr;
     AngleControls* m_angleControls = nullptr;

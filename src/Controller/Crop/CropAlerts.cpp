@@ -1,0 +1,15 @@
+#include "Controller/Crop/CropAlerts.h"
+
+CropSizeAlertWindowController::CropSizeAlertWindowController(const std::string& fileName,
+                                                             const CropSelection& crop)
+    : CropDialog("CROP_CONFIRM_TITLE", "ERROR_ALERT_MESSAGE_WARN_MINIMUM_CROP_FRAME", fileName)
+{
+    addCropSize(crop);
+    addOKAndCancel();
+}
+
+CropAlertWindowController::CropAlertWindowController(const std::string& fileName)
+    : CropDialog("CROP_OVERWRITE_CONFIRM_TITLE", "CROP_OVERWRITE_CONFIRM_MSG", fileName)
+{
+    addOKAndCancel();
+}

@@ -1,0 +1,108 @@
+#include "Views/PreviewPain/Area/PreviewImage.h"
+
+#include "Platform/Gui/ImageDecoder.h"
+
+#include <QColorSpace>
+
+namespace {
+
+int longerEdge(QSize size)
+{
+    return std::max(size.width(), size.height());
+}
+
+QImage decodeLevel(const QLNImageInfo& source, int edge)
+{
+    QImage pixels = Platform::decodeImage(source.GetBytes(), {.maxEdge = edge}).image;
+    if (pixels.colorSpace().isValid() && pixels.colorSpace() != QColorSpace::SRgb)
+        pixels.convertToColorSpace(QColorSpace::SRgb);
+    return pixels;
+}
+
+QImage reduce(const QImage& finer, int edge)
+{
+    const QSize size = finer.size().scaled(edge, edge, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return finer.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+std::shared_ptr<PreviewImage> PreviewImage::open(const Ref<QLNImageInfo>& source, int maxEdge)
+{
+    const QSize size = Platform::readImageSize(source->GetBytes());
+    if (size.isEmpty())
+        return nullptr;
+    const int finestEdge = maxEdge > 0 ? std::min(maxEdge, longerEdge(size)) : longerEdge(size);
+
+    static std::vector<std::weak_ptr<PreviewImage>> shown;
+    std::erase_if(shown, [](const auto& entry) { return entry.expired(); });
+    for (const auto& entry : shown) {
+        std::shared_ptr<PreviewImage> image = entry.lock();
+        if (image->m_source == source && image->m_finestEdge == finestEdge)
+            return image;
+    }
+    std::shared_ptr<PreviewImage> image(new PreviewImage(source, size, finestEdge));
+    shown.push_back(image);
+    return image;
+}
+
+PreviewImage::PreviewImage(Ref<QLNImageInfo> source, QSize size, int finestEdge)
+    : m_source(std::move(source)), m_size(size), m_finestEdge(finestEdge)
+{
+}
+
+int PreviewImage::levelFor(double screenPixelsPerPixel) const
+{
+    const double neededEdge = longerEdge(m_size) * screenPixelsPerPixel;
+    int level = 0;
+    while (level + 1 < kLevelCount && edgeOf(level + 1) >= neededEdge)
+        ++level;
+    return level;
+}
+
+QImage PreviewImage::nearestTo(int level) const
+{
+    QImage pixels = thisOrNextFiner(level);
+    while (pixels.isNull() && ++level < kLevelCount)
+        pixels = m_levels[level];
+    return pixels;
+}
+
+void PreviewImage::request(int level, Platform::Task done)
+{
+    m_waiting.push_back(std::move(done));
+    if (m_waiting.size() > 1)
+        return;
+
+    Platform::postToBackground([image = weak_from_this(), source = m_source, finer = thisOrNextFiner(level),
+                                level, edge = edgeOf(level)] {
+        if (image.expired())
+            return;
+        QImage pixels = finer.isNull() ? decodeLevel(*source, edge) : reduce(finer, edge);
+        Platform::postToMain([image, level, pixels = std::move(pixels)] {
+            if (const std::shared_ptr<PreviewImage> stillShown = image.lock())
+                stillShown->finish(level, pixels);
+        });
+    });
+}
+
+int PreviewImage::edgeOf(int level) const
+{
+    // Rounded up, as the JPEG decoder's own reductions are.
+    return ((m_finestEdge - 1) >> level) + 1;
+}
+
+QImage PreviewImage::thisOrNextFiner(int level) const
+{
+    while (level > 0 && !hasLevel(level))
+        --level;
+    return m_levels[level];
+}
+
+void PreviewImage::finish(int level, QImage pixels)
+{
+    m_hasFailed = pixels.isNull();
+    m_levels[level] = std::move(pixels);
+    for (const Platform::Task& done : std::exchange(m_waiting, {}))
+        done();
+}

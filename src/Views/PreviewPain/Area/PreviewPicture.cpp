@@ -1,0 +1,152 @@
+#include "Views/PreviewPain/Area/PreviewPicture.h"
+
+#include "Views/PreviewPain/Area/WidgetSpace.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+constexpr int kSlideMilliseconds = 150;
+
+} // namespace
+
+PreviewPicture::PreviewPicture(const PreviewCanvas& canvas, QWidget& view,
+                               std::function<void()> didFailToDecode)
+    : m_canvas(canvas), m_view(view), m_didFailToDecode(std::move(didFailToDecode))
+{
+    m_slide.setDuration(kSlideMilliseconds);
+    m_slide.setStartValue(0.0);
+    m_slide.setEndValue(1.0);
+    m_slide.setEasingCurve(QEasingCurve::InOutQuad);
+    QObject::connect(&m_slide, &QVariantAnimation::valueChanged, &view, [&view] { view.update(); });
+    QObject::connect(&m_slide, &QVariantAnimation::finished, &view, [this] { m_outgoing = {}; });
+}
+
+void PreviewPicture::show(std::shared_ptr<PreviewImage> image, bool isSameFile, SlideDirection slide)
+{
+    const QImage shown = m_image ? m_image->nearestTo(wantedLevel()) : QImage();
+    if (!shown.isNull())
+        m_outgoing = frameOf(shown);
+    m_isOutgoingSameFile = isSameFile && (m_isOutgoingSameFile || !shown.isNull());
+
+    m_slide.stop();
+    m_slideDirection = slide;
+    m_image = std::move(image);
+    m_isWaitingForPixels = false;
+}
+
+void PreviewPicture::clear()
+{
+    m_slide.stop();
+    m_outgoing = {};
+    m_image.reset();
+    m_isWaitingForPixels = false;
+}
+
+void PreviewPicture::requestPixels()
+{
+    if (!m_image)
+        return;
+    if (m_image->hasFailed()) {
+        m_didFailToDecode();
+        return;
+    }
+    if (!m_image->nearestTo(wantedLevel()).isNull())
+        retireOutgoing();
+    if (isSharp() || std::exchange(m_isWaitingForPixels, true))
+        return;
+
+    m_image->request(wantedLevel(), m_lifetime.guard([this] {
+        m_isWaitingForPixels = false;
+        requestPixels();
+        m_view.update();
+    }));
+}
+
+bool PreviewPicture::isSharp() const
+{
+    return m_image && m_image->hasLevel(wantedLevel());
+}
+
+void PreviewPicture::paint(QPainter& painter, bool isSmooth) const
+{
+    if (!m_image)
+        return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, isSmooth);
+
+    Frame current = frameOf(m_image->nearestTo(wantedLevel()));
+    if (current.pixels.isNull()) {
+        // A crop frame must never lie on the picture of another file.
+        if (m_isOutgoingSameFile)
+            paintFrame(painter, frameOf(m_outgoing.pixels), m_view.rect());
+        else if (!m_canvas.isCropping())
+            paintFrame(painter, m_outgoing, m_view.rect());
+        return;
+    }
+    if (m_slide.state() != QAbstractAnimation::Running) {
+        paintFrame(painter, current, m_view.rect());
+        return;
+    }
+
+    const int entrySide = m_slideDirection == SlideDirection::FromLeft ? -m_view.width() : m_view.width();
+    const int offset = qRound(entrySide * (1 - m_slide.currentValue().toDouble()));
+    const auto paintShifted = [&](Frame frame, int shift) {
+        frame.place.translate(shift, 0);
+        paintFrame(painter, frame, m_view.rect() & m_view.rect().translated(shift, 0));
+    };
+    paintShifted(m_outgoing, offset - entrySide);
+    paintShifted(current, offset);
+}
+
+void PreviewPicture::paintFrame(QPainter& painter, const Frame& frame, const QRect& visible)
+{
+    if (frame.pixels.isNull())
+        return;
+
+    // Between the screen's pixels, the picture would be blurred at 100 %.
+    QRectF place = frame.place;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (frame.angle == 0)
+        place.moveTopLeft(QPointF((place.topLeft() * ratio).toPoint()) / ratio);
+
+    QTransform transform = QTransform::fromTranslate(place.center().x(), place.center().y());
+    transform.rotate(frame.angle);
+    transform.translate(-place.width() / 2, -place.height() / 2);
+    transform.scale(place.width() / frame.pixels.width(), place.height() / frame.pixels.height());
+
+    // The margin gives the filter the neighbours of the outermost visible pixels.
+    const QRect source =
+        transform.inverted().mapRect(QRectF(visible)).toAlignedRect().adjusted(-2, -2, 2, 2) &
+        frame.pixels.rect();
+    if (source.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(visible, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, frame.angle != 0);
+    painter.setTransform(transform, true);
+    painter.drawImage(source, frame.pixels, source);
+    painter.restore();
+}
+
+int PreviewPicture::wantedLevel() const
+{
+    return m_image->levelFor(m_canvas.scale() * m_view.devicePixelRatioF());
+}
+
+PreviewPicture::Frame PreviewPicture::frameOf(QImage pixels) const
+{
+    const TurnedImage& placement = m_canvas.placement();
+    return {std::move(pixels), toWidget(m_canvas, Plane::Rect::around(placement.center, placement.size)),
+            placement.angle};
+}
+
+void PreviewPicture::retireOutgoing()
+{
+    if (m_outgoing.pixels.isNull() || m_slide.state() == QAbstractAnimation::Running)
+        return;
+    if (m_slideDirection == SlideDirection::None)
+        m_outgoing = {};
+    else
+        m_slide.start();
+}

@@ -1,0 +1,144 @@
+#include "Views/PreviewPain/PreviewPainView.h"
+
+#include "Views/PreviewPain/Area/PreviewViewContentView.h"
+#include "Views/PreviewPain/PreviewSettings.h"
+
+#include <QScopedValueRollback>
+#include <QVariantAnimation>
+
+// Which areas a split mode has, and where they lie.
+
+namespace {
+
+// Half the gap between two areas.
+constexpr int kHalfGap = 2;
+
+ImageController& imageStore()
+{
+    return *MainController::GetInstance()->m_imageController;
+}
+
+QRect between(const QRect& from, const QRect& to, double progress)
+{
+    return {from.topLeft() + (to.topLeft() - from.topLeft()) * progress,
+            from.size() + (to.size() - from.size()) * progress};
+}
+
+} // namespace
+
+void PreviewPainView::setSplitMode(SplitMode mode)
+{
+    if (mode == m_splitMode)
+        return;
+    // A comparison makes another area the active one, and a crop cannot change hands.
+    const PreviewView* active = getActivePreview();
+    if (active && isCropMode(active->actionMode()) && isBeforeAfter(mode) != isBeforeAfter(m_splitMode))
+        painViewDelegate().delegatePreviewPainAbortCropMode();
+
+    m_splitAnimation->stop();
+    m_splitMode = mode;
+    chooseAreas();
+    changeInformationDisplay(PreviewSettings::isInformationHidden());
+    if (m_isAnimation)
+        animateAreas();
+    else
+        layOutAreas();
+    if (isBeforeAfter(mode))
+        beginComparison();
+}
+
+// The active area comes first, and the others follow it in their order, going round. Each keeps its slot's
+// image.
+void PreviewPainView::chooseAreas()
+{
+    const QScopedValueRollback guard(m_isSynchronizing, true);
+    const auto oldCount = static_cast<int>(m_previewViewList.size());
+    const int newCount = previewAreaCount(m_splitMode);
+    for (int shifts = activePreviewIndex(); shifts > 0; --shifts) {
+        for (int index = 0; index + 1 < oldCount; ++index) {
+            std::swap(m_previewViewList[index], m_previewViewList[index + 1]);
+            imageStore().SwapImageInfo(index, index + 1);
+        }
+    }
+    for (int index = newCount; index < oldCount; ++index)
+        imageStore().SetImageInfo(index, nullptr);
+
+    m_previewViewList.resize(newCount);
+    for (int index = 0; index < newCount; ++index) {
+        std::unique_ptr<PreviewView>& area = m_previewViewList[index];
+        if (!area) {
+            area.reset(new PreviewView(*this, this));
+            area->contentView().setGeometry(rect());
+            area->contentView().lower();
+            area->contentView().show();
+            area->setActionMode(m_plainActionMode);
+        }
+        area->setPreviewSplitModeWithIndex(m_splitMode, index);
+    }
+}
+
+void PreviewPainView::beginComparison()
+{
+    const QScopedValueRollback guard(m_isSynchronizing, true);
+    const PreviewView& before = *m_previewViewList[kBeforeAreaIndex];
+    PreviewView& after = *m_previewViewList[kAfterAreaIndex];
+
+    after.setScaleValue(before.currentScaleValue());
+    if (!before.currentfileID().empty() && imageStore().CopyImageInfo(kBeforeAreaIndex, kAfterAreaIndex)) {
+        after.setImageData(imageStore().GetImageInfo(kAfterAreaIndex), before.currentfileID());
+    } else {
+        imageStore().SetImageInfo(kAfterAreaIndex, nullptr);
+        after.clearImageData();
+    }
+    syncScroll(before, after);
+}
+
+QRect PreviewPainView::frameOfArea(int index) const
+{
+    const bool isGrid = m_splitMode == SplitMode::Four;
+    const bool hasColumns =
+        isGrid || m_splitMode == SplitMode::BeforeAfterSideBySide || m_splitMode == SplitMode::TwoSideBySide;
+    const bool hasRows =
+        isGrid || m_splitMode == SplitMode::BeforeAfterStacked || m_splitMode == SplitMode::TwoStacked;
+
+    // Areas that scroll together must have one size, so an odd point goes into the gap.
+    QRect frame = rect();
+    if (hasColumns) {
+        frame.setWidth(width() / 2 - kHalfGap);
+        frame.moveLeft(index % 2 == 0 ? 0 : width() - frame.width());
+    }
+    if (hasRows) {
+        const int row = isGrid ? index / 2 : index;
+        frame.setHeight(height() / 2 - kHalfGap);
+        frame.moveTop(kHalfGap + (row == 0 ? 0 : height() - frame.height()));
+    }
+    return frame;
+}
+
+void PreviewPainView::resizeEvent(QResizeEvent*)
+{
+    layOutAreas();
+}
+
+void PreviewPainView::layOutAreas()
+{
+    const QScopedValueRollback guard(m_isSynchronizing, true);
+    const bool isAnimating = m_splitAnimation->state() == QAbstractAnimation::Running;
+    for (int index = 0; index < std::ssize(m_previewViewList); ++index) {
+        QRect frame = frameOfArea(index);
+        if (isAnimating)
+            frame =
+                between(m_framesBeforeAnimation[index], frame, m_splitAnimation->currentValue().toDouble());
+        m_previewViewList[index]->contentView().setGeometry(frame);
+    }
+    if (isBeforeAfter(m_splitMode))
+        syncScroll(*m_previewViewList[kBeforeAreaIndex], *m_previewViewList[kAfterAreaIndex]);
+}
+
+void PreviewPainView::animateAreas()
+{
+    m_framesBeforeAnimation.clear();
+    for (const auto& area : m_previewViewList)
+        m_framesBeforeAnimation.push_back(area->contentView().geometry());
+    m_splitAnimation->start();
+}

@@ -1,0 +1,142 @@
+#include "Views/PreviewPain/PreviewView.h"
+
+#include "Views/PreviewPain/Area/PreviewOverlays.h"
+#include "Views/PreviewPain/Area/PreviewPicture.h"
+#include "Views/PreviewPain/Area/PreviewViewContentView.h"
+#include "Views/PreviewPain/Crop/CropTool.h"
+#include "Views/PreviewPain/Geometry/PreviewCanvas.h"
+#include "Views/PreviewPain/PreviewViewDelegate.h"
+
+// An area's zoom and scroll, and where its widget's events go.
+
+using Plane::Point;
+
+int PreviewView::currentScaleValue() const
+{
+    return m_canvas->zoomID();
+}
+
+void PreviewView::setScaleValue(int zoomID)
+{
+    if (zoomID == currentScaleValue())
+        return;
+    // The full size of a KDW file may have become known since its embedded JPEG was shown.
+    updateCanvasImage();
+    m_canvas->setZoom(zoomID);
+    didChangeGeometry();
+}
+
+void PreviewView::setStepScale(ZoomStep step)
+{
+    setScaleValue(m_canvas->steppedZoom(step));
+    m_delegate.delegatePreviewViewChangeScaleValue(*this, currentScaleValue());
+}
+
+void PreviewView::zoomAboutPoint(int zoomID, Point position)
+{
+    updateCanvasImage();
+    m_canvas->setZoomAbout(zoomID, position);
+    didChangeGeometry();
+    m_delegate.delegatePreviewViewChangeScaleValue(*this, zoomID);
+}
+
+void PreviewView::backupScrollPosition()
+{
+    m_canvas->backupScrollPosition();
+}
+
+void PreviewView::restoreScrollPosition()
+{
+    m_canvas->restoreScrollPosition();
+    didChangeGeometry();
+}
+
+void PreviewView::scrollTo(Point origin)
+{
+    m_canvas->scrollTo(origin);
+    didChangeGeometry();
+}
+
+void PreviewView::didChangeGeometry()
+{
+    m_contentView->scrollView().reflectCanvas();
+    m_contentView->update();
+    m_picture->requestPixels();
+    if (std::exchange(m_reportedScrollOrigin, m_canvas->scrollOrigin()) != m_canvas->scrollOrigin())
+        m_delegate.delegatePreviewViewScrolled(*this);
+}
+
+void PreviewView::fireMouseMoveEvent()
+{
+    QPointF pixel(-1, -1);
+    const std::optional<Point> pointer = m_contentView->pointer();
+    if (pointer && m_canvas->placement().contains(m_canvas->toDocument(*pointer))) {
+        const Point onImage =
+            m_canvas->placement().toUnturned(m_canvas->toDocument(*pointer)) / m_canvas->scale();
+        pixel = {onImage.x, onImage.y};
+    }
+    m_delegate.painViewDelegate().delegatePreviewPainMouseMove(pixel);
+}
+
+void PreviewView::delegatePreviewViewContentViewMouseDown(Point position, int clickCount)
+{
+    const ActionMode mode = actionMode();
+    const bool isZoomTool = mode == ActionMode::ZoomIn || mode == ActionMode::ZoomOut;
+    if (!isFocus())
+        m_delegate.delegatePreviewViewSelected(m_previewIndex);
+    else if (clickCount == 2)
+        zoomAboutPoint(isZoomTool ? kZoomActualPixels : kZoomFit, position);
+    else if (isZoomTool)
+        zoomAboutPoint(m_canvas->steppedZoom(mode == ActionMode::ZoomIn ? ZoomStep::In : ZoomStep::Out),
+                       position);
+    else if (isCropMode(mode))
+        m_cropTool->mouseDown(m_canvas->toDocument(position));
+}
+
+void PreviewView::delegatePreviewViewContentViewMouseUp(Point position, bool isInside)
+{
+    if (isCropMode(actionMode())) {
+        m_cropTool->mouseUp(m_canvas->toDocument(position));
+        if (!isInside)
+            m_delegate.painViewDelegate().delegatePreviewPainOutOfRangeMouseUp();
+    } else if (isInside) {
+        m_delegate.painViewDelegate().delegatePreviewPainMouseUp(DragEnd::ButtonReleased);
+    }
+}
+
+void PreviewView::delegatePreviewViewContentViewMouseMoved()
+{
+    if (!isFocus())
+        return;
+    fireMouseMoveEvent();
+    m_cropTool->setCropCursor();
+}
+
+void PreviewView::delegatePreviewViewContentViewMouseDragged(Point position, Point travel)
+{
+    if (actionMode() == ActionMode::Hand)
+        scrollTo(m_canvas->scrollOrigin() - travel);
+    else if (isCropMode(actionMode()))
+        m_cropTool->mouseDragged(m_canvas->toDocument(position));
+}
+
+void PreviewView::delegatePreviewViewContentViewLayout(Plane::Size size)
+{
+    m_canvas->setViewportSize(size);
+    m_overlays->layOut();
+    didChangeGeometry();
+}
+
+void PreviewView::delegatePreviewViewContentViewPaint(QPainter& painter)
+{
+    // Nothing else tells of a move to a screen with other pixels.
+    if (isShowEnableImage() && !isImageSharp())
+        Platform::postToMain(m_lifetime.guard([this] { m_picture->requestPixels(); }));
+
+    const bool isCropping = m_canvas->isCropping() && m_canvas->hasImage();
+    if (isCropping)
+        paintCropBackdrop(painter, *m_canvas);
+    m_picture->paint(painter, !m_cropTool->isTurning());
+    if (isCropping)
+        paintCropFrame(painter, *m_canvas, m_cropTool->look());
+}

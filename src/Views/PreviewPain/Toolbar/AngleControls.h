@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QSlider;
+
+// The angle's slider and field. A change counts as complete only after a quiet time, so that a series of
+// small ones is committed once. There is one timer: each kind of change cancels a pending one. Main thread.
+class AngleControls : public QWidget {
+public:
+    struct Handlers {
+        std::function<void(double angle, bool isFirstMovement)> didMoveSlider;
+        std::function<void(double angle)> didTypeAngle;
+        std::function<void()> didComplete;
+    };
+
+    AngleControls(Handlers handlers, QWidget* parent);
+
+    // Reports nothing, and drops a typed angle that was not committed yet.
+    void setAngle(double angle);
+    void completeSoon();
+
+    bool isCommitPending() const { return m_valueChangeTimer.isActive(); }
+    void commitNow();
+    void cancelCommit();
+
+private:
+    void didChangeAngleSlider(double angle);
+    void validateAngleValueText(const QString& text);
+    void commit();
+
+    Handlers m_handlers;
+    QSlider* m_angleSlider;
+    QLineEdit* m_angleValueTxt;
+    // The slider holds tenths only.
+    double m_angle = 0;
+    QTimer m_valueChangeTimer;
+    bool m_hasTypedAngle = false;
+    // The picture has been turned, and waits to hear that the change is complete.
+    bool m_isTurnOpen = false;
+};
