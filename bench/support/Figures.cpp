@@ -13,12 +13,16 @@ constexpr double kUnmeasured = std::numeric_limits<double>::infinity();
 
 bool anyMissed = false;
 
-void report(std::string_view name, double measured, std::string_view relation, double target, bool met)
+std::ostream& startLine(std::string_view name, double measured)
+{
+    return std::cout << std::left << std::setw(72) << name << std::right << std::fixed << std::setprecision(2)
+                     << std::setw(9) << measured;
+}
+
+void judge(std::string_view name, double measured, std::string_view relation, double target, bool met)
 {
     anyMissed = anyMissed || !met;
-    std::cout << std::left << std::setw(72) << name << std::right << std::fixed << std::setprecision(2)
-              << std::setw(9) << measured << "   " << relation << ' ' << target << (met ? "" : "   MISSED")
-              << std::endl;
+    startLine(name, measured) << "   " << relation << ' ' << target << (met ? "" : "   MISSED") << std::endl;
 }
 
 } // namespace
@@ -48,12 +52,17 @@ double ratio(const Work& work, const Work& baseline, int runs)
 
 void expectAtMost(std::string_view name, double measured, double target)
 {
-    report(name, measured, "at most", target, measured <= target);
+    judge(name, measured, "at most", target, measured <= target);
 }
 
 void expectAtLeast(std::string_view name, double measured, double target)
 {
-    report(name, measured, "at least", target, measured >= target);
+    judge(name, measured, "at least", target, measured >= target);
+}
+
+void report(std::string_view name, double measured)
+{
+    startLine(name, measured) << std::endl;
 }
 
 int exitStatus()

@@ -20,6 +20,7 @@ double ratio(const Work& work, const Work& baseline, int runs = 5);
 // Each prints one line: name, measured value, target.
 void expectAtMost(std::string_view name, double measured, double target);
 void expectAtLeast(std::string_view name, double measured, double target);
+void report(std::string_view name, double measured); // A figure without a target.
 
 // Non-zero once a figure has missed its target.
 int exitStatus();

@@ -71,18 +71,6 @@ std::string WholeOrTenths(double value)
     return value == std::floor(value) ? Decimal(value, 0) : Decimal(RoundToTenths(value), 1);
 }
 
-template <typename Number>
-ImageStatus ReadFraction(const TiffIfd* ifd, uint16_t tag, uint16_t type,
-                         CExifMetaInfo::Fraction<Number>& value)
-{
-    IMAGING_TRY(Require(ifd, ImageStatus::NoExif));
-    IMAGING_TRY(Require(ifd->FindEntry(tag), ImageStatus::TagAbsent));
-    IMAGING_TRY(Require(ifd->GetType(tag) == type, ImageStatus::WrongTagType));
-    IMAGING_TRY(Require(ifd->GetCount(tag) == 1, ImageStatus::WrongTagCount));
-    value = {};
-    return ifd->ReadValue(tag, &value);
-}
-
 } // namespace
 
 Result CExifMetaInfo::GetMakerNoteWord(std::string& text) const
@@ -141,12 +129,14 @@ Result CExifMetaInfo::GetInteropIndex(std::string& text) const
 
 ImageStatus CExifMetaInfo::GetExposureTime(Fraction<uint32_t>& seconds) const
 {
-    return ReadFraction(m_exifIfd, TiffTag::ExposureTime, TiffType::Rational, seconds);
+    return m_exifIfd ? m_exifIfd->ReadExactly({TiffTag::ExposureTime, TiffType::Rational, 1, &seconds})
+                     : ImageStatus::NoExif;
 }
 
 ImageStatus CExifMetaInfo::GetShutterSpeedValue(Fraction<int32_t>& apex) const
 {
-    return ReadFraction(m_exifIfd, TiffTag::ShutterSpeedValue, TiffType::SRational, apex);
+    return m_exifIfd ? m_exifIfd->ReadExactly({TiffTag::ShutterSpeedValue, TiffType::SRational, 1, &apex})
+                     : ImageStatus::NoExif;
 }
 
 ImageStatus CExifMetaInfo::GetExposureTimeText(std::string& text) const

@@ -1,8 +1,16 @@
 #include "imaging/exif/ExifIfdSet.h"
 
+#include "imaging/exif/ExifThumbnail.h"
+
 using enum ImageStatus;
 
 namespace {
+
+int16_t OrientationOf(const TiffIfd* ifd)
+{
+    constexpr uint16_t kUpright = 1;
+    return static_cast<int16_t>(ifd ? ifd->FindShort(TiffTag::Orientation).value_or(kUpright) : kUpright);
+}
 
 ImageStatus ReadIfd(TiffStream& tiff, uint32_t offset, std::unique_ptr<TiffIfd>& ifd)
 {
@@ -54,4 +62,19 @@ ImageStatus ExifIfdSet::ReadIfds(TiffStream& tiff, bool skipExif)
         IMAGING_TRY(FollowPointer(*ifd1, TiffTag::GpsIfdPointer, ifd1GpsIfd));
     }
     return Ok;
+}
+
+ImageStatus ExifIfdSet::ReadThumbnail(std::unique_ptr<Image_RGBBitmap>& bitmap) const
+{
+    return ExifThumbnail(ifd1.get()).ReadStrips(bitmap);
+}
+
+int16_t ExifIfdSet::GetOrientation() const
+{
+    return ifd0 ? OrientationOf(ifd0.get()) : kNotParsed;
+}
+
+int16_t ExifIfdSet::GetThumbnailOrientation() const
+{
+    return OrientationOf(ifd1.get());
 }

@@ -11,22 +11,6 @@ namespace {
 
 constexpr size_t kMaximumApp2Segments = 512;
 constexpr uint16_t kShortestExifSegment = 9;
-constexpr int16_t kUpright = 1;
-constexpr auto kNotScanned = static_cast<int16_t>(WrongState);
-
-int16_t OrientationOf(const TiffIfd& ifd)
-{
-    uint16_t orientation = kUpright;
-    ifd.GetListed(Ifd0ExifTags, TiffTag::Orientation, &orientation);
-    return static_cast<int16_t>(orientation);
-}
-
-ImageStatus CheckDenominators(std::span<const Image_Rational> values)
-{
-    for (const Image_Rational& value : values)
-        IMAGING_TRY(Require(value.denominator != 0, InvalidTagValue));
-    return Ok;
-}
 
 ImageStatus CheckResolution(const TiffIfd& ifd0)
 {
@@ -91,6 +75,7 @@ void JpegExifReader::Close()
     Free();
     m_exifTiff.reset();
     m_exifWindow.reset();
+    m_decoder.ReleaseScan();
     m_decoder.FreeTables();
     m_useFrameSize = 0;
 }
@@ -149,24 +134,14 @@ ImageStatus JpegExifReader::ReadAPP2Segment(int index, uint8_t* buffer, uint32_t
     return stream.Seek(position);
 }
 
-int16_t JpegExifReader::GetOrientation() const
-{
-    return ifd0 ? OrientationOf(*ifd0) : kNotScanned;
-}
-
-int16_t JpegExifReader::GetThumbnailOrientation() const
-{
-    return ifd1 ? OrientationOf(*ifd1) : kUpright;
-}
-
 int16_t JpegExifReader::GetWidth() const
 {
-    return exifIfd ? static_cast<int16_t>(GetSize().width) : kNotScanned;
+    return exifIfd ? static_cast<int16_t>(GetSize().width) : kNotParsed;
 }
 
 int16_t JpegExifReader::GetHeight() const
 {
-    return exifIfd ? static_cast<int16_t>(GetSize().height) : kNotScanned;
+    return exifIfd ? static_cast<int16_t>(GetSize().height) : kNotParsed;
 }
 
 JpegExifReader::Size JpegExifReader::GetSize() const
@@ -199,21 +174,20 @@ ImageStatus JpegExifReader::GetYCbCrParameters(std::array<uint8_t, 4>& component
                                                LumaCoefficients& coefficients,
                                                ChromaPositioning& positioning) const
 {
-    IMAGING_TRY(Require(ifd0 && exifIfd, WrongState));
+    IMAGING_TRY(RequireScanned());
     IMAGING_TRY(CheckResolution(*ifd0));
 
     IMAGING_TRY(Require(ifd0->FindEntry(TiffTag::YCbCrPositioning), TagAbsent));
     IMAGING_TRY(ifd0->GetListed(Ifd0ExifTags, TiffTag::YCbCrPositioning, &positioning));
-    IMAGING_TRY(
-        Require(positioning == ChromaPositioning::Centred || positioning == ChromaPositioning::CoSited,
-                InvalidTagValue));
+    IMAGING_TRY(Require(IsValid(positioning), InvalidTagValue));
 
     IMAGING_TRY(ifd0->GetListed(Ifd0ExifTags, TiffTag::YCbCrCoefficients, coefficients.data()));
-    IMAGING_TRY(CheckDenominators(coefficients));
+    IMAGING_TRY(
+        Require(LumaWeights(coefficients).AreUsable() && HaveDenominators(coefficients), InvalidTagValue));
 
     std::array<Image_Rational, 6> referenceBlackWhite;
     IMAGING_TRY(ifd0->GetListed(Ifd0ExifTags, TiffTag::ReferenceBlackWhite, referenceBlackWhite.data()));
-    IMAGING_TRY(CheckDenominators(referenceBlackWhite));
+    IMAGING_TRY(Require(HaveDenominators(referenceBlackWhite), InvalidTagValue));
 
     return ReadComponentOrder(*exifIfd, componentOrder);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <numeric>
 
@@ -35,11 +34,3 @@ struct Image_Rational {
     }
 };
 static_assert(sizeof(Image_Rational) == 8);
-
-// The weights of red, green and blue in luma: the YCbCrCoefficients tag.
-using LumaCoefficients = std::array<Image_Rational, 3>;
-
-inline constexpr LumaCoefficients kBt601Coefficients{{{299, 1000}, {587, 1000}, {114, 1000}}};
-
-// Where a chroma sample lies among its luma samples: the YCbCrPositioning tag.
-enum class ChromaPositioning : uint16_t { Centred = 1, CoSited = 2 };

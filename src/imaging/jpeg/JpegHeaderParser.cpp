@@ -17,11 +17,6 @@ constexpr uint8_t kLastQuantTableId = 3;
 constexpr uint8_t kHuffmanClassAndIdBits = 0x11;
 constexpr uint16_t kDriLength = 4;
 
-size_t HuffmanSlot(uint8_t classAndId)
-{
-    return 2 * (classAndId & 1) + (classAndId >> 4 & 1);
-}
-
 bool IsSamplingFactor(uint8_t factor)
 {
     return factor >= 1 && factor <= kLargestSamplingFactor;
@@ -181,7 +176,7 @@ ImageStatus JpegHeaderParser::ParseDHT()
         IMAGING_TRY(m_stream.Read(table.counts.size(), table.counts.data()));
         table.symbols.resize(std::accumulate(table.counts.begin(), table.counts.end(), 0u));
         IMAGING_TRY(m_stream.Read(table.symbols.size(), table.symbols.data()));
-        m_huffmanTables[HuffmanSlot(classAndId)] = std::move(table);
+        m_huffmanTables[JpegHuffmanTable::Slot(classAndId)] = std::move(table);
     }
     return Require(m_stream.Tell() == end, BadJpegSegment);
 }
@@ -225,7 +220,7 @@ ImageStatus JpegHeaderParser::CheckQuantTables() const
 
 const JpegHuffmanSpec* JpegHeaderParser::GetHuffmanTable(uint8_t classAndId) const
 {
-    const auto& table = m_huffmanTables[HuffmanSlot(classAndId)];
+    const auto& table = m_huffmanTables[JpegHuffmanTable::Slot(classAndId)];
     return table ? &*table : nullptr;
 }
 

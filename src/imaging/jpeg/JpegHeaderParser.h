@@ -1,10 +1,9 @@
 #pragma once
 
+#include "imaging/jpeg/JpegTables.h"
 #include "imaging/stream/ByteStream.h"
 
-#include <array>
 #include <optional>
-#include <vector>
 
 struct JpegFrameComponent {
     uint8_t id = 0;
@@ -22,15 +21,6 @@ struct JpegFrame {
     uint8_t maxH = 0;
     uint8_t maxV = 0;
     uint16_t restartInterval = 0;
-};
-
-// In zigzag order, as DQT stores it.
-using JpegQuantTable = std::array<uint16_t, 64>;
-
-// As DHT stores it: how many codes have each length from 1 to 16, then their symbols.
-struct JpegHuffmanSpec {
-    std::array<uint8_t, 16> counts{};
-    std::vector<uint8_t> symbols;
 };
 
 // The header side of JpegDecoder: the segments of a baseline JPEG from SOI up to the first SOS.
@@ -54,7 +44,7 @@ public:
     const JpegFrame& GetFrame() const { return m_frame; }
     uint32_t GetScanPosition() const { return m_scanPosition; } // That of the SOS length field.
 
-    // Null until defined. The Huffman table is named as in DHT: its class in bit 4, its id in bit 0.
+    // Null until defined.
     const JpegHuffmanSpec* GetHuffmanTable(uint8_t classAndId) const;
     const JpegQuantTable* GetQuantTable(uint8_t id) const;
 

@@ -21,4 +21,6 @@ enum : uint16_t {
     Fill = 0xFFFF, // No marker: a fill byte, and the prefix of whatever follows (B.1.1.2).
 };
 
+inline constexpr uint16_t kRestartMarkerCount = 8;
+
 } // namespace JpegMarker

@@ -34,6 +34,7 @@ public:
     WindowByteStream(ByteStream& inner, uint32_t start) { Open(inner, start); }
 
     void Open(ByteStream& inner, uint32_t start);
+    uint32_t GetStart() const { return m_start; }
 
     ImageStatus Read(uint32_t count, void* destination) override { return m_inner->Read(count, destination); }
     ImageStatus Write(uint32_t count, const void* source) override { return m_inner->Write(count, source); }

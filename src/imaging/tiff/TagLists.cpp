@@ -81,7 +81,7 @@ constexpr TagDescriptor kIfd0TiffTags[] = {
     {StripByteCounts, ShortOrLong | kVariableCount, 1},
     kXResolution,
     kYResolution,
-    {PlanarConfiguration, Short, 1, kShorts<1>},
+    {TiffTag::PlanarConfiguration, Short, 1, kShorts<1>},
     kResolutionUnit,
     kTransferFunction,
     kSoftware,
@@ -237,10 +237,63 @@ constexpr TagDescriptor kExifDefaultTags[] = {
     {ColorSpace, Short, 1, kShorts<1>},
 };
 
-constexpr TagDescriptor kResolutionTags[] = {
-    {XResolution, Rational, 1, kLongs<720000, 10000>},
-    {YResolution, Rational, 1, kLongs<720000, 10000>},
+constexpr TagDescriptor kXResolution72{XResolution, Rational, 1, kLongs<720000, 10000>};
+constexpr TagDescriptor kYResolution72{YResolution, Rational, 1, kLongs<720000, 10000>};
+constexpr TagDescriptor kResolutionTags[] = {kXResolution72, kYResolution72, kResolutionUnit};
+
+constexpr TagDescriptor kJpegThumbnailTags[] = {
+    {Compression, Short, 1, kShorts<6>},
+    kXResolution72,
+    kYResolution72,
     kResolutionUnit,
+    {JPEGInterchangeFormat, Long, 1},
+    {JPEGInterchangeFormatLength, Long, 1},
+};
+
+constexpr TagDescriptor kStripImageTags[] = {
+    {ImageWidth, Long, 1},
+    {ImageLength, Long, 1},
+    {BitsPerSample, Short, 3, kShorts<8, 8, 8>},
+    kCompression,
+    {PhotometricInterpretation, Short, 1},
+    {RowsPerStrip, Long, 1},
+    {SamplesPerPixel, Short, 1, kShorts<3>},
+    kXResolution72,
+    kYResolution72,
+    kResolutionUnit,
+};
+
+constexpr TagDescriptor kYccLayoutTags[] = {kYccSubsampling, {YCbCrPositioning, Short, 1}};
+constexpr TagDescriptor kYccIfdTags[] = {
+    {YCbCrCoefficients, Rational, 3}, kYccSubsampling, {YCbCrPositioning, Short, 1}, kReference};
+constexpr TagDescriptor kPlanarConfiguration{TiffTag::PlanarConfiguration, Short, 1};
+
+constexpr TagDescriptor kRgbReaderTags[] = {
+    {ImageWidth, ShortOrLong, 1},
+    {ImageLength, ShortOrLong, 1},
+    {SamplesPerPixel, Short, 1, kShorts<1>},
+    kCompression,
+    {PhotometricInterpretation, Short, 1},
+    {StripOffsets, ShortOrLong, 1},
+    {RowsPerStrip, ShortOrLong, 1, kLongs<UINT32_MAX>},
+    {StripByteCounts, ShortOrLong, 1},
+    kXResolution,
+    kYResolution,
+    {TiffTag::PlanarConfiguration, Short, 1, kShorts<1>},
+    kResolutionUnit,
+};
+
+constexpr TagDescriptor kYccReaderTags[] = {
+    kCoefficients,
+    {YCbCrSubSampling, Short, 2, kShorts<2, 2>},
+    kPositioning,
+    {ReferenceBlackWhite, Rational, 6},
+};
+
+// RGB needs the first five, a YCbCr thumbnail one more, a YCbCr image all.
+constexpr uint16_t kRequiredTags[] = {
+    BitsPerSample,  Compression,      SamplesPerPixel,  RowsPerStrip,
+    ResolutionUnit, YCbCrSubSampling, YCbCrPositioning,
 };
 
 } // namespace
@@ -257,3 +310,14 @@ constinit const TagList ExifPointerTag{&kExifPointer, 1};
 constinit const TagList GpsPointerTag{&kGpsPointer, 1};
 constinit const TagList InteropPointerTag{&kInteropPointer, 1};
 constinit const TagList YccSubsamplingTag{&kYccSubsampling, 1};
+constinit const TagList JpegThumbnailTags = kJpegThumbnailTags;
+constinit const TagList StripImageTags = kStripImageTags;
+constinit const TagList YccLayoutTags = kYccLayoutTags;
+constinit const TagList YccIfdTags = kYccIfdTags;
+constinit const TagList RgbReaderTags = kRgbReaderTags;
+constinit const TagList YccReaderTags = kYccReaderTags;
+constinit const TagList PlanarConfigurationTag{&kPlanarConfiguration, 1};
+
+constinit const RequiredTags RgbRequiredTags{kRequiredTags, 5};
+constinit const RequiredTags YccThumbnailRequiredTags{kRequiredTags, 6};
+constinit const RequiredTags YccRequiredTags = kRequiredTags;

@@ -10,6 +10,14 @@ extern const TagList ExifTags;
 extern const TagList GpsTags;
 extern const TagList InteropTags;
 
+// What the strip readers expect, and the tags that they demand whatever their defaults.
+extern const TagList RgbReaderTags;
+extern const TagList YccReaderTags;
+using RequiredTags = std::span<const uint16_t>;
+extern const RequiredTags RgbRequiredTags;
+extern const RequiredTags YccRequiredTags;
+extern const RequiredTags YccThumbnailRequiredTags;
+
 // What the writers add.
 extern const TagList ExifPointerTag;
 extern const TagList GpsPointerTag;
@@ -17,5 +25,10 @@ extern const TagList InteropPointerTag;
 extern const TagList YccSubsamplingTag;
 extern const TagList ExifDefaultTags;
 extern const TagList ResolutionTags;
+extern const TagList StripImageTags;
+extern const TagList YccIfdTags;
+extern const TagList YccLayoutTags;
+extern const TagList PlanarConfigurationTag;
+extern const TagList JpegThumbnailTags;
 
 inline constexpr char kExifVersion[] = "0230";

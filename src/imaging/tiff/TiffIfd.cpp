@@ -196,6 +196,15 @@ ImageStatus TiffIfd::ReadValue(uint16_t tag, void* values) const
     return entry ? ReadEntryValue(*entry, values) : TagAbsent;
 }
 
+ImageStatus TiffIfd::ReadExactly(const TagRequest& request) const
+{
+    const TiffEntry* entry = FindEntry(request.tag);
+    IMAGING_TRY(Require(entry, TagAbsent));
+    IMAGING_TRY(Require(entry->type == request.type, WrongTagType));
+    IMAGING_TRY(Require(entry->count == request.count, WrongTagCount));
+    return ReadEntryValue(*entry, request.data);
+}
+
 ImageStatus TiffIfd::ReadValue(uint16_t tag, std::vector<uint8_t>& bytes) const
 {
     IMAGING_TRY(CheckValueInStream(tag));
@@ -237,6 +246,11 @@ std::optional<uint32_t> TiffIfd::FindInteger(uint16_t tag) const
     return value;
 }
 
+std::optional<uint16_t> TiffIfd::FindShort(uint16_t tag) const
+{
+    return GetType(tag) == TiffType::Short ? std::optional<uint16_t>(FindInteger(tag)) : std::nullopt;
+}
+
 ImageStatus TiffIfd::WriteValue(uint16_t tag, const void* values)
 {
     const TiffEntry* found = FindEntry(tag);
@@ -251,4 +265,17 @@ ImageStatus TiffIfd::WriteValue(uint16_t tag, const void* values)
     const uint32_t unitSize = UnitSize(entry.type);
     IMAGING_TRY(m_tiff->Seek(entry.value));
     return m_tiff->WriteUnits(entry.ByteSize() / unitSize, unitSize, values);
+}
+
+ImageStatus TiffIfd::WriteIntegers(uint16_t tag, std::span<const uint32_t> values)
+{
+    const TiffEntry* entry = FindEntry(tag);
+    IMAGING_TRY(Require(entry, TagAbsent));
+    IMAGING_TRY(Require(TiffType::IsInteger(entry->type), WrongTagType));
+    IMAGING_TRY(Require(entry->count == values.size(), WrongTagCount));
+    if (entry->type == TiffType::Long)
+        return WriteValue(tag, values.data());
+    const std::vector<uint16_t> shorts(values.begin(), values.end());
+    IMAGING_TRY(Require(std::equal(shorts.begin(), shorts.end(), values.begin()), InvalidTagValue));
+    return WriteValue(tag, shorts.data());
 }

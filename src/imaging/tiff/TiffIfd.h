@@ -50,12 +50,20 @@ public:
     ImageStatus ReadInteger(uint16_t tag, uint32_t* values) const;
     ImageStatus WriteValue(uint16_t tag, const void* values);
 
+    // Checks presence, type and count, in this order, and then reads into the request's data.
+    ImageStatus ReadExactly(const TagRequest& request) const;
+
     // These size the buffer themselves, and only once they know that the value lies in the stream.
     ImageStatus ReadValue(uint16_t tag, std::vector<uint8_t>& bytes) const;
     ImageStatus ReadInteger(uint16_t tag, std::vector<uint32_t>& values) const;
 
-    // The value of a tag that holds exactly one SHORT or LONG.
+    // The value of a tag that holds exactly one SHORT or LONG, and exactly one SHORT.
     std::optional<uint32_t> FindInteger(uint16_t tag) const;
+    std::optional<uint16_t> FindShort(uint16_t tag) const;
+
+    // TIFF 6.0 lets many tags be either; the numbers are narrowed to the entry's type if they fit.
+    ImageStatus WriteIntegers(uint16_t tag, std::span<const uint32_t> values);
+    ImageStatus WriteInteger(uint16_t tag, uint32_t value) { return WriteIntegers(tag, {&value, 1}); }
 
     // By descriptor. An absent tag reads as its default; a null buffer only checks the entry.
     ImageStatus EnsureEntry(const TagDescriptor& descriptor);

@@ -1,7 +1,5 @@
 #include "imaging/tiff/TiffStripCopier.h"
 
-#include <algorithm>
-
 using enum ImageStatus;
 using TiffTag::StripByteCounts;
 using TiffTag::StripOffsets;
@@ -30,28 +28,6 @@ ImageStatus TiffStripCopier::CopyStrips()
         IMAGING_TRY(CopyStream(from, to, byteCounts[strip]));
     }
 
-    IMAGING_TRY(CheckIntegersFit(m_destination, StripOffsets, offsets));
-    IMAGING_TRY(CheckIntegersFit(m_destination, StripByteCounts, byteCounts));
-    IMAGING_TRY(WriteIntegers(m_destination, StripOffsets, offsets));
-    return WriteIntegers(m_destination, StripByteCounts, byteCounts);
-}
-
-ImageStatus CheckIntegersFit(const TiffIfd& ifd, uint16_t tag, std::span<const uint32_t> values)
-{
-    const TiffEntry* entry = ifd.FindEntry(tag);
-    IMAGING_TRY(Require(entry, TagAbsent));
-    IMAGING_TRY(Require(TiffType::IsInteger(entry->type), WrongTagType));
-    IMAGING_TRY(Require(entry->count == values.size(), WrongTagCount));
-    const auto fitsShort = [](uint32_t value) { return value <= UINT16_MAX; };
-    return Require(entry->type == TiffType::Long || std::all_of(values.begin(), values.end(), fitsShort),
-                   InvalidTagValue);
-}
-
-ImageStatus WriteIntegers(TiffIfd& ifd, uint16_t tag, std::span<const uint32_t> values)
-{
-    IMAGING_TRY(CheckIntegersFit(ifd, tag, values));
-    if (ifd.GetType(tag) == TiffType::Long)
-        return ifd.WriteValue(tag, values.data());
-    const std::vector<uint16_t> shorts(values.begin(), values.end());
-    return ifd.WriteValue(tag, shorts.data());
+    IMAGING_TRY(m_destination.WriteIntegers(StripOffsets, offsets));
+    return m_destination.WriteIntegers(StripByteCounts, byteCounts);
 }

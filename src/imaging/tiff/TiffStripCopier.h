@@ -16,7 +16,3 @@ private:
     const TiffIfd& m_source;
     TiffIfd& m_destination;
 };
-
-// Whether the numbers can be stored in the tag's entry, which may be SHORT or LONG, and storing them.
-ImageStatus CheckIntegersFit(const TiffIfd& ifd, uint16_t tag, std::span<const uint32_t> values);
-ImageStatus WriteIntegers(TiffIfd& ifd, uint16_t tag, std::span<const uint32_t> values);

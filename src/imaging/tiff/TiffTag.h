@@ -75,6 +75,7 @@ enum : uint16_t {
     ReferenceBlackWhite = 532,
     Copyright = 33432,
     ExposureTime = 33434,
+    FNumber = 33437,
     ExifIfdPointer = 34665,
     GpsIfdPointer = 34853,
     ExifVersion = 36864,
@@ -83,6 +84,15 @@ enum : uint16_t {
     ComponentsConfiguration = 37121,
     CompressedBitsPerPixel = 37122,
     ShutterSpeedValue = 37377,
+    ApertureValue = 37378,
+    BrightnessValue = 37379,
+    ExposureBiasValue = 37380,
+    MaxApertureValue = 37381,
+    SubjectDistance = 37382,
+    MeteringMode = 37383,
+    LightSource = 37384,
+    Flash = 37385,
+    FocalLength = 37386,
     FlashpixVersion = 40960,
     ColorSpace = 40961,
     PixelXDimension = 40962,
@@ -92,3 +102,7 @@ enum : uint16_t {
 };
 
 } // namespace TiffTag
+
+// Values of the tags of the same names.
+enum class Photometric : uint16_t { Rgb = 2, YCbCr = 6 };
+enum class PlanarConfiguration : uint16_t { Chunky = 1, Planar = 2 };

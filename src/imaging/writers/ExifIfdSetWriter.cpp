@@ -1,0 +1,232 @@
+#include "imaging/writers/ExifIfdSetWriter.h"
+
+#include "imaging/tiff/TiffStripWriter.h"
+
+using enum ImageStatus;
+using TiffTag::ExifIfdPointer;
+using TiffTag::GpsIfdPointer;
+using TiffTag::InteropIfdPointer;
+
+namespace {
+
+constexpr uint32_t kLongestSegment = UINT16_MAX;
+
+ImageStatus PlaceWithList(TiffIfd& ifd, TagList list)
+{
+    IMAGING_TRY(ifd.AddEntriesFromList(list));
+    IMAGING_TRY(ifd.Write());
+    return ifd.WriteList(list);
+}
+
+// The parent's pointer may have come with the source's tags. It must never keep the source's offset.
+ImageStatus CopyChild(const TiffIfd* source, TagList list, TiffIfd& child, TiffIfd& parent, uint16_t tag)
+{
+    if (!parent.FindEntry(tag))
+        return Ok;
+    IMAGING_TRY(source ? child.CopyFrom(*source, list) : child.Write());
+    return parent.WriteInteger(tag, child.GetOffset());
+}
+
+} // namespace
+
+void ExifIfdSetWriter::Init(ByteStream& stream)
+{
+    m_stream = &stream;
+    Free();
+    ifd0ExtraTags = {};
+    exifDefaultTags = ExifDefaultTags;
+    gpsExtraTags = {};
+}
+
+ImageStatus ExifIfdSetWriter::CreateIfds(TiffStream& tiff)
+{
+    for (auto* ifd : {&ifd0, &ifd1, &exifIfd, &gpsIfd, &ifd1ExifIfd, &ifd1GpsIfd, &interopIfd})
+        *ifd = std::make_unique<TiffIfd>(tiff);
+    return exifDefaultTags.empty() ? Ok : exifIfd->EnsureEntry(exifDefaultTags.front());
+}
+
+ImageStatus ExifIfdSetWriter::AddPointerTo(const TiffIfd* child, TiffIfd& parent, uint16_t tag)
+{
+    return child && child->HasEntries() ? parent.EnsureEntry({tag, TiffType::Long, 1}) : Ok;
+}
+
+ImageStatus ExifIfdSetWriter::WriteChild(TiffIfd* child, TiffIfd& parent, uint16_t tag)
+{
+    if (!child || !child->HasEntries())
+        return Ok;
+    IMAGING_TRY(child->Write());
+    return parent.WriteInteger(tag, child->GetOffset());
+}
+
+ImageStatus ExifIfdSetWriter::AddIfd0Pointers()
+{
+    IMAGING_TRY(RequireIfds());
+    IMAGING_TRY(ifd0->AddEntriesFromList(ExifPointerTag));
+    IMAGING_TRY(AddPointerTo(gpsIfd.get(), *ifd0, GpsIfdPointer));
+    return ifd0->AddEntriesFromList(ifd0ExtraTags);
+}
+
+ImageStatus ExifIfdSetWriter::WriteIfd0Pointers(TiffStream& tiff)
+{
+    IMAGING_TRY(RequireIfds());
+    IMAGING_TRY(ifd0->WriteList(ifd0ExtraTags));
+    return tiff.SetFirstIfdOffset(ifd0->GetOffset());
+}
+
+ImageStatus ExifIfdSetWriter::AddGpsPointer()
+{
+    IMAGING_TRY(RequireIfds());
+    return ifd0->AddEntriesFromList(GpsPointerTag);
+}
+
+ImageStatus ExifIfdSetWriter::WriteGpsPointer(TiffStream& tiff)
+{
+    IMAGING_TRY(RequireIfds());
+    return tiff.SetFirstIfdOffset(ifd0->GetOffset());
+}
+
+ImageStatus ExifIfdSetWriter::WriteExifIfd()
+{
+    IMAGING_TRY(RequireIfds());
+    IMAGING_TRY(AddPointerTo(interopIfd.get(), *exifIfd, InteropIfdPointer));
+    IMAGING_TRY(PlaceWithList(*exifIfd, exifDefaultTags));
+    IMAGING_TRY(WriteChild(interopIfd.get(), *exifIfd, InteropIfdPointer));
+    IMAGING_TRY(exifIfd->SetListed(ExifTags, TiffTag::ExifVersion, kExifVersion));
+    IMAGING_TRY(ifd0->WriteInteger(ExifIfdPointer, exifIfd->GetOffset()));
+    return gpsIfd->HasEntries() ? WriteGpsIfd() : Ok;
+}
+
+ImageStatus ExifIfdSetWriter::WriteGpsIfd()
+{
+    IMAGING_TRY(RequireIfds());
+    IMAGING_TRY(PlaceWithList(*gpsIfd, gpsExtraTags));
+    return ifd0->WriteInteger(GpsIfdPointer, gpsIfd->GetOffset());
+}
+
+ImageStatus ExifIfdSetWriter::RewriteIfd(TiffIfd* ifd)
+{
+    return ifd && ifd->IsPlaced() ? ifd->Write() : Ok;
+}
+
+ImageStatus ExifIfdSetWriter::RewriteAll()
+{
+    for (const auto* ifd : {&ifd0, &exifIfd, &ifd1, &gpsIfd, &ifd1ExifIfd, &ifd1GpsIfd, &interopIfd})
+        IMAGING_TRY(RewriteIfd(ifd->get()));
+    return Ok;
+}
+
+ImageStatus ExifIfdSetWriter::AddThumbnailPointers()
+{
+    IMAGING_TRY(AddPointerTo(ifd1ExifIfd.get(), *ifd1, ExifIfdPointer));
+    return AddPointerTo(ifd1GpsIfd.get(), *ifd1, GpsIfdPointer);
+}
+
+ImageStatus ExifIfdSetWriter::WriteThumbnailExifIfd()
+{
+    IMAGING_TRY(RequireThumbnailIfd());
+    return WriteChild(ifd1ExifIfd.get(), *ifd1, ExifIfdPointer);
+}
+
+ImageStatus ExifIfdSetWriter::WriteThumbnailGpsIfd()
+{
+    IMAGING_TRY(RequireThumbnailIfd());
+    return WriteChild(ifd1GpsIfd.get(), *ifd1, GpsIfdPointer);
+}
+
+// IFD1 has been placed.
+ImageStatus ExifIfdSetWriter::LinkThumbnail()
+{
+    IMAGING_TRY(WriteThumbnailExifIfd());
+    IMAGING_TRY(WriteThumbnailGpsIfd());
+    return ifd0->SetNextIfdOffset(ifd1->GetOffset());
+}
+
+template <typename StripWriter, typename Image, typename Prepare>
+ImageStatus ExifIfdSetWriter::WriteStripThumbnail(const Image* image, Prepare prepare)
+{
+    if (!image)
+        return Ok;
+    IMAGING_TRY(RequireThumbnailIfd());
+    StripWriter writer(*ifd1);
+    IMAGING_TRY(AddThumbnailPointers());
+    IMAGING_TRY(ifd1->AddEntry(TiffTag::StripOffsets, TiffType::Long, 1));
+    IMAGING_TRY(prepare(writer));
+    IMAGING_TRY(writer.WriteStrips(image));
+    return LinkThumbnail();
+}
+
+ImageStatus ExifIfdSetWriter::WriteThumbnail(const Image_RGBBitmap* bitmap)
+{
+    return WriteStripThumbnail<RgbStripWriter>(
+        bitmap, [&](RgbStripWriter& writer) { return writer.PrepareForBitmap(bitmap); });
+}
+
+ImageStatus ExifIfdSetWriter::WriteYccThumbnail(const Image_YCCImage* image)
+{
+    return WriteStripThumbnail<YccStripWriter>(
+        image, [&](YccStripWriter& writer) { return writer.PrepareForImage(image, YccSubsamplingTag); });
+}
+
+ImageStatus ExifIfdSetWriter::CopyMainIfds(const ExifIfds& source, TagList ifd0Tags)
+{
+    IMAGING_TRY(Require(source.ifd0 && source.exifIfd, NoExif));
+    for (const ExifIfds* set : {static_cast<const ExifIfds*>(this), &source}) {
+        IMAGING_TRY(AddPointerTo(set->interopIfd.get(), *exifIfd, InteropIfdPointer));
+        IMAGING_TRY(AddPointerTo(set->gpsIfd.get(), *ifd0, GpsIfdPointer));
+    }
+    IMAGING_TRY(ifd0->CopyFrom(*source.ifd0, ifd0Tags));
+    IMAGING_TRY(ifd0->GetTiff().SetFirstIfdOffset(ifd0->GetOffset()));
+    IMAGING_TRY(CopyChild(source.exifIfd.get(), ExifTags, *exifIfd, *ifd0, ExifIfdPointer));
+    IMAGING_TRY(CopyChild(source.interopIfd.get(), InteropTags, *interopIfd, *exifIfd, InteropIfdPointer));
+    return CopyChild(source.gpsIfd.get(), GpsTags, *gpsIfd, *ifd0, GpsIfdPointer);
+}
+
+ImageStatus ExifIfdSetWriter::CopyThumbnailIfd(const ExifIfds& source, TagList ifd1Tags)
+{
+    IMAGING_TRY(RequireThumbnailIfd());
+    IMAGING_TRY(AddThumbnailPointers());
+    IMAGING_TRY(AddPointerTo(source.ifd1ExifIfd.get(), *ifd1, ExifIfdPointer));
+    IMAGING_TRY(AddPointerTo(source.ifd1GpsIfd.get(), *ifd1, GpsIfdPointer));
+    return ifd1->CopyFrom(*source.ifd1, ifd1Tags);
+}
+
+ImageStatus ExifIfdSetWriter::CopyThumbnailChildren(const ExifIfds& source)
+{
+    IMAGING_TRY(CopyChild(source.ifd1ExifIfd.get(), ExifTags, *ifd1ExifIfd, *ifd1, ExifIfdPointer));
+    IMAGING_TRY(CopyChild(source.ifd1GpsIfd.get(), GpsTags, *ifd1GpsIfd, *ifd1, GpsIfdPointer));
+    return ifd0->SetNextIfdOffset(ifd1->GetOffset());
+}
+
+bool ExifIfdSetWriter::IsThumbnailTooLarge(uint32_t lengthPosition) const
+{
+    return ifd1 && ifd1->IsPlaced() && m_stream->Size() - lengthPosition > kLongestSegment;
+}
+
+// All three directories go, or RewriteAll would write them over whatever takes their place.
+ImageStatus ExifIfdSetWriter::DropThumbnail()
+{
+    ifd1.reset();
+    ifd1ExifIfd.reset();
+    ifd1GpsIfd.reset();
+    return ifd0->SetNextIfdOffset(0);
+}
+
+ImageStatus ExifIfdSetWriter::FinishExifSegment(uint32_t lengthPosition)
+{
+    IMAGING_TRY(RequireIfds());
+    if (IsThumbnailTooLarge(lengthPosition)) {
+        IMAGING_TRY(DropThumbnail());
+        return ThumbnailTooLarge;
+    }
+    return WriteSegmentLength(lengthPosition, m_stream->Size());
+}
+
+ImageStatus ExifIfdSetWriter::WriteSegmentLength(uint32_t lengthPosition, uint32_t end)
+{
+    if (ifd1 && !ifd1->IsPlaced())
+        ifd1.reset(); // A thumbnail can no longer be added.
+    IMAGING_TRY(Require(end - lengthPosition <= kLongestSegment, NoExif));
+    IMAGING_TRY(m_stream->Seek(lengthPosition));
+    IMAGING_TRY(m_stream->WriteBigEndian(static_cast<uint16_t>(end - lengthPosition)));
+    return m_stream->Seek(end);
+}

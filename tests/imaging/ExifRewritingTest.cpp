@@ -1,0 +1,129 @@
+#include "Fixtures.h"
+
+#include "imaging/writers/JpegExifRewriters.h"
+
+using namespace Fixtures;
+using enum ImageStatus;
+
+namespace {
+
+const Bytes kSourceApp2 = segment(0xE2, Bytes(40, 's'));
+const Bytes kComment = segment(0xFE, {'h', 'i'});
+
+struct Source {
+    explicit Source(const std::string& tags = "", size_t thumbnailPadding = 0)
+    {
+        thumbnail = cjpeg(Picture::photoLike(16, 8));
+        if (thumbnailPadding > 0)
+            thumbnail = inserted(thumbnail, 2, segment(0xFE, Bytes(thumbnailPadding, 'x')));
+        const Bytes plain = cjpeg(Picture::photoLike(48, 32), "-quality 80");
+        scan.assign(plain.begin() + find(plain, {0xFF, 0xDA}), plain.end());
+        bytes = withExif(
+            plain,
+            "-Orientation=6 -ExifImageWidth=47 -GPSLatitude=48.5 -InteropIndex=R98 '-ThumbnailImage<=" +
+                saved(thumbnail) + "' " + tags);
+
+        // Behind the Exif segment: an APP2 segment, a fill byte and a comment.
+        const size_t afterExif = 22 + (bytes[22] << 8 | bytes[23]);
+        bytes = inserted(inserted(inserted(bytes, afterExif, kComment), afterExif, {0xFF}), afterExif,
+                         kSourceApp2);
+    }
+
+    template <typename Rewriter, typename Steps>
+    Bytes rewrite(Steps steps, ImageStatus expected = Ok) const
+    {
+        MemoryByteStream stream(bytes);
+        JpegExifReader reader(stream);
+        OwnedMemoryByteStream destination(1 << 20);
+        Rewriter rewriter(destination);
+        EXPECT_OK(reader.Scan());
+        EXPECT_OK(rewriter.Open(reader));
+        EXPECT_OK(steps(rewriter));
+        EXPECT_EQ(rewriter.Write(), expected);
+        EXPECT_OK(rewriter.Close());
+        return bytesOf(destination);
+    }
+
+    Bytes thumbnail;
+    Bytes scan;
+    Bytes bytes;
+};
+
+bool contains(const Bytes& bytes, const Bytes& part)
+{
+    return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
+}
+
+Bytes thumbnailOf(const Bytes& jpeg)
+{
+    return filter(jpeg, "exiftool -b -ThumbnailImage in >out");
+}
+
+} // namespace
+
+TEST(ExifRewriting, TheRebuilderKeepsTheEssentialsAndReplacesTheApp2Segments)
+{
+    Source source;
+    source.bytes =
+        withEntry(source.bytes, TiffType::Rational, {TiffTag::XResolution, TiffType::Short, 1, 300});
+    const Bytes app2(10, 'n');
+    const Bytes rebuilt = source.rewrite<JpegExifRebuilder>([&](JpegExifRebuilder& rebuilder) {
+        IMAGING_TRY(rebuilder.ifd0->AddEntry(TiffTag::Artist, TiffType::Ascii, 6));
+        IMAGING_TRY(rebuilder.ifd0->AddEntry(TiffTag::Software, TiffType::Ascii, 8));
+        IMAGING_TRY(rebuilder.ifd0->WriteValue(TiffTag::Artist, "wrong"));
+        IMAGING_TRY(rebuilder.ifd0->WriteValue(TiffTag::Software, "Quillon"));
+        IMAGING_TRY(rebuilder.ifd0->WriteValue(TiffTag::Artist, "Maren")); // Leaves the stream mid-structure.
+        IMAGING_TRY(rebuilder.AddAPP2Segment(app2));
+        return rebuilder.CopyThumbnail();
+    });
+
+    EXPECT_EQ(tagsOf(rebuilt, "-Artist -Software -Make -IFD0:XResolution -IFD0:YResolution -ExifImageWidth "
+                              "-ExifImageHeight -ExifVersion"),
+              "Maren|Quillon|-|72|300|47|32|0230");
+    EXPECT_EQ(thumbnailOf(rebuilt), source.thumbnail);
+    EXPECT_TRUE(contains(rebuilt, source.scan) &&
+                contains(rebuilt, inserted(kComment, 0, segment(0xE2, app2))));
+    EXPECT_FALSE(contains(rebuilt, kSourceApp2));
+    EXPECT_EQ(djpeg(rebuilt), djpeg(source.bytes));
+}
+
+TEST(ExifRewriting, TheCopierKeepsTheListedTagsAndEverySegment)
+{
+    Source source("-ExifImageWidth= -ExifByteOrder=MM -DateTimeOriginal='2026:05:04 03:02:01'");
+    const Bytes copy = source.rewrite<JpegExifCopier>([](JpegExifCopier& copier) {
+        IMAGING_TRY(copier.CopyIfds());
+        IMAGING_TRY(copier.ifd0->WriteValue(TiffTag::Make, "KESTRAVO"));
+        return copier.CopyThumbnail();
+    });
+    EXPECT_EQ(tagsOf(copy, "-Make -Orientation -DateTimeOriginal -GPSLatitude -InteropIndex"),
+              "KESTRAVO|6|2026:05:04 03:02:01|48.5|R98");
+    EXPECT_EQ(thumbnailOf(copy), source.thumbnail);
+    EXPECT_TRUE(contains(copy, source.scan) && contains(copy, kSourceApp2) && contains(copy, kComment));
+
+    source.rewrite<JpegExifCopier>([](JpegExifCopier&) { return Ok; }, WrongState);
+}
+
+TEST(ExifRewriting, AThumbnailThatNoLongerFitsIsRefusedOrCutWithoutHarm)
+{
+    const Source source("-ExifImageWidth=", 60000);
+    const auto addLongText = [](ExifIfdSetWriter& writer) {
+        IMAGING_TRY(writer.ifd1GpsIfd->AddEntriesFromList(GpsTags));
+        return writer.ifd0->AddEntry(TiffTag::ImageDescription, TiffType::Ascii, 8000);
+    };
+    source.rewrite<JpegExifRebuilder>(
+        [&](JpegExifRebuilder& rebuilder) {
+            IMAGING_TRY(addLongText(rebuilder));
+            return rebuilder.CopyThumbnail();
+        },
+        ThumbnailTooLarge);
+
+    const Bytes copy = source.rewrite<JpegExifCopier>([&](JpegExifCopier& copier) {
+        IMAGING_TRY(addLongText(copier));
+        IMAGING_TRY(copier.CopyIfds());
+        return copier.CopyThumbnail();
+    });
+    EXPECT_EQ(tagsOf(copy, "-Make -ThumbnailLength"), "Kestravo|-");
+    EXPECT_EQ(djpeg(copy), djpeg(source.bytes));
+    const Bytes tail(copy.begin() + find(copy, source.scan) + source.scan.size(), copy.end());
+    EXPECT_EQ(tail, Bytes(tail.size(), 0));
+}
