@@ -258,7 +258,8 @@ void PreviewView::delegatePreviewViewContentViewContextMenu(QPoint screenPositio
 
     const Ref<QLNFileInfo> record = recordOf(currentfileID());
     const std::int64_t rating = record ? record->GetEffectiveRating() : std::int64_t{QDEV_RATING_NONE};
+    // It belongs to the pane, because one of its commands may end in a split change that drops this area.
     auto* menu = new PreviewContextMenu(m_delegate.painViewDelegate(), rating, *btnUpdatePreview(),
-                                        m_contentView.get());
+                                        m_contentView->parentWidget());
     menu->popup(screenPosition);
 }

@@ -133,9 +133,9 @@ void PreviewOverlays::layOut()
     centerAt(m_btnUpdatePreview, bounds.height() - kButtonElevation - m_btnUpdatePreview->height());
 
     m_viewRatingBG->move(kMargin, bounds.height() - kMargin - m_viewRatingBG->height());
-    // In a narrow area the button would cover the stars, so they move up to the name.
+    // In a narrow area the button would cover the stars, so they move above it.
     if (m_viewRatingBG->geometry().intersects(m_btnUpdatePreview->geometry()))
-        m_viewRatingBG->move(kMargin, m_lblPixelShiftFrameCount->geometry().bottom() + kGap);
+        m_viewRatingBG->move(kMargin, m_btnUpdatePreview->y() - kGap - m_viewRatingBG->height());
 
     // The lower row of areas reaches past the pane's edge.
     m_activeBorder->setGeometry(bounds & m_view.parentWidget()->rect().translated(-m_view.pos()));

@@ -38,8 +38,9 @@ void paintGrid(QPainter& painter, const QRect& frame)
               << QLineF(frame.x(), y, frame.x() + frame.width(), y);
     }
 
-    // A pen measures its dashes in its own width, and never in less than a pixel.
+    // A pen measures its dashes in its own width, and never in less than a pixel; a thinner line is fainter.
     const double width = std::max(kHairline, 1 / painter.device()->devicePixelRatioF());
+    painter.setOpacity(kHairline / width);
     QPen pen(kDarkDash, width, Qt::SolidLine, Qt::FlatCap);
     pen.setDashPattern({kDashLength / width, kDashLength / width});
     painter.setPen(pen);
@@ -48,6 +49,7 @@ void paintGrid(QPainter& painter, const QRect& frame)
     pen.setDashOffset(kDashLength / width);
     painter.setPen(pen);
     painter.drawLines(lines);
+    painter.setOpacity(1);
 }
 
 } // namespace

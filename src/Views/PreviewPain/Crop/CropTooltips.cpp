@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 
@@ -72,8 +73,11 @@ void PointerTooltip::showBesidePointer()
     const QPoint pointer = QCursor::pos();
     const QScreen* target = QGuiApplication::screenAt(pointer);
     m_rows->activate();
-    move(pointer + QPoint(m_distance, m_distance));
-    move(UIUtility::checkOverhangScreen(this, target ? target : screen()));
+
+    // In one move, or the window would flicker at the screen's edge.
+    const QRect room = (target ? target : screen())->availableGeometry();
+    move(std::max(room.x(), std::min(pointer.x() + m_distance, room.x() + room.width() - width())),
+         std::max(room.y(), std::min(pointer.y() + m_distance, room.y() + room.height() - height())));
     show();
 }
 

@@ -1,0 +1,153 @@
+#include "Controller/Crop/CropAlerts.h"
+#include "Controller/Crop/CropConfirmWindowController.h"
+#include "QLN/MainController.h"
+#include "support/Sandbox.h"
+#include "support/Widgets.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+using namespace Testing;
+using testing::ElementsAre;
+
+namespace {
+
+class CropDialogs : public testing::Test, public CropConfirmWindowControllerDelegate {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(MainController::GetInstance()->Init(), 0);
+        folder = makeFolder();
+    }
+
+    void TearDown() override { MainController::GetInstance()->End(); }
+
+    void delegateConfirmCropSave(CropConfirmWindowController&, const std::string&,
+                                 const std::string& path) override
+    {
+        saved.push_back(path);
+    }
+
+    std::unique_ptr<CropConfirmWindowController> open(const std::string& name)
+    {
+        writeFile(folder + "/" + name, "picture");
+        const auto record = MakeRef<QLNFileInfo>("id", folder, name);
+        record->m_fileType = GetImageTypeFromExtension(name);
+        MainController::GetInstance()->m_fileController->AddFileInfo(record);
+
+        auto dialog =
+            std::make_unique<CropConfirmWindowController>(name, CropSelection{.fileID = "id"}, *this);
+        dialog->showWindow();
+        return dialog;
+    }
+
+    static void push(QWidget& dialog, const char* button) { child<QPushButton>(dialog, button).click(); }
+
+    // An empty name takes the proposal.
+    static void answerPanel(QFileDialog& panel, const QString& name)
+    {
+        if (!name.isEmpty())
+            child<QLineEdit>(panel, "fileNameEdit").setText(name);
+        static_cast<QDialog&>(panel).accept();
+    }
+
+    std::string folder;
+    std::vector<std::string> saved;
+};
+
+TEST_F(CropDialogs, SaveNeedsAClearYes)
+{
+    const auto dialog = open("IMG.JPG");
+    const std::function<void(CropAlertWindowController&)> refusals[] = {
+        [](auto& alert) { push(alert, "btnCancel"); },
+        [](auto& alert) { QTest::keyClick(&alert, Qt::Key_Escape); },
+        [](auto& alert) { QTest::keyClick(&alert, Qt::Key_Return); },
+        [](auto& alert) { alert.close(); },
+    };
+    for (const auto& refuse : refusals) {
+        const WhenShown<CropAlertWindowController> answer(refuse);
+        push(*dialog, "btnSave");
+        EXPECT_EQ(answer.count(), 1);
+    }
+    EXPECT_TRUE(saved.empty() && dialog->isVisible());
+
+    const WhenShown<CropAlertWindowController> answer([](auto& alert) { push(alert, "btnOK"); });
+    child(*dialog, "btnSave").setFocus();
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_THAT(saved, ElementsAre(folder + "/IMG.JPG"));
+}
+
+TEST_F(CropDialogs, NothingIsSavedOverAnotherKindOfFileOrAVanishedOne)
+{
+    const WhenShown<CropAlertWindowController> answer([](auto& alert) { push(alert, "btnOK"); }, 2);
+    const auto dialog = open("IMG.KDW");
+    push(*dialog, "btnSave");
+    MainController::GetInstance()->m_fileController->RemoveFileInfo("id");
+    push(*dialog, "btnSave");
+    push(*dialog, "btnSaveAs");
+    EXPECT_TRUE(saved.empty() && dialog->isVisible());
+}
+
+TEST_F(CropDialogs, TheProposalSkipsEveryNumberThatAPictureHas)
+{
+    for (const char* name : {"a.b%1(1).JPG", "a.b%1(2).kdw", "A.B%1(3).tif", "a.b%1(4).jpeg", "a.b%1(4).png"})
+        writeFile(folder + "/" + name, "");
+    EXPECT_EQ(CropConfirmWindowController::getOverwriteFileName(folder + "/a.b%1.JPG"), "a.b%1(4).jpg");
+}
+
+TEST_F(CropDialogs, SaveAsAlwaysEndsInAJpegName)
+{
+    const auto dialog = open("IMG.JPG");
+    for (const char* typed : {"", "other", "IMG.KDW"}) {
+        const WhenShown<QFileDialog> answer([&](QFileDialog& panel) { answerPanel(panel, typed); });
+        child(*dialog, "btnSaveAs").setFocus();
+        QTest::keyClick(dialog.get(), Qt::Key_Return);
+    }
+    EXPECT_THAT(saved, ElementsAre(folder + "/IMG(1).jpg", folder + "/other.jpg", folder + "/IMG.KDW.jpg"));
+
+    saved.clear();
+    writeFile(folder + "/taken.png.jpg", "");
+    const WhenShown<QFileDialog> name([](QFileDialog& panel) { answerPanel(panel, "taken.png"); });
+    const WhenShown<CropAlertWindowController> refusal([](auto& alert) { push(alert, "btnCancel"); });
+    push(*dialog, "btnSaveAs");
+    EXPECT_EQ(refusal.count(), 1);
+
+    const WhenShown<QFileDialog> cancel([](QFileDialog& panel) { panel.reject(); });
+    push(*dialog, "btnSaveAs");
+    EXPECT_TRUE(saved.empty() && dialog->isVisible());
+}
+
+TEST_F(CropDialogs, TheDialogCannotBeDismissedWhileTheCropIsWritten)
+{
+    const auto dialog = open("IMG.JPG");
+    EXPECT_EQ(dialog->focusWidget(), &child(*dialog, "btnSaveAs"));
+    dialog->setEnabledUI(false);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    dialog->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible());
+
+    dialog->setEnabledUI(true);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(CropDialogs, TheSizeWarningOpensOnTheScreenWithTheRoundedSize)
+{
+    CropSizeAlertWindowController alert("IMG.JPG", {.area = {0, 0, 239.6, 3000}});
+    alert.setWindowPos(alert.screen()->geometry().bottomRight() - QPoint(20, 20));
+    const WhenShown<CropSizeAlertWindowController> answer([](CropSizeAlertWindowController& shown) {
+        EXPECT_EQ(child<QLabel>(shown, "txtCropSize").text(), "240 × 3000 pixels");
+        EXPECT_TRUE(shown.screen()->geometry().contains(shown.geometry().center()));
+        push(shown, "btnOK");
+    });
+    EXPECT_EQ(alert.doModal(), ModalResult::OK);
+}
+
+} // namespace

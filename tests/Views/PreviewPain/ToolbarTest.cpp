@@ -1,0 +1,142 @@
+#include "PreviewRig.h"
+
+#include "Views/PreviewPain/PreviewSettings.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+using namespace Testing;
+
+namespace {
+
+class Toolbar : public PreviewRig {
+protected:
+    void SetUp() override
+    {
+        PreviewRig::SetUp();
+        toolbar->setPreviewActionMode(ActionMode::Crop);
+        toolbar->setCropStyle(1);
+    }
+
+    void delegateToolbarViewStartRotate(double angle) override
+    {
+        reports.push_back("typed " + QString::number(angle).toStdString());
+    }
+    void delegateToolbarViewStartRotateForSlider(double, bool isFirst) override
+    {
+        reports.emplace_back(isFirst ? "first" : "next");
+    }
+    void delegateToolbarViewDidChangedRotateValue() override { reports.emplace_back("done"); }
+    void delegateToolbarViewUpdateCropRatioValue() override { reports.emplace_back("ratio"); }
+    void didChangePreviewPainCropMode() override { reports.emplace_back("crop"); }
+
+    std::string textOf(const char* field) { return child<QLineEdit>(*toolbar, field).text().toStdString(); }
+
+    std::vector<std::string> reports;
+};
+
+TEST_F(Toolbar, ATypedAngleIsReadLeniently)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* report;
+    } cases[] = {
+        {"12.34", "12.3", "typed 12.34"}, {"1.2.3", "0.0", "typed 0"}, {"-.5", "0.0", "typed 0"},
+        {"-", "0.0", "typed 0"},          {"1-5", "1.0", "typed 1"},   {"-200", "-180.0", "typed -180"},
+        {"x", "-180.0", "typed -180"},
+    };
+    for (const auto& [typed, shown, report] : cases) {
+        reports.clear();
+        type("AngleValueTxt", typed);
+        EXPECT_TRUE(reports.empty());
+        toolbar->commitPendingChanges();
+        EXPECT_EQ(textOf("AngleValueTxt"), shown) << typed;
+        EXPECT_THAT(reports, testing::ElementsAre(report, "done")) << typed;
+    }
+}
+
+TEST_F(Toolbar, ASeriesOfAngleChangesIsCommittedOnce)
+{
+    toolbar->setRotateValue(3);
+    slideTo(5);
+    type("AngleValueTxt", "40");
+    slideTo(6.5);
+    // The preview's own angle must not cancel the end of a turn.
+    toolbar->setRotateValue(6.5);
+    ASSERT_TRUE(waitUntil([&] { return !toolbar->isAngleCommitPending(); }));
+    EXPECT_THAT(reports, testing::ElementsAre("first", "next", "done"));
+
+    type("AngleValueTxt", "40");
+    toolbar->setRotateValue(7);
+    EXPECT_FALSE(toolbar->isAngleCommitPending());
+}
+
+TEST_F(Toolbar, OnlyAValidRatioReachesTheSettings)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+        std::int64_t stored;
+    } cases[] = {{"16", "16", 16}, {"0", "16", 16}, {"x", "16", 16}, {"123456", "12345", 12345}};
+    for (const auto& [typed, shown, stored] : cases) {
+        type("cropRatioWValue", typed);
+        EXPECT_EQ(textOf("cropRatioWValue"), shown);
+        EXPECT_EQ(PreviewSettings::config().CropRatioWidth.get(), stored);
+    }
+    EXPECT_TRUE(toolbar->isChangedRatioValue() && reports.empty());
+
+    PreviewSettings::config().CropRatioWidth = 1;
+    MainController::GetInstance()->m_preferenceController->LoadConfig();
+    EXPECT_EQ(PreviewSettings::config().CropRatioWidth.get(), 12345);
+
+    child(*toolbar, "cropRatioHValue").setFocus();
+    EXPECT_FALSE(toolbar->isChangedRatioValue());
+    EXPECT_THAT(reports, testing::ElementsAre("ratio"));
+}
+
+TEST_F(Toolbar, EachActionModeOffersItsControls)
+{
+    using enum ActionMode;
+    const char* const controls[] = {"zoomInBtn",       "dotByDotBtn", "cropStylePopUp",
+                                    "cropRatioWValue", "AngleSlider", "RotateArbitraryBtn"};
+    const std::pair<ActionMode, std::string> cases[] = {
+        {ZoomIn, "++    "},   {Crop, "-+++++"},       {CropResizing, "-----+"},      {CropFramed, "-+++++"},
+        {Rotating, "-----+"}, {Straighten, "-+---+"}, {StraightenDrawing, "-----+"},
+    };
+    for (const auto& [mode, expected] : cases) {
+        toolbar->setPreviewActionMode(mode);
+        std::string states;
+        for (const char* name : controls) {
+            const QWidget& control = child(*toolbar, name);
+            states += !control.isVisible() ? ' ' : control.isEnabled() ? '+' : '-';
+        }
+        EXPECT_EQ(states, expected) << static_cast<int>(mode);
+        EXPECT_TRUE(toolbar->zoomInBtn()->isChecked());
+    }
+}
+
+TEST_F(Toolbar, AClickOnlyAsks)
+{
+    click("cropBtn");
+    EXPECT_THAT(reports, testing::ElementsAre("crop"));
+    EXPECT_TRUE(toolbar->cropBtn()->isChecked());
+
+    click("splitRightAndLeftBtn");
+    toolbar->setSplitButtonEnable(true);
+    click("beforeAfterDiffRightAndLeftBtn");
+    EXPECT_EQ(pane->splitMode(), SplitMode::BeforeAfterSideBySide);
+    EXPECT_EQ(toolbar->getSaveBeforeSplitMode(), SplitMode::TwoSideBySide);
+}
+
+TEST_F(Toolbar, NoControlIsClippedAtTheSmallestWidth)
+{
+    toolbar->resize(toolbar->minimumSizeHint().width(), toolbar->height());
+    QApplication::processEvents();
+    for (const char* name : {"cropBtn", "cropRatioHValue", "AngleValueTxt"}) {
+        const QWidget& control = child(*toolbar, name);
+        EXPECT_EQ(control.visibleRegion().boundingRect(), control.rect()) << name;
+    }
+}
+
+} // namespace
