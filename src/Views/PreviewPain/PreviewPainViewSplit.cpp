@@ -60,21 +60,23 @@ void PreviewPainView::chooseAreas()
             imageStore().SwapImageInfo(index, index + 1);
         }
     }
-    for (int index = newCount; index < oldCount; ++index)
+    for (int index = oldCount - 1; index >= newCount; --index) {
         imageStore().SetImageInfo(index, nullptr);
-
-    m_previewViewList.resize(newCount);
-    for (int index = 0; index < newCount; ++index) {
-        std::unique_ptr<PreviewView>& area = m_previewViewList[index];
-        if (!area) {
-            area.reset(new PreviewView(*this, this));
-            area->contentView().setGeometry(rect());
-            area->contentView().lower();
-            area->contentView().show();
-            area->setActionMode(m_plainActionMode);
-        }
-        area->setPreviewSplitModeWithIndex(m_splitMode, index);
+        m_previewViewList.pop_back();
     }
+    for (int index = oldCount; index < newCount; ++index) {
+        m_previewViewList.emplace_back(new PreviewView(*this, this));
+        QWidget& view = m_previewViewList.back()->contentView();
+        view.setGeometry(rect());
+        view.lower();
+        view.show();
+    }
+    for (int index = 0; index < newCount; ++index)
+        m_previewViewList[index]->setPreviewSplitModeWithIndex(m_splitMode, index);
+
+    // Last, because it updates the menus, and they ask the pane for its active area.
+    for (int index = oldCount; index < newCount; ++index)
+        m_previewViewList[index]->setActionMode(m_plainActionMode);
 }
 
 void PreviewPainView::beginComparison()

@@ -108,6 +108,9 @@ void PreviewView::delegatePreviewViewContentViewMouseMoved()
 {
     if (!isFocus())
         return;
+    // A dialog that opened during a drag has taken the release.
+    if (isDragging())
+        m_cropTool->mouseUp(m_canvas->toDocument(*m_contentView->pointer()));
     fireMouseMoveEvent();
     m_cropTool->setCropCursor();
 }

@@ -330,9 +330,13 @@ TEST_F(Area, SlotsFollowTheirAreasThroughEverySplitChange)
         SplitMode to;
         std::string expected; // The file in each of the four slots.
     } cases[] = {
-        {Single, 0, Four, "A---"},        {Four, 2, Single, "C---"},
-        {Four, 3, TwoSideBySide, "DA--"}, {Four, 1, TwoSideBySide, "BC--"},
-        {TwoStacked, 1, Four, "BA--"},    {TwoStacked, 1, BeforeAfterSideBySide, "BB--"},
+        {Single, 0, BeforeAfterStacked, "AA--"},
+        {Single, 0, Four, "A---"},
+        {Four, 2, Single, "C---"},
+        {Four, 3, TwoSideBySide, "DA--"},
+        {Four, 1, TwoSideBySide, "BC--"},
+        {TwoStacked, 1, Four, "BA--"},
+        {TwoStacked, 1, BeforeAfterSideBySide, "BB--"},
     };
     std::map<char, File> files{{'-', {}}};
     for (const char letter : {'A', 'B', 'C', 'D'})

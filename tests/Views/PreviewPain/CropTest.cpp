@@ -290,6 +290,16 @@ TEST_F(Crop, ADragThatLeavesNoFrameIsUndone)
     EXPECT_TRUE(isNear(area().getCropArea(), drawn));
 }
 
+TEST_F(Crop, ADragWhoseReleaseWasLostEndsAtTheNextMove)
+{
+    beginCrop();
+    press({200, 150});
+    dragTo({500, 400});
+    hover({600, 500});
+    EXPECT_EQ(area().actionMode(), ActionMode::CropFramed);
+    EXPECT_TRUE(isNear(frameOnScreen(), {200, 150, 300, 250}));
+}
+
 TEST_F(Crop, EscapeGoesOneStepBack)
 {
     using enum ActionMode;

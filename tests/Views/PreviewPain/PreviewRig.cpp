@@ -37,6 +37,8 @@ void PreviewRig::SetUp()
     pane->setGeometry(0, kToolbarHeight, 800, 600);
     pane->setDelegate(this);
     pane->setViewColor();
+    // The menus look at the pane whenever an area changes its mode.
+    AppShell::shared().setHooks({.updateMenuState = [this] { pane->activePreviewIndex(); }});
     didSelectPreviewPainSplitMode(SplitMode::Single);
     didSelectPreviewActionMode(ActionMode::Hand);
     window->show();
@@ -45,6 +47,7 @@ void PreviewRig::SetUp()
 
 void PreviewRig::TearDown()
 {
+    AppShell::shared().setHooks({});
     window.reset();
     MainController::GetInstance()->End();
 }
