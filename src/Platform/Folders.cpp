@@ -154,7 +154,10 @@ std::string applicationBuildNumber()
 
 std::string applicationGuideAddress()
 {
-    return std::string(BuildInfo::kGuideAddress);
+    const std::string address = BuildInfo::kGuideAddress;
+    if (address.find("://") != std::string::npos)
+        return address;
+    return (std::filesystem::path(executableFolder()) / address).lexically_normal();
 }
 
 } // namespace Platform

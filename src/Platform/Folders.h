@@ -31,6 +31,8 @@ std::string applicationName();
 std::string applicationIdentifier();
 std::string applicationVersion();
 std::string applicationBuildNumber();
+
+/// An address, or the absolute path of the guide that came with the program.
 std::string applicationGuideAddress();
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 
+#include "imaging/colour/YccTables.h"
 #include "imaging/exif/JpegExifReader.h"
 
 using namespace Fixtures;
@@ -55,6 +56,25 @@ TEST(JpegDecoding, EverySamplingAndSizeAgreesWithDjpeg)
                       image->Row(kPlaneY, height - 1)[width - 1]);
         }
     }
+}
+
+// In a process of its own, since the tables stay once they are built.
+TEST(JpegDecodingDeathTest, TheTableConvertersAgreeWithDjpegAlsoInSaturatedColours)
+{
+    Picture picture = Picture::photoLike(640, 427);
+    for (size_t i = 0; i < picture.rgb.size(); ++i)
+        picture.rgb[i] = std::clamp(picture.rgb[i] + (i / 3 / 40 % 3 == i % 3 ? 150 : -100), 0, 255);
+    const Bytes jpeg = cjpeg(picture, "-quality 92");
+    const Picture expected = djpeg(jpeg);
+    EXPECT_GE(psnr(decode(jpeg), expected), 34); // Every pixel clips, so the computed green is at its worst.
+
+    const auto check = [&] {
+        BuildYccTables();
+        EXPECT_LE(largestDifference(decode(jpeg), expected), 3);
+        EXPECT_GE(psnr(decode(jpeg), expected), 55);
+        std::_Exit(testing::Test::HasFailure());
+    };
+    EXPECT_EXIT(check(), testing::ExitedWithCode(0), "");
 }
 
 TEST(JpegDecoding, TheEntropyCodingMakesNoDifference)

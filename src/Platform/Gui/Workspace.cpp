@@ -96,7 +96,11 @@ public:
             askFileManager("ShowItems", paths, paths.front().substr(0, paths.front().rfind('/') + 1));
     }
 
-    void openAddress(const std::string& url) override { QDesktopServices::openUrl(QUrl(toQString(url))); }
+    void openAddress(const std::string& url) override
+    {
+        QDesktopServices::openUrl(url.starts_with('/') ? QUrl::fromLocalFile(toQString(url))
+                                                       : QUrl(toQString(url)));
+    }
 
     std::unique_ptr<SleepAssertion> preventDisplaySleep(const std::string& reason) override
     {
