@@ -43,14 +43,14 @@ void alpineLake(Canvas& canvas)
 void dunes(Canvas& canvas)
 {
     sky(canvas, 0.36f, {0x3070B0, 0x80B0D0, 0xF4DCC0});
-    const Color sand = rgb(0xF0A860);
+    const Color sand = rgb(0xC88850);
     terrain(canvas, {.horizon = 0.33f,
                      .eyeHeight = 1.0f,
                      .nearest = 0.7f,
                      .farthest = 40,
                      .height =
                          [](float x, float z) {
-                             const float wave = x * 0.55f + z * 0.16f +
+                             const float wave = x * 0.55f + z * 0.08f +
                                                 1.5f * noise(x * 0.35f + 3, z * 0.5f) +
                                                 0.16f * std::sin(z * 2.4f);
                              const float phase = wave - std::floor(wave);
@@ -65,7 +65,7 @@ void dunes(Canvas& canvas)
                      .sunlight = 0xFFD8A8,
                      .skylight = 0x6C5C80,
                      .haze = 0xF0D0B4,
-                     .visibility = 26});
+                     .visibility = 15});
 }
 
 void mistyRidges(Canvas& canvas)

@@ -1,0 +1,200 @@
+#include "LibraryTest.h"
+#include "Platform/SafeFile.h"
+#include "simulator/picture/Geometry.h"
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using FilesTest = LibraryTest;
+using Platform::FileStep;
+using testing::ElementsAre;
+
+namespace {
+
+std::time_t timeOf(const std::string& file)
+{
+    struct stat status {};
+    stat(file.c_str(), &status);
+    return status.st_mtime;
+}
+
+} // namespace
+
+TEST_F(FilesTest, InspectingFindsDatesRatingsAndSeries)
+{
+    const InspectInfo series =
+        inspect(Testing::writeKdw(
+                    path("A.KDW"),
+                    {.rating = -1, .favorites = 3, .multiShotKind = 2, .frameNumber = 3, .frameTotal = 16}))
+            .info;
+    EXPECT_STREQ(series.fileName, "A.KDW");
+    EXPECT_STREQ(series.dateTimeSlash, "2024/05/17 10:30:00");
+    EXPECT_THAT((std::array{series.rating, series.favorites, series.frameNumber, series.frameTotal}),
+                ElementsAre(-1, 3, 3, 16));
+
+    const InspectInfo plain = inspect(Testing::writeJpeg(path("B.JPG"), {.hasExif = false})).info;
+    EXPECT_EQ(plain.rating, 0);
+    EXPECT_EQ(plain.pairKey, 0);
+    EXPECT_THAT(plain.dateTimeSlash, testing::MatchesRegex("..../../.. ..:..:.."));
+
+    mkfifo(path("pipe.jpg").c_str(), 0600);
+    EXPECT_EQ(inspect(path("pipe.jpg")).code, QDEV_ERROR_FILE_OPEN);
+}
+
+TEST_F(FilesTest, RatingAndAttachingLeaveThePicturesBytesAlone)
+{
+    const std::string file = send("A.KDW");
+    const std::time_t first = timeOf(file);
+    QDEV_AttachProfile(0, file.c_str());
+    EXPECT_EQ(timeOf(file), first);
+    rate(file, 2);
+    rate(file, 5);
+    EXPECT_GE(timeOf(file), first + 2);
+    EXPECT_EQ(inspect(file).attached, 1);
+
+    QDEV_DeleteAttachedProfile(file.c_str());
+    EXPECT_EQ(inspect(file).attached, 0);
+    EXPECT_EQ(inspect(file).info.rating, 5);
+    EXPECT_EQ(Testing::readFile(file), Testing::kdwBytes());
+    EXPECT_EQ(QDEV_DeleteAttachedProfile(path("gone.KDW").c_str()), QDEV_OK);
+}
+
+TEST_F(FilesTest, ADamagedSidecarIsAnErrorUntilItIsDropped)
+{
+    const std::string file = send("A.KDW");
+    Testing::writeFile(file + ".quillon", "<plist><dict><key>Rat");
+    EXPECT_EQ(inspect(file).attached, 1);
+    EXPECT_EQ(QDEV_LoadAttachedProfile(file.c_str()), QDEV_ERROR_FILE_READ);
+    EXPECT_EQ(rate(file, 1), QDEV_ERROR_FILE_READ);
+    EXPECT_EQ(QDEV_DeleteAttachedProfile(file.c_str()), QDEV_OK);
+    EXPECT_EQ(rate(file, 1), QDEV_OK);
+}
+
+TEST_F(FilesTest, ACopyTakesTheSidecarAlongAndTheTrashGetsBoth)
+{
+    const std::string file = Testing::writeKdw(path("caf\xE9.KDW"), {.rawBytes = 5 << 20});
+    rate(file, 3);
+    char name[QDEV_TEXT_SIZE] = {};
+    ASSERT_EQ(QDEV_CopyImage(file.c_str(), m_folder.c_str(), 1, name), QDEV_OK);
+    EXPECT_STREQ(name, "caf\xE9(1).KDW");
+    EXPECT_TRUE(Testing::readFile(path(name)) == Testing::readFile(file));
+    EXPECT_EQ(inspect(path(name)).info.rating, 3);
+
+    EXPECT_EQ(QDEV_DeleteImage(file.c_str(), path(name).c_str(), 0, 1), QDEV_OK);
+    EXPECT_TRUE(names().empty());
+    const std::string trashed = Testing::home() + "/.local/share/Trash/files/caf\xE9.KDW";
+    EXPECT_EQ(inspect(trashed).info.rating, 3);
+    EXPECT_EQ(QDEV_DeleteImage(m_folder.c_str(), nullptr, 0, 1), QDEV_ERROR_FILE_DELETE);
+}
+
+TEST_F(FilesTest, AFullDiskIsReportedAndChangesNothing)
+{
+    const std::string raw = send("A.KDW");
+    const std::string jpeg = Testing::writeJpeg(path("B.JPG"));
+    rate(jpeg, 1);
+    const std::set<std::string> before = names();
+    char name[QDEV_TEXT_SIZE] = {};
+    for (const FileStep step : {FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
+        const Platform::ScopedFileFault fault(step, ENOSPC);
+        EXPECT_THAT(
+            (std::array{QDEV_ConvertImage(m_folder.c_str(), name), rate(jpeg, 2),
+                        QDEV_CopyImage(raw.c_str(), m_folder.c_str(), 1, name),
+                        QDEV_AttachProfile(0, raw.c_str()),
+                        QDEV_CropImage(jpeg.c_str(), jpeg.c_str(), 96, 64, {0, 0, 9, 9}, 0),
+                        QDEV_CropImage(jpeg.c_str(), path("C.JPG").c_str(), 96, 64, {0, 0, 9, 9}, 0)}),
+            testing::Each(QDEV_ERROR_WRITE));
+    }
+    const Platform::ScopedFileFault onlyTheSidecar(
+        [](FileStep, const std::string& target) { return target.ends_with(".quillon") ? ENOSPC : 0; });
+    EXPECT_EQ(QDEV_CopyImage(jpeg.c_str(), m_folder.c_str(), 1, name), QDEV_ERROR_WRITE);
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(Testing::readFile(jpeg), Testing::jpegBytes());
+    EXPECT_EQ(inspect(jpeg).info.rating, 1);
+}
+
+TEST_F(FilesTest, CroppingOverTheSourceKeepsAllButThePixels)
+{
+    const std::string file = Testing::writeJpeg(path("A.JPG"), {.orientation = 6});
+    Testing::writeJpeg(path("thumbnail.jpg"), {.hasExif = false});
+    std::string profile(132, '\0');
+    profile.replace(3, 1, "\x84").replace(12, 12, "mntrRGB XYZ ").replace(36, 4, "acsp");
+    Testing::writeFile(path("profile.icc"), profile);
+    ASSERT_EQ(Testing::runCommand("cd " + m_folder +
+                                  " && exiftool -q -m -overwrite_original -GPSAltitude=12 "
+                                  "-XMP-tiff:Orientation#=6 '-ThumbnailImage<=thumbnail.jpg' "
+                                  "'-ICC_Profile<=profile.icc' A.JPG")
+                  .status,
+              0);
+    const std::string thumbnail = Testing::readFile(path("thumbnail.jpg"));
+    ASSERT_NE(Testing::readFile(file).find(profile), std::string::npos);
+    ASSERT_NE(Testing::readFile(file).find(thumbnail), std::string::npos);
+    chmod(file.c_str(), 0640);
+    rate(file, 4);
+    const std::time_t before = timeOf(file);
+
+    EXPECT_EQ(QDEV_CropImage(file.c_str(), file.c_str(), 96, 64, {0, 0, 9, 9}, 0), QDEV_ERROR_FILE_UNMATCH);
+    ASSERT_EQ(QDEV_CropImage(file.c_str(), file.c_str(), 64, 96, {8, 2, 80, 60}, 90), QDEV_OK);
+
+    const std::string bytes = Testing::readFile(file);
+    EXPECT_EQ(quarters(Simulator::decodeJpeg(bytes)), "xBGR");
+    EXPECT_EQ(Testing::runCommand("exiftool -q -q -a -s3 -n -Orientation -ExifImageWidth -GPSAltitude "
+                                  "-ThumbnailImage " +
+                                  file)
+                  .output,
+              "1\n1\n80\n12\n");
+    EXPECT_NE(bytes.find(profile), std::string::npos);
+    EXPECT_EQ(bytes.find(thumbnail), std::string::npos);
+    EXPECT_EQ(inspect(file).info.rating, 4);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+    EXPECT_GT(timeOf(file), before);
+}
+
+TEST_F(FilesTest, HalfAPictureIsNeverCropped)
+{
+    const std::string whole = Testing::jpegBytes({.detailed = true});
+    const std::string file = path("A.JPG");
+    Testing::writeFile(file, whole.substr(0, whole.size() - 400));
+    EXPECT_EQ(QDEV_CropImage(file.c_str(), file.c_str(), 96, 64, {0, 0, 9, 9}, 0), QDEV_ERROR_FILE_READ);
+}
+
+TEST(CropGeometry, FollowsTheBoundingBoxOfTheTurnedPicture)
+{
+    const Simulator::BoundingBox box({6000, 4000}, 10);
+    EXPECT_NEAR(box.width, 6603.44, 0.01);
+    EXPECT_NEAR(box.height, 4981.12, 0.01);
+
+    // Each pixel holds its own place.
+    Simulator::Bitmap source({240, 160});
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < source.width; ++x) {
+            source.pixel(x, y)[0] = static_cast<std::uint8_t>(x);
+            source.pixel(x, y)[1] = static_cast<std::uint8_t>(y);
+        }
+    }
+    EXPECT_EQ(turnAndCut(source, 90, {0, 0, 160, 240}).samples, upright(source, 6).samples);
+    const Simulator::Bitmap turned = turnAndCut(source, 10, {35, 35, 193, 129});
+    EXPECT_NEAR(turned.pixel(0, 0)[0], 13, 1);
+    EXPECT_NEAR(turned.pixel(0, 0)[1], 33, 1);
+    EXPECT_NEAR(turned.pixel(192, 0)[1], 0, 1);
+}
+
+TEST_F(FilesTest, DamageAnywhereGivesACodeThatDoesNotEndTheApplication)
+{
+    const std::string whole = Testing::kdwBytes({.width = 16, .height = 16, .rawBytes = 0});
+    const std::string file = path("A.KDW");
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        std::string damaged = whole;
+        damaged[at] = static_cast<char>(at % 2 ? 0x07 : 0xFF);
+        Testing::writeFile(file, at % 7 ? damaged : whole.substr(0, at));
+        ImageFileInfoRecord record{};
+        QDEV_GetImageFileInfo(file.c_str(), &record);
+        ASSERT_THAT(inspect(file).code,
+                    testing::AnyOf(QDEV_OK, QDEV_ERROR_NO_MATCHING_CAMERA, QDEV_ERROR_FILE_READ));
+        uint8_t* bytes = nullptr;
+        int64_t size = 0;
+        if (QDEV_SendImage(file.c_str()) == QDEV_OK) {
+            ASSERT_THAT(QDEV_PreviewImage(0, &bytes, &size), testing::AnyOf(QDEV_OK, QDEV_ERROR_FILE_READ));
+            QDEV_DeletePreviewImage(bytes);
+        }
+    }
+}

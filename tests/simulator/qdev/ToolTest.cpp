@@ -1,0 +1,65 @@
+#include "LibraryTest.h"
+#include "Platform/Folders.h"
+#include "simulator/picture/JpegSegments.h"
+#include "simulator/picture/KdwContainer.h"
+
+using ToolTest = LibraryTest;
+
+namespace {
+
+Testing::CommandResult tool(const std::string& arguments)
+{
+    return Testing::runCommand("'" + Platform::executableFolder() + "/quillon-camera' " + arguments);
+}
+
+} // namespace
+
+TEST_F(ToolTest, WorksTheCameraOfARunningProgram)
+{
+    ASSERT_EQ(tool("plug --model Other --deferred").status, 0);
+    QDEV_INQUIRY inquiry{};
+    EXPECT_EQ(QDEV_Inquire(&inquiry), QDEV_ERROR_NO_CAMERA);
+    QDEV_OpenUSB();
+    tool("battery 7");
+    tool("fail QDEV_Inquire 0x1015");
+    EXPECT_EQ(QDEV_Inquire(&inquiry), QDEV_ERROR_CAMERA_MODE);
+    EXPECT_THAT(tool("status").output, testing::ContainsRegex("Batteries: 7 0 0 0.*Inquire with 0x1015"));
+    tool("fail Inquire 0");
+    EXPECT_EQ(QDEV_Inquire(&inquiry), QDEV_OK);
+    EXPECT_STREQ(inquiry.model, "Other");
+    EXPECT_EQ(int64_t{inquiry.values[QDEV_INQUIRY_DEVELOPMENT]}, 2);
+
+    EXPECT_EQ(tool("fail ../x 1").status, 2);
+    tool("unplug");
+    EXPECT_EQ(QDEV_OpenUSB(), QDEV_ERROR_NO_CAMERA);
+    EXPECT_EQ(tool("delay 5").status, 1);
+}
+
+TEST_F(ToolTest, WrapsAProgressiveJpegWithoutExif)
+{
+    const std::string plain = Testing::writeJpeg(path("plain.jpg"), {.hasExif = false});
+    Testing::runCommand("jpegtran -progressive -outfile " + path("in.jpg") + " " + plain);
+    ASSERT_EQ(tool("wrap " + path("in.jpg") + " " + path("A.KDW")).status, 0);
+    EXPECT_EQ(inspect(path("A.KDW")).supported, 1);
+    const std::string kdw = Testing::readFile(path("A.KDW"));
+    EXPECT_TRUE(Simulator::JpegLayout::read(embeddedJpeg(Simulator::ByteReader(kdw))).isBaseline);
+    EXPECT_EQ(tool("wrap " + plain + " " + path("A.KDW")).status, 1);
+}
+
+TEST_F(ToolTest, DrawsSamplesOfEveryKind)
+{
+    ASSERT_EQ(tool("samples " + m_folder + " --size 150").status, 0);
+    std::set<int64_t> shots;
+    std::set<int64_t> formats;
+    int unsupported = 0;
+    for (const std::string& name : names()) {
+        const Inspection sample = inspect(path(name));
+        shots.insert(sample.info.pairKey);
+        formats.insert(sample.info.format);
+        unsupported += sample.supported == 0;
+    }
+    EXPECT_EQ(shots.size(), 24u);
+    EXPECT_GT(names().size(), shots.size());
+    EXPECT_EQ(formats.size(), 3u);
+    EXPECT_EQ(unsupported, 1);
+}
