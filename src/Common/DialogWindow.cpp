@@ -25,8 +25,6 @@ DialogWindow::DialogWindow()
 {
     UIUtility::setGray110BackgroundColor(this);
     UIUtility::setTextColor(this, Qt::white);
-    // Return acts on the focus, so the focus shows from the start.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 
     m_content->setSpacing(kSpacing);
     m_buttons->setSpacing(kSpacing);

@@ -3,6 +3,7 @@
 #include "Common/Alerts/ImageDeleteKDWConfirmWindowController.h"
 #include "Common/Alerts/QLNAlertWindowController.h"
 #include "Common/Alerts/QLNConfirmWindowController.h"
+#include "Platform/Gui/Theme.h"
 #include "support/Widgets.h"
 
 #include <QCheckBox>
@@ -161,4 +162,16 @@ TEST(Alerts, CancellingTheDeleteQuestionAsksWhetherToStop)
         QTest::mouseClick(waitForWindow<ConfirmAlertWindowController>().btnOKConfirm(), Qt::LeftButton);
     });
     EXPECT_THAT(owner.answers, ElementsAre(0x80010000));
+}
+
+TEST(Alerts, TheButtonThatReturnWouldPressIsMarked)
+{
+    Confirm window;
+    window.showWindow();
+    ASSERT_TRUE(waitUntil([&] { return window.btnCancelConfirm()->hasFocus(); }));
+    const auto edgeOf = [](QPushButton* button) {
+        return button->grab().toImage().pixelColor(button->width() / 2, 0);
+    };
+    EXPECT_EQ(edgeOf(window.btnCancelConfirm()), Platform::Colors::kAccent);
+    EXPECT_NE(edgeOf(window.btnOKConfirm()), Platform::Colors::kAccent);
 }

@@ -5,6 +5,7 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QToolTip>
+#include <QWidget>
 
 namespace Platform {
 namespace {
@@ -18,7 +19,9 @@ public:
                      const QWidget* widget) const override
     {
         QProxyStyle::drawControl(element, option, painter, widget);
-        if (element == CE_PushButton && option->state.testFlags(State_HasFocus | State_KeyboardFocusChange))
+        // In a dialog Return acts on the focus, so there it shows before any key was pressed.
+        if (element == CE_PushButton && option->state.testFlag(State_HasFocus) && widget &&
+            widget->window()->windowType() == Qt::Dialog)
             drawFocusRing(option->rect, *painter);
 
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
