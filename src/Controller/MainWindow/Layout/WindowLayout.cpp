@@ -68,7 +68,9 @@ void WindowLayout::restoreSplits()
 {
     MainWindow& window = m_context.window;
     const PreferenceLayout& layout = m_context.layout();
-    m_context.preferences().FixSplitPosition(window.height() - window.mainSplitView->height());
+    // A new record has no divider position to derive the panel's height from.
+    if (layout.SplitThumbnailPosition != 0)
+        m_context.preferences().FixSplitPosition(window.height() - window.mainSplitView->height());
 
     const SplitRules::ColumnWidths widths =
         columns().resized(storedSize(layout.SplitLeftPainPosition), storedSize(layout.SplitRightPainWidth));

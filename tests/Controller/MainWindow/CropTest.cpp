@@ -1,0 +1,121 @@
+#include "WindowTest.h"
+
+#include "Controller/Crop/CropAlerts.h"
+#include "Controller/Crop/CropConfirmWindowController.h"
+#include "QDEV.h"
+#include "Views/ThumbnailPain/ThumbnailPainView.h"
+
+#include <QFileDialog>
+#include <QImageReader>
+#include <QListWidget>
+
+class Crop : public WindowTest {
+protected:
+    void startCropping(const Picture& picture = {.width = 600, .height = 400})
+    {
+        writeJpeg(app.path("A.jpg"), picture);
+        writeKdw(app.path("B.KDW"), {.shotNumber = 2});
+        original = readFile(app.path("A.jpg"));
+        app.launch();
+        app.click("A.jpg");
+        app.choose("MENU_IMAGE_CROP");
+        ASSERT_EQ(status(), ProcessingStatus::Cropping);
+    }
+
+    // Presses Return, and one button of the dialog that follows.
+    void confirmWith(const char* button)
+    {
+        const WhenShown<CropConfirmWindowController> dialog([=](auto& window) { child<QPushButton>(window, button).click(); });
+        app.press(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return dialog.count() == 1 && !QApplication::activeModalWidget(); }));
+    }
+
+    static void pressButton(QWidget& dialog, const char* name) { child<QPushButton>(dialog, name).click(); }
+
+    QImage read(const std::string& name) const
+    {
+        QImageReader reader(QString::fromStdString(app.path(name)));
+        reader.setAutoTransform(true);
+        return reader.read();
+    }
+
+    std::string original;
+};
+
+TEST_F(Crop, SaveAsWritesTheTurnedPictureAndLeavesItsSourceAlone)
+{
+    // Shown a quarter turn clockwise, so one more puts it on its head.
+    startCropping({.width = 600, .height = 400, .orientation = 6});
+    app.choose("MENU_IMAGE_ROTATE");
+    const WhenShown<QFileDialog> panel([](QDialog& dialog) { dialog.accept(); });
+    confirmWith("btnSaveAs");
+    app.settle();
+
+    const QImage saved = read("A(1).jpg");
+    ASSERT_EQ(saved.size(), QSize(600, 400));
+    EXPECT_EQ(nameOfColor(saved.pixelColor(20, 20)), "grey");
+    EXPECT_EQ(nameOfColor(saved.pixelColor(580, 20)), "blue");
+    EXPECT_EQ(nameOfColor(saved.pixelColor(580, 380)), "red");
+    EXPECT_EQ(readFile(app.path("A.jpg")), original);
+    EXPECT_TRUE(waitUntil([&] { return app.strip().size() == 3; }));
+    EXPECT_EQ(app.shown(), "A.jpg");
+}
+
+TEST_F(Crop, SaveReplacesTheSourceAndShowsTheResult)
+{
+    startCropping();
+    app.choose("MENU_IMAGE_ROTATE");
+    const WhenShown<CropAlertWindowController> overwrite([](auto& dialog) { pressButton(dialog, "btnOK"); });
+    confirmWith("btnSave");
+    app.settle();
+    EXPECT_EQ(read("A.jpg").size(), QSize(400, 600));
+    EXPECT_EQ(app.area().imageSize(), QSize(400, 600));
+    EXPECT_THAT(app.selection(), ElementsAre("A.jpg"));
+}
+
+TEST_F(Crop, AFailureIsShownWithItsFileAndOnlyAWriteErrorKeepsTheFrame)
+{
+    startCropping();
+    for (const auto& [code, statusAfter] : {std::pair(QDEV_ERROR_WRITE, ProcessingStatus::Cropping), std::pair(QDEV_ERROR_FILE_READ, ProcessingStatus::Idle)}) {
+        failCall("CropImage", code);
+        const WhenShown<CropAlertWindowController> overwrite([](auto& dialog) { pressButton(dialog, "btnOK"); });
+        const WhenShown<ErrorAlertWindowController> error([&](auto& dialog) {
+            EXPECT_EQ(dialog.warnListView()->item(0)->text().toStdString(), app.path("A.jpg"));
+            dialog.btnOKErrorAlert()->click();
+        });
+        confirmWith("btnSave");
+        EXPECT_EQ(error.count(), 1);
+        EXPECT_TRUE(waitUntil([expected = statusAfter] { return status() == expected; }));
+    }
+    failCall("CropImage", 0);
+    EXPECT_EQ(readFile(app.path("A.jpg")), original);
+}
+
+TEST_F(Crop, ASmallFrameIsWarnedAboutAndClosingTheWarningSavesNothing)
+{
+    startCropping({.width = 600, .height = 239});
+    const WhenShown<CropSizeAlertWindowController> warning([](auto& dialog) { dialog.close(); });
+    app.press(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return warning.count() == 1; }));
+    EXPECT_EQ(visibleWindow<CropConfirmWindowController>(), nullptr);
+    EXPECT_EQ(status(), ProcessingStatus::Cropping);
+    EXPECT_TRUE(app.isEnabled("MENU_IMAGE_ROTATE"));
+}
+
+TEST_F(Crop, TheModeFreezesTheWindowUntilAnotherFileIsChosen)
+{
+    startCropping();
+    QAbstractButton& sortButton = *app.window().thumbnailPainView->thumbnailSortButton();
+    EXPECT_FALSE(sortButton.isEnabled());
+    EXPECT_FALSE(app.isEnabled("MENU_IMAGE_DELETE"));
+    EXPECT_TRUE(app.isEnabled("MENU_SCALE_VALUE_1"));
+    writeJpeg(app.path("C.jpg"), {.shotNumber = 3});
+
+    app.click("B.KDW");
+    EXPECT_EQ(app.shown(), "B.KDW");
+    EXPECT_EQ(app.area().actionMode(), ActionMode::Hand);
+    EXPECT_TRUE(sortButton.isEnabled());
+    EXPECT_FALSE(app.isEnabled("MENU_IMAGE_CROP"));
+    EXPECT_TRUE(waitUntil([&] { return app.strip().size() == 3; }));
+    app.plug();
+}

@@ -1,0 +1,120 @@
+#include "WindowTest.h"
+
+#include "Controller/AppDelegate.h"
+#include "Controller/MainSplitView.h"
+#include "Controller/MainWindow/JobScope.h"
+#include "Controller/Windows/StartUpAlerts.h"
+#include "Views/RawSettingPain/RawSettingPainView.h"
+#include "Views/ThumbnailPain/ThumbnailSplitView.h"
+
+#include <QRegularExpression>
+#include <QScreen>
+
+using Life = WindowTest;
+
+TEST_F(Life, AFirstStartHasRoomForEveryPaneAndShowsNoRawKey)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("A.KDW");
+    EXPECT_THAT(app.window().mainSplitView->sizes(), ElementsAre(303, testing::Ge(450), 270));
+    EXPECT_GE(app.window().mainSplitView->width(), 303 + 450 + 270 + 2 * 18);
+    EXPECT_GT(app.window().thumbnailSplitView->sizes().front(), 2 * app.window().thumbnailSplitView->sizes().back());
+
+    const QRegularExpression key("[A-Za-z]+_[A-Za-z]+");
+    for (const QWidget* widget : app.window().findChildren<QWidget*>()) {
+        for (const QString& text : {widget->property("text").toString(), widget->toolTip()})
+            EXPECT_FALSE(key.match(text).hasMatch()) << text.toStdString();
+    }
+}
+
+TEST_F(Life, PanelsKeepTheirSizesWhileClosedAndOverARestart)
+{
+    writeThreeRawFiles();
+    app.launch();
+    app.window().resize(1400, 780);
+    app.settle();
+    const auto columns = [&]() -> MainSplitView& { return *app.window().mainSplitView; };
+    columns().setPosition(350, 0);
+    columns().setPosition(1400 - 320 - 18, 1);
+    app.window().thumbnailSplitView->setPosition(app.window().thumbnailSplitView->height() - 5 - 222, 0);
+    app.window().folderSelectSplitView->setPosition(199, 0);
+    app.window().rawSettingPainView->splitView()->setPosition(233, 0);
+
+    columns().btnOpenPanelRight()->click();
+    EXPECT_THAT(columns().sizes(), ElementsAre(350, 1014, 0));
+    app.window().resize(1500, 780);
+    app.settle();
+    columns().btnOpenPanelRight()->click();
+    EXPECT_THAT(columns().sizes(), ElementsAre(350, 794, 320));
+    columns().btnOpenPanelLeft()->click();
+
+    app.restart();
+    EXPECT_FALSE(columns().isExpandLeftPanel());
+    EXPECT_EQ(columns().sizes().front(), 0);
+    EXPECT_EQ(columns().sizes().back(), 320);
+    EXPECT_EQ(app.window().thumbnailSplitView->sizes().back(), 222);
+    EXPECT_EQ(app.window().rawSettingPainView->splitView()->sizes().front(), 233);
+    EXPECT_EQ(app.window().x(), app.window().screen()->availableGeometry().x());
+
+    app.window().resize(1500, 780);
+    app.settle();
+    columns().btnOpenPanelLeft()->click();
+    EXPECT_EQ(columns().sizes().front(), 350);
+    EXPECT_EQ(app.window().folderSelectSplitView->sizes().front(), 199);
+}
+
+TEST_F(Life, ClosingTheThumbnailPanelLeavesOnlyTheActiveImageSelected)
+{
+    writeThreeRawFiles();
+    app.launch();
+    app.select({"B.KDW", "C.KDW"});
+    ThumbnailSplitView& rows = *app.window().thumbnailSplitView;
+    const std::vector<int> open = rows.sizes();
+    ASSERT_TRUE(rows.btnOpenPanelThumbnail()->isVisible());
+    rows.btnOpenPanelThumbnail()->click();
+    app.settle();
+    EXPECT_EQ(rows.sizes().back(), 0);
+    EXPECT_THAT(app.selection(), ElementsAre("B.KDW"));
+
+    app.press(Qt::Key_Right);
+    app.settle();
+    EXPECT_EQ(app.shown(), "C.KDW");
+    EXPECT_EQ(rows.sizes().back(), 0);
+    rows.btnOpenPanelThumbnail()->click();
+    EXPECT_EQ(rows.sizes(), open);
+}
+
+TEST_F(Life, ClosingDuringARenderWaitsForItKeepsTheEditAndEndsCleanly)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("A.KDW");
+    CallLatch render("PreviewImage");
+    app.chooseSetting(kStockmode, kMonochrome, false);
+    ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+    app.window().close();
+    app.delegate().willTerminate();
+    flushMainQueue();
+    EXPECT_FALSE(app.window().isVisible());
+    EXPECT_FALSE(app.delegate().isTerminated());
+
+    render.release();
+    const WhenShown<FolderLodingAlertWindowController> crashQuestion([](auto& dialog) { dialog.close(); });
+    app.quit();
+    app.launchWithCamera();
+    EXPECT_EQ(crashQuestion.count(), 0);
+    EXPECT_EQ(colorOf(), "grey");
+}
+
+TEST_F(Life, TheWindowCannotBeClosedUnderAJob)
+{
+    app.launch();
+    {
+        JobScope job(app.context(), ProcessingStatus::Rating, kFolderMonitors);
+        job.disableMainWindow();
+        EXPECT_FALSE(app.window().close());
+    }
+    EXPECT_TRUE(app.isSettled());
+    EXPECT_TRUE(app.window().close());
+}

@@ -1,0 +1,290 @@
+#include "WindowTest.h"
+
+#include "Controller/MainWindow/CameraCoordinator.h"
+#include "QDEV.h"
+#include "Views/LeftPain/HIstogramPain/HIstogramPainView.h"
+#include "Views/LeftPain/HIstogramPain/HistogramView.h"
+#include "Views/LeftPain/ImageInformationpain/ImageInformationpain.h"
+#include "Views/RawSettingPain/RawProfileView.h"
+#include "Views/RawSettingPain/RawSettingPainView.h"
+
+#include <QMenu>
+#include <QTableWidget>
+
+using Preview = WindowTest;
+
+TEST_F(Preview, ShowsFilesWithoutACameraAndDevelopsThemWhileOneIsPluggedIn)
+{
+    writeKdw(app.path("B.KDW"), {.color = kRed});
+    writeJpeg(app.path("A.jpg"), {.shotNumber = 2});
+    writeTiff(app.path("C.tif"), {.shotNumber = 3});
+    writeFile(app.path("notes.txt"), "no picture");
+    app.launch();
+    EXPECT_THAT(app.strip(), ElementsAre("A.jpg", "B.KDW", "C.tif"));
+
+    recordCalls();
+    app.click("B.KDW");
+    EXPECT_EQ(app.shown(), "B.KDW");
+    EXPECT_EQ(colorOf(), "red");
+    EXPECT_TRUE(waitUntil([&] { return app.window().histogram().histogramView()->histogramData().has_value(); }));
+    EXPECT_FALSE(app.window().information().exifTable()->findItems("Simulator", Qt::MatchContains).isEmpty());
+    EXPECT_FALSE(app.isEnabled("MENU_CONVERT"));
+    EXPECT_FALSE(app.isEnabled("MENU_LIST_TARGET_FILE_ONLY"));
+
+    app.plug();
+    EXPECT_TRUE(app.window().windowTitle().contains("Simulator"));
+    EXPECT_EQ(callCount("PreviewImage"), 1);
+    EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
+    EXPECT_TRUE(app.isEnabled("MENU_CONVERT"));
+    EXPECT_TRUE(app.isEnabled("MENU_LIST_TARGET_FILE_ONLY"));
+    EXPECT_TRUE(app.window().rawSettingPainView->convertImageButton()->isEnabled());
+
+    app.unplug();
+    EXPECT_EQ(app.window().windowTitle(), "Quillon");
+    EXPECT_EQ(app.shown(), "B.KDW");
+    EXPECT_EQ(app.shownSetting(kStockmode), "");
+    EXPECT_FALSE(app.isEnabled("MENU_CONVERT"));
+    EXPECT_FALSE(app.window().rawSettingPainView->convertImageButton()->isEnabled());
+    app.click("C.tif");
+    EXPECT_EQ(app.shown(), "C.tif");
+}
+
+TEST_F(Preview, OfTheFilesChosenDuringALoadOnlyTheLastIsDeveloped)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    recordCalls();
+    CallLatch render("PreviewImage");
+    app.click("A.KDW", {}, false);
+    ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+    EXPECT_EQ(status(), ProcessingStatus::Rendering);
+    EXPECT_FALSE(app.isEnabled("MENU_IMAGE_DELETE"));
+
+    app.click("C.KDW", {}, false);
+    EXPECT_THAT(app.selection(), ElementsAre("A.KDW")) << "the overlay swallows clicks";
+    app.press(Qt::Key_Right);
+    app.press(Qt::Key_Right);
+    ASSERT_TRUE(waitUntil([&] { return app.selection() == std::vector<std::string>{"C.KDW"}; }));
+    EXPECT_EQ(app.shown(), "A.KDW");
+
+    render.release();
+    app.settle();
+    EXPECT_EQ(callCount("PreviewImage"), 2);
+    EXPECT_EQ(app.shown(), "C.KDW");
+    EXPECT_EQ(colorOf(), "blue");
+    EXPECT_EQ(app.nameOf(app.window().profileView().currentFileID()), "C.KDW");
+    EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "C.KDW");
+}
+
+TEST_F(Preview, AnEditChangesOnlyTheAfterAreaAndSurvivesARestart)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("B.KDW");
+    split("MENU_LEFT_AFTER");
+    app.chooseSetting(kStockmode, kMonochrome);
+    ASSERT_EQ(splitMode(), SplitMode::BeforeAfterSideBySide);
+    EXPECT_EQ(colorOf(kBeforeAreaIndex), "green");
+    EXPECT_EQ(colorOf(kAfterAreaIndex), "grey");
+
+    app.press(QKeySequence::Undo);
+    app.settle();
+    EXPECT_EQ(colorOf(kAfterAreaIndex), "green");
+    EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
+    EXPECT_FALSE(app.isEnabled("MENU_UNDO"));
+    app.choose("MENU_REDO");
+    app.settle();
+    EXPECT_EQ(colorOf(kAfterAreaIndex), "grey");
+
+    app.restart();
+    EXPECT_THAT(app.selection(), ElementsAre("B.KDW"));
+    EXPECT_EQ(colorOf(), "grey");
+    EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
+    EXPECT_FALSE(hasSettings("A.KDW"));
+}
+
+TEST_F(Preview, AComparisonFollowsTheSelectionUntilAFileCannotBeCompared)
+{
+    writeThreeRawFiles();
+    writeKdw(app.path("D.KDW"), {.orientation = 6, .shotNumber = 4});
+    writeJpeg(app.path("E.jpg"), {.color = kBlue, .shotNumber = 5});
+    app.launchWithCamera();
+    app.click("A.KDW");
+    split("MENU_TOP_AFTER");
+    app.click("B.KDW");
+    ASSERT_EQ(splitMode(), SplitMode::BeforeAfterStacked);
+    EXPECT_EQ(colorOf(kBeforeAreaIndex), "green");
+    EXPECT_EQ(colorOf(kAfterAreaIndex), "green");
+
+    app.click("D.KDW");
+    EXPECT_EQ(splitMode(), SplitMode::Single);
+    EXPECT_EQ(app.shown(), "D.KDW");
+
+    app.click("A.KDW");
+    split("MENU_TOP_AFTER");
+    app.click("E.jpg");
+    EXPECT_EQ(splitMode(), SplitMode::Single);
+    EXPECT_EQ(colorOf(), "blue");
+}
+
+TEST_F(Preview, AHoverIsShownButNeverAttachedAndItsFailureLeavesTheWindowUsable)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("A.KDW");
+    const auto hoverUntil = [&](const std::function<bool()>& condition) {
+        QMenu& popup = app.openSetting(kStockmode);
+        const QList<QAction*> items = popup.actions();
+        popup.setActiveAction(*std::ranges::find(items, kMonochrome, &QAction::text));
+        EXPECT_TRUE(waitUntil(condition));
+        QTest::keyClick(&popup, Qt::Key_Escape);
+    };
+    hoverUntil([&] { return colorOf() == "grey"; });
+    EXPECT_TRUE(waitUntil([&] { return colorOf() == "red"; }));
+    app.settle();
+
+    recordCalls();
+    failCall("PreviewImage", QDEV_ERROR_FILE_READ);
+    hoverUntil([] { return callCount("PreviewImage") > 0; });
+    app.settle();
+    failCall("PreviewImage", 0);
+    app.click("B.KDW");
+    EXPECT_EQ(colorOf(), "green");
+    EXPECT_FALSE(hasSettings("A.KDW"));
+}
+
+TEST_F(Preview, AnEditGoesToTheFileBeingEditedWhicheverAreaWasClicked)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("A.KDW");
+    split("MENU_SPLIT_SIDE_BY_SIDE");
+    clickArea(1);
+    app.click("B.KDW");
+    clickArea(0);
+    ASSERT_EQ(app.shown(), "A.KDW");
+
+    app.chooseSetting(kStockmode, kMonochrome);
+    EXPECT_EQ(app.shown(), "B.KDW");
+    EXPECT_EQ(colorOf(0), "red");
+    EXPECT_EQ(colorOf(1), "grey");
+    EXPECT_FALSE(hasSettings("A.KDW"));
+    EXPECT_TRUE(hasSettings("B.KDW"));
+}
+
+TEST_F(Preview, AnAreaShowsThePictureOfItsOwnFileAlsoWhenThatIsOpenInAnother)
+{
+    writeJpeg(app.path("A.jpg"), {.color = kRed});
+    writeJpeg(app.path("B.jpg"), {.color = kGreen, .shotNumber = 2});
+    app.launch();
+    app.click("A.jpg");
+    split("MENU_SPLIT_SIDE_BY_SIDE");
+    clickArea(1);
+    app.click("B.jpg");
+    clickArea(0);
+    app.click("A.jpg", Qt::ControlModifier);
+    EXPECT_EQ(app.shown(0), "B.jpg");
+    EXPECT_EQ(colorOf(0), "green");
+}
+
+TEST_F(Preview, ZoomingInDevelopsAtFullQualityOnce)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("A.KDW");
+    recordCalls();
+    for (const char* zoom : {"MENU_SCALE_VALUE_3", "MENU_SCALE_VALUE_1"}) {
+        app.choose(zoom);
+        app.settle();
+    }
+    EXPECT_EQ(callCount("PreviewImage"), 1);
+
+    app.click("B.KDW");
+    EXPECT_EQ(colorOf(), "green");
+    EXPECT_EQ(app.area().currentScaleValue(), 1);
+}
+
+TEST_F(Preview, ASlowFileIsOnlySentUntilItsUpdateIsAskedFor)
+{
+    writeKdw(app.path("A.KDW"), {.color = kRed, .multiShotKind = 1});
+    app.launchWithCamera();
+    recordCalls();
+    app.click("A.KDW");
+    app.chooseSetting(kStockmode, kMonochrome);
+    EXPECT_EQ(callCount("PreviewImage"), 0);
+    EXPECT_EQ(colorOf(), "red");
+    ASSERT_TRUE(app.area().btnUpdatePreview()->isVisible());
+
+    app.choose("UPDATE_PREVIEW_IMAGE_BUTTON_CAPTION");
+    app.settle();
+    EXPECT_EQ(colorOf(), "grey");
+    EXPECT_FALSE(app.area().btnUpdatePreview()->isVisible());
+}
+
+TEST_F(Preview, AFileThatCannotBeSentIsNamedOnceAndTheOthersStillWork)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    failCall("SendImage", QDEV_ERROR_FILE_READ);
+    app.click("A.KDW");
+    failCall("SendImage", 0);
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->alertMessageText()->text().toStdString(), app.path("A.KDW"));
+    EXPECT_EQ(app.shown(), "");
+    EXPECT_FALSE(app.isEnabled("MENU_CONVERT"));
+    alert()->btnOKErrorAlert()->click();
+
+    app.click("B.KDW");
+    EXPECT_EQ(colorOf(), "green");
+    app.click("A.KDW");
+    EXPECT_EQ(app.shown(), "");
+    EXPECT_EQ(alert(), nullptr);
+}
+
+TEST_F(Preview, UnpluggingDuringARenderEndsWithTheEmbeddedImage)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    CallLatch render("PreviewImage");
+    app.click("A.KDW", {}, false);
+    ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+    unplugCamera();
+    render.release();
+    app.unplug();
+    EXPECT_EQ(app.shown(), "A.KDW");
+    EXPECT_EQ(colorOf(), "red");
+
+    app.plug();
+    EXPECT_TRUE(app.isEnabled("MENU_CONVERT"));
+}
+
+TEST_F(Preview, ACameraThatArrivesDuringAQuestionLeavesItsStatusAlone)
+{
+    writeThreeRawFiles();
+    app.launch();
+    app.click("A.KDW");
+    recordCalls();
+    AppShell::shared().setProcessingStatus(ProcessingStatus::ConfirmingDelete);
+    plugCamera();
+    ASSERT_TRUE(waitUntil([&] { return app.window().windowTitle() != "Quillon" && !app.context().camera->isConnectUpdating(); }));
+    flushMainQueue();
+    EXPECT_EQ(status(), ProcessingStatus::ConfirmingDelete);
+
+    AppShell::shared().setProcessingStatus(ProcessingStatus::Idle);
+    app.settle();
+    EXPECT_EQ(callCount("PreviewImage"), 1);
+}
+
+TEST_F(Preview, AFileThatChangesOnDiskIsLoadedAgainAndStaysSelected)
+{
+    writeJpeg(app.path("A.jpg"), {.color = kRed});
+    app.launch();
+    app.click("A.jpg");
+    writeJpeg(app.path("new"), {.width = 300, .height = 200, .color = kBlue});
+    std::filesystem::rename(app.path("new"), app.path("A.jpg"));
+    app.wakeWatch();
+    EXPECT_TRUE(waitUntil([&] { return colorOf() == "blue"; }));
+    app.settle();
+    EXPECT_THAT(app.selection(), ElementsAre("A.jpg"));
+    EXPECT_EQ(app.shown(), "A.jpg");
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Common/Alerts/ErrorAlertWindowController.h"
+#include "Common/AppShell.h"
+#include "QLN/MainController.h"
+#include "QLN/PreferenceController.h"
+#include "QLN/QLNImageInfo.h"
+#include "Views/PreviewPain/PreviewPainView.h"
+#include "Views/PreviewPain/PreviewView.h"
+#include "support/RunningApplication.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class WindowTest : public testing::Test {
+protected:
+    static constexpr std::uint32_t kRed = 0xC03030;
+    static constexpr std::uint32_t kGreen = 0x30C030;
+    static constexpr std::uint32_t kBlue = 0x3030C0;
+    static constexpr const char* kStockmode = "RawSetting_Stockmode";
+    static constexpr const char* kAsShot = "Orvane";
+    static constexpr const char* kMonochrome = "Grisant";
+
+    // A.KDW is red, B.KDW green and C.KDW blue.
+    void writeThreeRawFiles() const
+    {
+        writeKdw(app.path("A.KDW"), {.color = kRed, .shotNumber = 1});
+        writeKdw(app.path("B.KDW"), {.color = kGreen, .shotNumber = 2});
+        writeKdw(app.path("C.KDW"), {.color = kBlue, .shotNumber = 3});
+    }
+
+    // The colour in the middle of an area's picture.
+    std::string colorOf(int areaIndex = -1) const
+    {
+        const Ref<QLNImageInfo> info = app.context().images().GetImageInfo(app.area(areaIndex).previewIndex());
+        if (!info || !app.area(areaIndex).isShowEnableImage())
+            return "none";
+        const QImage image = QImage::fromData(info->GetData(), static_cast<int>(info->GetSize()));
+        return nameOfColor(image.pixelColor(image.rect().center()));
+    }
+
+    static std::string nameOfColor(const QColor& color)
+    {
+        if (color.saturation() < 40)
+            return "grey";
+        return color.hue() < 60 || color.hue() > 300 ? "red" : color.hue() < 180 ? "green" : "blue";
+    }
+
+    bool hasSettings(const std::string& name) const { return std::filesystem::exists(app.path(name) + ".quillon"); }
+
+    void split(const char* titleKey)
+    {
+        app.choose(titleKey);
+        app.settle();
+    }
+
+    void clickArea(int index)
+    {
+        const QWidget& pane = *app.window().previewPainView;
+        const QPoint spot(pane.width() * (1 + 2 * index) / 4, pane.height() / 2);
+        QTest::mouseClick(app.window().windowHandle(), Qt::LeftButton, {}, pane.mapTo(&app.window(), spot));
+        ASSERT_TRUE(waitUntil([&] { return app.area(index).isActive(); }));
+    }
+
+    static ErrorAlertWindowController* alert() { return visibleWindow<ErrorAlertWindowController>(); }
+    static ProcessingStatus status() { return AppShell::shared().getProcessingStatus(); }
+    SplitMode splitMode() const { return app.window().previewPainView->splitMode(); }
+
+    RunningApplication app;
+};
