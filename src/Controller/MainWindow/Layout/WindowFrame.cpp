@@ -16,6 +16,8 @@ namespace {
 // Beyond any screen, yet far from overflowing a sum.
 constexpr std::int64_t kLargestCoordinate = 1'000'000;
 
+constexpr double kFirstShareOfScreen = 0.85;
+
 // Its own inverse.
 QRect flipped(const QRect& frame)
 {
@@ -30,6 +32,22 @@ QRect storedFrame(std::int64_t x, std::int64_t y, std::int64_t width, std::int64
         return static_cast<int>(std::clamp(value, -kLargestCoordinate, kLargestCoordinate));
     };
     return flipped({bounded(x), bounded(y), bounded(width), bounded(height)});
+}
+
+// The record's default frame is narrower than the three columns, so no window has ever stored it.
+bool isFirstStart(const PreferenceLayout& layout)
+{
+    const PreferenceLayout defaults;
+    return layout.WindowSizeWidth.get() == defaults.WindowSizeWidth.get() &&
+           layout.WindowSizeHeight.get() == defaults.WindowSizeHeight.get();
+}
+
+QRect firstFrame(QSize least)
+{
+    const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect frame(QPoint(), (visible.size() * kFirstShareOfScreen).expandedTo(least));
+    frame.moveCenter(visible.center());
+    return frame;
 }
 
 const QScreen& screenFor(const QRect& frame)
@@ -55,6 +73,8 @@ void restore(QWidget& window, const PreferenceLayout& layout)
                                       : storedFrame(layout.WindowPositionX, layout.WindowPositionY,
                                                     layout.WindowSizeWidth, layout.WindowSizeHeight);
     frame.setSize(frame.size().expandedTo(window.minimumSizeHint()));
+    if (isFirstStart(layout))
+        frame = firstFrame(frame.size());
     const QScreen& screen = screenFor(frame);
     if (layout.WindowMaximized) {
         window.setGeometry(screen.geometry());

@@ -29,7 +29,7 @@ enum Row { kTop = 0, kBottom = 1 };
 
 // For a first start.
 constexpr int kDefaultThumbnailHeight = 190;
-constexpr double kDefaultFolderTreeShare = 0.34;
+constexpr double kDefaultUpperSectionShare = 0.35;
 
 constexpr int kUnshownFolderSectionHeight = 145;
 
@@ -37,6 +37,11 @@ constexpr int kUnshownFolderSectionHeight = 145;
 int storedSize(std::int64_t size)
 {
     return static_cast<int>(std::clamp<std::int64_t>(size, 0, QWIDGETSIZE_MAX));
+}
+
+void restoreSection(CustomSplitView& split, std::int64_t position)
+{
+    split.setPosition(position > 0 ? storedSize(position) : qRound(split.height() * kDefaultUpperSectionShare), 0);
 }
 
 } // namespace
@@ -77,14 +82,9 @@ void WindowLayout::restoreSplits()
     window.mainSplitView->setSizes({widths.left, widths.centre, widths.right});
     placeThumbnailDivider();
 
-    const int treeHeight = storedSize(layout.SplitFolderPainPosition);
-    const int defaultTreeHeight = qRound(window.folderSelectSplitView->height() * kDefaultFolderTreeShare);
-    window.folderSelectSplitView->setPosition(treeHeight > 0 ? treeHeight : defaultTreeHeight, 0);
-
-    if (const int position = storedSize(layout.SplitRawInfoPosition); position > 0) {
-        window.rawSettingPainView->layout()->activate();
-        window.rawSettingPainView->splitView()->setPosition(position, 0);
-    }
+    restoreSection(*window.folderSelectSplitView, layout.SplitFolderPainPosition);
+    window.rawSettingPainView->layout()->activate();
+    restoreSection(*window.rawSettingPainView->splitView(), layout.SplitRawInfoPosition);
 }
 
 void WindowLayout::store()
