@@ -18,6 +18,7 @@ TEST_F(Life, AFirstStartHasRoomForEveryPaneAndShowsNoRawKey)
     app.launchWithCamera();
     app.click("A.KDW");
     EXPECT_THAT(app.window().mainSplitView->sizes(), ElementsAre(303, testing::Ge(450), 270));
+    EXPECT_LE(app.context().layout().SplitRightPainWidth, 270) << "or a larger screen gives it all the room";
     EXPECT_GE(app.window().mainSplitView->width(), 303 + 450 + 270 + 2 * 18);
     EXPECT_GT(app.window().thumbnailSplitView->sizes().front(), 2 * app.window().thumbnailSplitView->sizes().back());
 

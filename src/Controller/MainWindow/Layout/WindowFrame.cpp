@@ -34,14 +34,6 @@ QRect storedFrame(std::int64_t x, std::int64_t y, std::int64_t width, std::int64
     return flipped({bounded(x), bounded(y), bounded(width), bounded(height)});
 }
 
-// The record's default frame is narrower than the three columns, so no window has ever stored it.
-bool isFirstStart(const PreferenceLayout& layout)
-{
-    const PreferenceLayout defaults;
-    return layout.WindowSizeWidth.get() == defaults.WindowSizeWidth.get() &&
-           layout.WindowSizeHeight.get() == defaults.WindowSizeHeight.get();
-}
-
 QRect firstFrame(QSize least)
 {
     const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
@@ -57,6 +49,14 @@ const QScreen& screenFor(const QRect& frame)
 }
 
 } // namespace
+
+// The record's default frame is narrower than the three columns, so no window has ever stored it.
+bool isFirstStart(const PreferenceLayout& layout)
+{
+    const PreferenceLayout defaults;
+    return layout.WindowSizeWidth.get() == defaults.WindowSizeWidth.get() &&
+           layout.WindowSizeHeight.get() == defaults.WindowSizeHeight.get();
+}
 
 QRect clampedInto(const QRect& frame, const QRect& visible)
 {

@@ -9,6 +9,8 @@ struct PreferenceLayout;
 // of the main screen. Main thread.
 namespace WindowFrame {
 
+bool isFirstStart(const PreferenceLayout& layout);
+
 // Before the window is shown.
 void restore(QWidget& window, const PreferenceLayout& layout);
 void store(const QWidget& window, PreferenceLayout& layout);

@@ -64,18 +64,28 @@ void WindowLayout::restore()
     onClick(window.mainSplitView->btnOpenPanelRight(), &WindowLayout::didPushBtnOpenPanelRight);
     onClick(window.thumbnailSplitView->btnOpenPanelThumbnail(), &WindowLayout::didPushBtnOpenPanelThumbnail);
 
-    WindowFrame::restore(window, layout);
-    window.layOutNow();
-    restoreSplits();
+    // The sizes of a zoomed window's panes were taken at a size that it regains only once it is shown.
+    if (layout.WindowZoomed) {
+        window.resize(storedSize(layout.WindowSizeWidth), storedSize(layout.WindowSizeHeight));
+        restoreSplits();
+        WindowFrame::restore(window, layout);
+    } else {
+        WindowFrame::restore(window, layout);
+        restoreSplits();
+    }
 }
 
 void WindowLayout::restoreSplits()
 {
     MainWindow& window = m_context.window;
-    const PreferenceLayout& layout = m_context.layout();
-    // A new record has no divider position to derive the panel's height from.
-    if (layout.SplitThumbnailPosition != 0)
-        m_context.preferences().FixSplitPosition(window.height() - window.mainSplitView->height());
+    PreferenceLayout& layout = m_context.layout();
+    window.layOutNow();
+    // In a new record these two are derived from divider positions that were never stored.
+    if (WindowFrame::isFirstStart(layout)) {
+        layout.SplitRightPainWidth = 0;
+        layout.SplitThumbnailHeight = 0;
+    }
+    m_context.preferences().FixSplitPosition(window.height() - window.mainSplitView->height());
 
     const SplitRules::ColumnWidths widths =
         columns().resized(storedSize(layout.SplitLeftPainPosition), storedSize(layout.SplitRightPainWidth));
