@@ -31,6 +31,16 @@ Ref<QLNFileInfo> record(const std::string& fileID)
     return MainController::GetInstance()->m_fileController->GetFileInfo(fileID);
 }
 
+std::vector<Ref<QLNFileInfo>> records(const FileIDList& fileIDs)
+{
+    std::vector<Ref<QLNFileInfo>> files;
+    for (const std::string& fileID : fileIDs) {
+        if (Ref<QLNFileInfo> file = record(fileID))
+            files.push_back(std::move(file));
+    }
+    return files;
+}
+
 std::string fullPath(const std::string& fileID)
 {
     const Ref<QLNFileInfo> file = record(fileID);

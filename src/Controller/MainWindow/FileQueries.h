@@ -14,6 +14,9 @@ namespace FileQueries {
 // Null when the folder has no such file.
 Ref<QLNFileInfo> record(const std::string& fileID);
 
+// The records of those files that have one, in the given order.
+std::vector<Ref<QLNFileInfo>> records(const FileIDList& fileIDs);
+
 // Empty without a record.
 std::string fullPath(const std::string& fileID);
 

@@ -92,3 +92,9 @@ void ProgressGenericMgr::finishProgress()
 {
     Platform::runOnMain([this] { m_windowController.reset(); });
 }
+
+void ProgressGenericMgr::cancel()
+{
+    finishProgress();
+    setState(State::Cancelled);
+}

@@ -52,6 +52,9 @@ public:
     // Closes the window, and its question if that is still open.
     void finishProgress();
 
+    // Stops the job before its next file without asking, and closes the window.
+    void cancel();
+
 private:
     enum class State { Running, Asking, Cancelled };
 

@@ -45,12 +45,6 @@ int loadPercentage()
     return total > 0 ? static_cast<int>(std::min(inspected, total) * kComplete / total) : 0;
 }
 
-std::string folderOf(const std::string& path)
-{
-    const std::string folder = GetDirectoryPart(path);
-    return folder.empty() ? "/" : folder;
-}
-
 } // namespace
 
 FolderCoordinator::FolderCoordinator(WindowContext& context) : m_context(context)
@@ -66,6 +60,12 @@ FolderCoordinator::~FolderCoordinator()
 bool FolderCoordinator::isValidFolder(const std::string& path)
 {
     return IsDirectory(path);
+}
+
+std::string FolderCoordinator::folderOf(const std::string& path)
+{
+    const std::string folder = GetDirectoryPart(path);
+    return folder.empty() ? "/" : folder;
 }
 
 void FolderCoordinator::initFolderSelectPain()

@@ -13,6 +13,7 @@ public:
     ~FolderCoordinator();
 
     static bool isValidFolder(const std::string& path);
+    static std::string folderOf(const std::string& path); // "/" for a file at the root.
 
     void initFolderSelectPain();
 

@@ -1,20 +1,33 @@
 #pragma once
 
-#include "Controller/MainWindow/FileQueries.h"
+#include "Common/Alerts/ImageDeleteKDWConfirmWindowController.h"
+#include "Controller/MainWindow/Jobs/LongJob.h"
 
-struct WindowContext;
-
-// Deletes files once the user has confirmed it. Main thread.
-class DeleteJob {
+// Deletes files once the user has confirmed it, and asks once more about each KDW file. Main thread.
+class DeleteJob final : public LongJob, private ImageDeleteKDWConfirmWindowControllerDelegate {
 public:
-    explicit DeleteJob(WindowContext& context);
-    ~DeleteJob();
+    explicit DeleteJob(WindowContext& context) : LongJob(context) {}
 
     void startDeleteImage(const FileIDList& targets);
 
-    // The window is closing: a running job must return as soon as it can.
-    void stop();
-
 private:
-    WindowContext& m_context;
+    bool confirmDeletionStart();
+    void askAboutKdw(const std::string& fileName);
+
+    std::vector<std::string> run() override;
+    const char* failureMessage(std::size_t) const override
+    {
+        return "ERROR_ALERT_MESSAGE_ERROR_FILE_DELETE_MSG";
+    }
+
+    // These two run on the camera queue.
+    std::uint64_t answerFor(const QLNFileInfo& file);
+    bool deleteImage(const QLNFileInfo& file);
+
+    void delegateImageDeleteSetWindowPos(ImageDeleteKDWConfirmWindowController* question) override;
+    void delegateImageDeleteSetApplyContinueFlag(ImageDeleteKDWConfirmWindowController*,
+                                                 std::uint64_t flags) override;
+
+    // The last answer about a KDW file. Written on the main thread only while the run waits for it.
+    std::uint64_t m_ApplyContinue = 0;
 };

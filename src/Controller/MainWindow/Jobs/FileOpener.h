@@ -14,5 +14,8 @@ public:
     void openFiles(const std::vector<std::string>& paths);
 
 private:
+    void open(std::vector<std::string> paths);
+    void openInFolder(const std::string& folder, const std::vector<std::string>& names);
+
     WindowContext& m_context;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Controller/MainWindow/FileQueries.h"
+#include "Controller/MainWindow/Jobs/BatchRunner.h"
 
 #include <cstdint>
 #include <optional>
 
-struct WindowContext;
+class CopyProfileWindowController;
 
 // Moves development settings between files, user profiles and the camera's slots. Main thread.
 class ProfileJobs {
@@ -32,5 +32,25 @@ public:
     void stop();
 
 private:
+    using Apply = std::function<std::int64_t(const std::string& fileID)>;
+
+    void start(BatchJob job);
+    void applyProfile(BatchJob job, Apply apply, std::int64_t currentResult);
+    void showPasteReport();
+
+    // These run on the camera queue.
+    bool doDeleteAttachedProfileFromSupportKDW(const QLNFileInfo& file);
+    bool pasteOnto(const QLNFileInfo& file);
+    void didChangeSettings(const std::string& fileID);
+    void checkForceChangedparameterExist(const std::string& fileID);
+
     WindowContext& m_context;
+    BatchRunner m_runner;
+    CopyProfileWindowController* m_copyProfileWindow = nullptr;
+
+    // The running job's own, until it ends.
+    std::string m_editedFileID;
+    bool m_didPasteOntoEditedFile = false;
+    std::vector<std::string> m_warningList;
+    std::vector<std::string> m_errorList;
 };

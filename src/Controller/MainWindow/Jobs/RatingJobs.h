@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Controller/MainWindow/FileQueries.h"
+#include "Controller/MainWindow/Jobs/BatchRunner.h"
+
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
 
-struct WindowContext;
+class DialogWindow;
 
 // Writes ratings into files, and turns the camera's favourite marks into ratings. Main thread.
 class RatingJobs {
@@ -29,5 +31,16 @@ public:
     void stop();
 
 private:
+    void start(const FileIDList& targets, std::function<std::int64_t(const QLNFileInfo&)> write);
+    bool confirmConvertFavoritesStart();
+
+    // These run in the background, and give the core's result.
+    std::int64_t setRating(const QLNFileInfo& file, std::int64_t rating);
+    std::int64_t changeRating(const QLNFileInfo& file, bool increase);
+    std::int64_t followWrite(const QLNFileInfo& file, std::int64_t result);
+
     WindowContext& m_context;
+    BatchRunner m_runner;
+    FileIDList m_favoritesfileIDList;
+    QPointer<DialogWindow> m_question;
 };

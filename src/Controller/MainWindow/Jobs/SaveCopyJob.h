@@ -1,20 +1,21 @@
 #pragma once
 
-#include "Controller/MainWindow/FileQueries.h"
+#include "Controller/MainWindow/Jobs/LongJob.h"
 
-struct WindowContext;
-
-// Asks for a folder and copies files into it. Main thread.
-class SaveCopyJob {
+// Asks for a folder and copies files into it. The folder watch keeps running, so copies that land in the
+// current folder appear like any new file. Main thread.
+class SaveCopyJob final : public LongJob {
 public:
-    explicit SaveCopyJob(WindowContext& context);
-    ~SaveCopyJob();
+    explicit SaveCopyJob(WindowContext& context) : LongJob(context) {}
 
     void startSaveCopyImage(const FileIDList& targets);
 
-    // The window is closing: a running job must return as soon as it can.
-    void stop();
-
 private:
-    WindowContext& m_context;
+    void selectFolderForSaveCopyImage();
+    void saveCopyImage(const std::string& folder);
+
+    std::vector<std::string> run() override;
+    const char* failureMessage(std::size_t failureCount) const override;
+
+    std::string m_copyFolderPath;
 };

@@ -1,0 +1,131 @@
+#include "Controller/MainWindow/Jobs/ConvertJob.h"
+
+#include "Controller/MainWindow/Jobs/RemainingTime.h"
+#include "Controller/MainWindow/Preview/ConversionPreview.h"
+#include "Controller/MainWindow/WindowContext.h"
+#include "Controller/Progress/ProgressStatusWindowConroller.h"
+#include "QLN/Common/TraceLog.h"
+#include "QLN/MainController.h"
+#include "QLN/PreferenceController.h"
+
+#include <algorithm>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+} // namespace
+
+void ConvertJob::startConvertImage(const FileIDList& targets)
+{
+    FileIDList supported;
+    std::copy_if(targets.begin(), targets.end(), std::back_inserter(supported), FileQueries::isSupportKdw);
+    if (!begin(std::move(supported), ProcessingStatus::Converting, kHeldFolderMonitors))
+        return;
+
+    m_isFinishConvertImage = false;
+    m_scope->showOverlay(false);
+    m_context.conversionPreview->begin(m_targets.size() > 1);
+    auto window = std::make_unique<ProgressStatusWindowConroller>();
+    window->initProgressStatus(static_cast<int>(m_targets.size()), 0, m_context.config().PreviewDisplayMode,
+                               0);
+    start(std::move(window));
+}
+
+std::vector<std::string> ConvertJob::run()
+{
+    TRACE_LOG("--->%s", "convertImage");
+    std::vector<std::string> failures;
+    RemainingTime remainingTime;
+    std::size_t filesLeft = m_targets.size();
+
+    // The names are taken now: a camera that is lost half way must not make the rest pass for converted.
+    std::vector<std::string> names;
+    for (const std::string& fileID : m_targets) {
+        const Ref<QLNFileInfo> file = FileQueries::record(fileID);
+        names.push_back(file ? file->m_fileName : fileID);
+    }
+
+    for (std::size_t index = 0; index < m_targets.size(); ++index, --filesLeft) {
+        if (!m_gate.pass()) {
+            TRACE_LOG("convertImage loop break.");
+            break;
+        }
+        TRACE_LOG("------convert Target FileID %s", m_targets[index].c_str());
+        if (const std::optional<double> seconds = remainingTime.secondsFor(filesLeft))
+            m_context.tasks.postToMain([this, seconds] { progress().setProgressRemainingTime(*seconds); });
+        progress().setProgressStatus(names[index]);
+
+        if (const std::optional<double> seconds = convertFile(m_targets[index]))
+            remainingTime.addDuration(*seconds);
+        else
+            failures.push_back(names[index]);
+        progress().updateDevelopedImageNum();
+        progress().updateErrorCount(static_cast<int>(failures.size()));
+    }
+
+    m_isFinishConvertImage = true;
+    m_gate.pass(); // A stop question that is still open is answered first.
+    TRACE_LOG("<---%s", "convertImage");
+    return failures;
+}
+
+std::optional<double> ConvertJob::convertFile(const std::string& fileID)
+{
+    if (!FileQueries::isSupportKdw(fileID))
+        return std::nullopt;
+
+    // Also for the file on the screen: the core skips the transfer if the camera really holds it.
+    const Clock::time_point sendStart = Clock::now();
+    TRACE_LOG("------>Start SendImagePreConv %s", fileID.c_str());
+    const std::int64_t result = m_context.core.SendImagePreConv(fileID);
+    TRACE_LOG("<------Finish SendImagePreConv %s, lRet = 0x%08x", fileID.c_str(),
+              static_cast<unsigned>(result));
+    const double sendSeconds = secondsSince(sendStart);
+
+    const bool goesOn = m_gate.pass();
+    if (result != CoreResult::kOk)
+        return std::nullopt;
+    if (!goesOn)
+        return sendSeconds;
+
+    const Clock::time_point convertStart = Clock::now();
+    TRACE_LOG("------>Start doConvertImage %s", fileID.c_str());
+    const std::optional<std::string> newFileID = doConvertImage(fileID);
+    TRACE_LOG("<------Finish doConvertImage %s, newFileID = %s", fileID.c_str(),
+              newFileID.value_or("0").c_str());
+    if (!newFileID)
+        return std::nullopt;
+    m_context.conversionPreview->showConvertedFile(*newFileID);
+    return sendSeconds + secondsSince(convertStart);
+}
+
+std::optional<std::string> ConvertJob::doConvertImage(const std::string& fileID)
+{
+    const Ref<QLNFileInfo> file = FileQueries::record(fileID);
+    std::string newFileID;
+    if (!file || m_context.core.ConvertImage(file->m_folder, newFileID) != CoreResult::kOk)
+        return std::nullopt;
+    return newFileID;
+}
+
+void ConvertJob::didFinish()
+{
+    m_context.conversionPreview->end();
+}
+
+void ConvertJob::delegateAlertWindowControllerSetPreviewMode(int previewMode)
+{
+    m_context.config().PreviewDisplayMode = previewMode;
+    m_context.preferences().SaveConfig();
+}
+
+ProgressStatusWindowConroller& ConvertJob::progress() const
+{
+    return static_cast<ProgressStatusWindowConroller&>(*m_progressWindow);
+}

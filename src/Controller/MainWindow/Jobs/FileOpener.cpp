@@ -1,0 +1,106 @@
+#include "Controller/MainWindow/Jobs/FileOpener.h"
+
+#include "Common/AppShell.h"
+#include "Controller/MainWindow/Browser/FolderCoordinator.h"
+#include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
+#include "Controller/MainWindow/FileQueries.h"
+#include "Controller/MainWindow/MainWindow.h"
+#include "Controller/MainWindow/MonitorControl.h"
+#include "Controller/MainWindow/Preview/CropController.h"
+#include "Controller/MainWindow/WindowContext.h"
+#include "Platform/Gui/FileNames.h"
+#include "QLN/Common/PathUtility.h"
+#include "QLN/Common/TraceLog.h"
+#include "QLN/FileController.h"
+#include "QLN/ImageType.h"
+#include "QLN/MainController.h"
+#include "QLN/PreferenceController.h"
+#include "Views/ThumbnailPain/ThumbnailPainView.h"
+
+#include <algorithm>
+
+namespace {
+
+void traceInspectError(const std::string& path)
+{
+    TRACE_LOG_AS("openFiles", "open files inspect error. [%s]", path.c_str());
+}
+
+bool isUsable(const std::string& path)
+{
+    ImageType type{};
+    if (!GetImageTypeByExtension(path, type))
+        return false;
+    const bool exists = !CreateFileID(FolderCoordinator::folderOf(path), GetFileNamePart(path)).empty();
+    if (!exists)
+        traceInspectError(path);
+    return exists && !IsDirectory(path);
+}
+
+} // namespace
+
+FileOpener::FileOpener(WindowContext& context) : m_context(context) {}
+
+FileOpener::~FileOpener() = default;
+
+void FileOpener::openFiles(const std::vector<std::string>& paths)
+{
+    // A job needs its selection and its records to the end.
+    const auto isFree = [] { return AppShell::shared().isIdle() || AppShell::shared().isCroppingProcess(); };
+    m_context.tasks.runWhen(isFree, [this, paths] { open(paths); });
+}
+
+void FileOpener::open(std::vector<std::string> paths)
+{
+    m_context.crop->leaveCropMode();
+    m_context.window.thumbnailPainView->clearSelectedList();
+    std::erase_if(paths, [](const std::string& path) { return !isUsable(path); });
+    if (paths.empty()) {
+        m_context.thumbnails->updateThumbnailPain(true);
+        m_context.monitors->resumeUnheld();
+        return;
+    }
+
+    const auto sortKey = [](const std::string& path) {
+        return std::pair(Platform::toQString(path).toCaseFolded(), path);
+    };
+    std::ranges::sort(paths, {}, sortKey);
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+
+    const std::string folder = FolderCoordinator::folderOf(paths.front());
+    std::vector<std::string> names;
+    for (const std::string& path : paths) {
+        if (FolderCoordinator::folderOf(path) == folder)
+            names.push_back(GetFileNamePart(path));
+        else
+            TRACE_LOG_AS("openFiles", "skip diffrent folder path. [%s]", path.c_str());
+    }
+    openInFolder(folder, names);
+}
+
+void FileOpener::openInFolder(const std::string& folder, const std::vector<std::string>& names)
+{
+    if (folder != m_context.config().FolderPath.get())
+        m_context.folders->switchToFolder(folder);
+    m_context.folders->changeFolderRefresh(folder);
+    m_context.folders->addToRecentFolders(folder);
+
+    // These files need not wait for the watch to reach them.
+    m_context.tasks.postToBackground([=, this, generation = m_context.files().GetGeneration()] {
+        FileIDList fileIDs;
+        for (const std::string& name : names) {
+            const std::string fileID = CreateFileID(folder, name);
+            if (FileQueries::record(fileID) ||
+                m_context.core.Inspect(folder, name, false, generation) == CoreResult::kOk)
+                fileIDs.push_back(fileID);
+            else
+                traceInspectError(JoinPath(folder, name));
+        }
+        const std::string basePath = fileIDs.empty() ? std::string() : FileQueries::fullPath(fileIDs.front());
+        TRACE_LOG_AS("openFiles", "drug&drop. [%s]", basePath.c_str());
+        m_context.tasks.postToMain([=, this] {
+            if (folder == m_context.config().FolderPath.get())
+                m_context.folders->restoreActiveThumbnail(basePath, fileIDs);
+        });
+    });
+}

@@ -1,0 +1,154 @@
+#include "Controller/MainWindow/Jobs/RatingJobs.h"
+
+#include "Common/Alerts/QLNConfirmWindowController.h"
+#include "Common/AppShell.h"
+#include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
+#include "Controller/MainWindow/JobScope.h"
+#include "Controller/MainWindow/WindowContext.h"
+#include "Platform/Gui/Text.h"
+#include "QLN/Common/TraceLog.h"
+#include "QLN/FileController.h"
+#include "QLN/MainController.h"
+
+#include <QPushButton>
+
+#include <unordered_set>
+#include <utility>
+
+namespace {
+
+using Admission = BatchJob::Admission;
+
+constexpr std::int64_t kNoRating = -1;
+constexpr std::int64_t kHighestRating = 5;
+
+} // namespace
+
+RatingJobs::RatingJobs(WindowContext& context) : m_context(context), m_runner(context) {}
+
+RatingJobs::~RatingJobs() = default;
+
+void RatingJobs::stop()
+{
+    m_runner.stop();
+    if (m_question)
+        m_question->closeWindow();
+}
+
+void RatingJobs::doSetRating(const FileIDList& targets, std::int64_t rating, FailureHandler onFailure)
+{
+    start(targets, [this, rating, onFailure = std::move(onFailure)](const QLNFileInfo& file) {
+        const std::int64_t result = setRating(file, rating);
+        if (result != CoreResult::kOk && onFailure)
+            m_context.tasks.postToMain([onFailure, result] { onFailure(result); });
+        return result;
+    });
+}
+
+void RatingJobs::doChangeRating(const FileIDList& targets, bool increase)
+{
+    start(targets, [this, increase](const QLNFileInfo& file) { return changeRating(file, increase); });
+}
+
+void RatingJobs::start(const FileIDList& targets, std::function<std::int64_t(const QLNFileInfo&)> write)
+{
+    if (!AppShell::shared().isIdle() || targets.empty())
+        return;
+    BatchJob job{targets, "MESSAGE_PROGRESS_TITLE_RATING", "MESSAGE_PROGRESS_COUNT_RATING"};
+    job.admit = [](const QLNFileInfo& file) {
+        return FileQueries::isContainsSupportRating({file.m_fileID}) ? Admission::Work : Admission::PassOver;
+    };
+    job.work = [write = std::move(write)](const QLNFileInfo& file) { return write(file) == CoreResult::kOk; };
+    m_runner.start(std::move(job),
+                   std::make_unique<JobScope>(m_context, ProcessingStatus::Rating, kFolderMonitors));
+}
+
+std::int64_t RatingJobs::setRating(const QLNFileInfo& file, std::int64_t rating)
+{
+    const std::string path = file.GetFullPath();
+    TRACE_LOG("------set rating Target File %s", path.c_str());
+    const std::int64_t result = m_context.core.SetRating(path, 0, 0, rating);
+    TRACE_LOG("<------Finish SetRating %s, lRet = 0x%08x", path.c_str(), static_cast<unsigned>(result));
+    if (result != CoreResult::kOk)
+        TRACE_LOG("SetRating Faild.");
+    return followWrite(file, result);
+}
+
+std::int64_t RatingJobs::changeRating(const QLNFileInfo& file, bool increase)
+{
+    TRACE_LOG("------change rating Target File %s", file.m_fileID.c_str());
+    const std::int64_t rating = file.GetEffectiveRating() + (increase ? 1 : -1);
+    std::int64_t result = CoreResult::kOk;
+    if (rating >= 0 && rating <= kHighestRating)
+        result = followWrite(file, m_context.core.SetRating(file.GetFullPath(), 0, 1, rating));
+    TRACE_LOG("<------Finish Change Rating %s", file.m_fileID.c_str());
+    return result;
+}
+
+// The ID holds the modification time in whole seconds, so a write may leave it unchanged. The file is
+// inspected again in any case.
+std::int64_t RatingJobs::followWrite(const QLNFileInfo& file, std::int64_t result)
+{
+    if (result != CoreResult::kOk)
+        return result;
+    if (const std::string newFileID = CreateFileID(file.m_folder, file.m_fileName); !newFileID.empty())
+        m_context.thumbnails->updateFileInfo(file.m_fileID, newFileID, false);
+    return result;
+}
+
+void RatingJobs::createFavoritesFileIDList(const FileIDList& thumbnailData)
+{
+    std::unordered_set<std::string> listed(m_favoritesfileIDList.begin(), m_favoritesfileIDList.end());
+    for (const Ref<QLNFileInfo>& file : FileQueries::records(thumbnailData)) {
+        if (file->m_rating == kNoRating && file->m_objectInfo.favorites >= 0 &&
+            listed.insert(file->m_fileID).second)
+            m_favoritesfileIDList.push_back(file->m_fileID);
+    }
+    TRACE_LOG("created favorites fileIDList[%ld]", static_cast<long>(m_favoritesfileIDList.size()));
+}
+
+void RatingJobs::clearFavoritesFileIDList()
+{
+    m_favoritesfileIDList.clear();
+    TRACE_LOG("clear favorites fileIDList");
+}
+
+void RatingJobs::doConvertFavorites()
+{
+    if (m_favoritesfileIDList.empty())
+        return;
+    // Taken now, since the folder tree may clear the list while the question is open.
+    BatchJob job{m_favoritesfileIDList, "MESSAGE_PROGRESS_TITLE_FAVORITE_CONVERT",
+                 "MESSAGE_PROGRESS_COUNT_FAVORITE_CONVERT"};
+    clearFavoritesFileIDList();
+    if (!AppShell::shared().isIdle())
+        return;
+    auto scope =
+        std::make_unique<JobScope>(m_context, ProcessingStatus::ConfirmingFavorites, kFolderMonitors);
+    if (!confirmConvertFavoritesStart())
+        return;
+
+    TRACE_LOG("doBackgroundConvertFavorites START");
+    scope->setStatus(ProcessingStatus::ConvertingFavorites);
+    job.admit = [](const QLNFileInfo& file) {
+        return file.m_sendError == 0 ? Admission::Work : Admission::CountAsError;
+    };
+    job.work = [this](const QLNFileInfo& file) {
+        return followWrite(file, m_context.core.ConvertFavoritesToRating(file.m_fileID, 0, 0)) ==
+               CoreResult::kOk;
+    };
+    m_runner.start(std::move(job), std::move(scope));
+}
+
+bool RatingJobs::confirmConvertFavoritesStart()
+{
+    QLNConfirmWindowController question;
+    question.setTitleTextValue(Platform::text("MESSAGE_CAPTION_CONVERT_FAVORITE"));
+    question.setMessageTextValue(Platform::text("MESSAGE_CONFIRM_CONVERT_FAVORITE"));
+    question.btnOKConfirm()->setText(Platform::text("MESSAGE_TITLE_CONVERT_FAVORITE"));
+    m_question = &question;
+    TRACE_LOG("confirmConvertFavoritesStart. show modal confirm window");
+    const bool isConfirmed = question.doModal() == ModalResult::OK && !m_context.tasks.isClosing();
+    TRACE_LOG("confirmConvertFavoritesStart. convert %s.", isConfirmed ? "start" : "cancel");
+    return isConfirmed;
+}
