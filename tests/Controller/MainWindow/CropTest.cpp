@@ -119,3 +119,23 @@ TEST_F(Crop, TheModeFreezesTheWindowUntilAnotherFileIsChosen)
     EXPECT_TRUE(waitUntil([&] { return app.strip().size() == 3; }));
     app.plug();
 }
+
+TEST_F(Crop, SwitchingAngleAdjustOffKeepsTheTurnAndLeavingTheModeDropsIt)
+{
+    startCropping();
+    app.choose("MENU_IMAGE_ROTATE");
+    app.choose("MENU_IMAGE_ROTATE_ARBITRARY");
+    EXPECT_EQ(app.area().actionMode(), ActionMode::Straighten);
+    EXPECT_FALSE(app.isEnabled("MENU_IMAGE_ROTATE"));
+
+    app.choose("MENU_IMAGE_ROTATE_ARBITRARY");
+    EXPECT_EQ(app.area().dAngle(), 90.0);
+    app.choose("MENU_IMAGE_ROTATE");
+    app.choose("MENU_IMAGE_ROTATE");
+    EXPECT_EQ(app.area().dAngle(), -90.0);
+
+    app.choose("MENU_IMAGE_CROP");
+    app.settle();
+    EXPECT_EQ(app.area().dAngle(), 0.0);
+    EXPECT_EQ(readFile(app.path("A.jpg")), original);
+}
