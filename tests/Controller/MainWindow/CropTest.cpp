@@ -25,7 +25,8 @@ protected:
     // Presses Return, and one button of the dialog that follows.
     void confirmWith(const char* button)
     {
-        const WhenShown<CropConfirmWindowController> dialog([=](auto& window) { child<QPushButton>(window, button).click(); });
+        const WhenShown<CropConfirmWindowController> dialog(
+            [=](auto& window) { child<QPushButton>(window, button).click(); });
         app.press(Qt::Key_Return);
         ASSERT_TRUE(waitUntil([&] { return dialog.count() == 1 && !QApplication::activeModalWidget(); }));
     }
@@ -76,9 +77,11 @@ TEST_F(Crop, SaveReplacesTheSourceAndShowsTheResult)
 TEST_F(Crop, AFailureIsShownWithItsFileAndOnlyAWriteErrorKeepsTheFrame)
 {
     startCropping();
-    for (const auto& [code, statusAfter] : {std::pair(QDEV_ERROR_WRITE, ProcessingStatus::Cropping), std::pair(QDEV_ERROR_FILE_READ, ProcessingStatus::Idle)}) {
+    for (const auto& [code, statusAfter] : {std::pair(QDEV_ERROR_WRITE, ProcessingStatus::Cropping),
+                                            std::pair(QDEV_ERROR_FILE_READ, ProcessingStatus::Idle)}) {
         failCall("CropImage", code);
-        const WhenShown<CropAlertWindowController> overwrite([](auto& dialog) { pressButton(dialog, "btnOK"); });
+        const WhenShown<CropAlertWindowController> overwrite(
+            [](auto& dialog) { pressButton(dialog, "btnOK"); });
         const WhenShown<ErrorAlertWindowController> error([&](auto& dialog) {
             EXPECT_EQ(dialog.warnListView()->item(0)->text().toStdString(), app.path("A.jpg"));
             dialog.btnOKErrorAlert()->click();

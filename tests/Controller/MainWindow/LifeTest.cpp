@@ -20,7 +20,8 @@ TEST_F(Life, AFirstStartHasRoomForEveryPaneAndShowsNoRawKey)
     EXPECT_THAT(app.window().mainSplitView->sizes(), ElementsAre(303, testing::Ge(450), 270));
     EXPECT_LE(app.context().layout().SplitRightPainWidth, 270) << "or a larger screen gives it all the room";
     EXPECT_GE(app.window().mainSplitView->width(), 303 + 450 + 270 + 2 * 18);
-    EXPECT_GT(app.window().thumbnailSplitView->sizes().front(), 2 * app.window().thumbnailSplitView->sizes().back());
+    EXPECT_GT(app.window().thumbnailSplitView->sizes().front(),
+              2 * app.window().thumbnailSplitView->sizes().back());
 
     const QRegularExpression key("[A-Za-z]+_[A-Za-z]+");
     for (const QWidget* widget : app.window().findChildren<QWidget*>()) {

@@ -27,7 +27,8 @@ protected:
             menu.close();
         });
         QWidget& view = app.area().contentView();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, view.rect().center(), view.mapToGlobal(view.rect().center()));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, view.rect().center(),
+                                view.mapToGlobal(view.rect().center()));
         QApplication::sendEvent(&view, &event);
         ASSERT_TRUE(waitUntil([&] { return opened.count() == 1; }));
         app.settle();
@@ -39,7 +40,10 @@ protected:
         return image.isNull() ? "none" : nameOfColor(image.pixelColor(image.rect().center()));
     }
 
-    std::int64_t shownRating(const std::string& name) const { return FileQueries::record(app.fileID(name))->m_rating; }
+    std::int64_t shownRating(const std::string& name) const
+    {
+        return FileQueries::record(app.fileID(name))->m_rating;
+    }
 };
 
 TEST_F(PaneCommands, ConvertWritesTheEditedPictureAndBringsTheSourceBackWithItsZoom)
@@ -180,5 +184,6 @@ TEST_F(PaneCommands, APreferenceReachesTheHistogramAtOnce)
         child<QAbstractButton>(window, "btnOK").click();
     });
     app.choose("MENU_PREFERENCES");
-    EXPECT_TRUE(waitUntil([&] { return histogram.histogramData() && histogram.grab().toImage() != brightness; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return histogram.histogramData() && histogram.grab().toImage() != brightness; }));
 }

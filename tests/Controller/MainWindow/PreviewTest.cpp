@@ -26,7 +26,8 @@ TEST_F(Preview, ShowsFilesWithoutACameraAndDevelopsThemWhileOneIsPluggedIn)
     app.click("B.KDW");
     EXPECT_EQ(app.shown(), "B.KDW");
     EXPECT_EQ(colorOf(), "red");
-    EXPECT_TRUE(waitUntil([&] { return app.window().histogram().histogramView()->histogramData().has_value(); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return app.window().histogram().histogramView()->histogramData().has_value(); }));
     EXPECT_FALSE(app.window().information().exifTable()->findItems("Simulator", Qt::MatchContains).isEmpty());
     EXPECT_FALSE(app.isEnabled("MENU_CONVERT"));
     EXPECT_FALSE(app.isEnabled("MENU_LIST_TARGET_FILE_ONLY"));
@@ -266,7 +267,9 @@ TEST_F(Preview, ACameraThatArrivesDuringAQuestionLeavesItsStatusAlone)
     recordCalls();
     AppShell::shared().setProcessingStatus(ProcessingStatus::ConfirmingDelete);
     plugCamera();
-    ASSERT_TRUE(waitUntil([&] { return app.window().windowTitle() != "Quillon" && !app.context().camera->isConnectUpdating(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return app.window().windowTitle() != "Quillon" && !app.context().camera->isConnectUpdating();
+    }));
     flushMainQueue();
     EXPECT_EQ(status(), ProcessingStatus::ConfirmingDelete);
 

@@ -42,7 +42,8 @@ protected:
     // The colour in the middle of an area's picture.
     std::string colorOf(int areaIndex = -1) const
     {
-        const Ref<QLNImageInfo> info = app.context().images().GetImageInfo(app.area(areaIndex).previewIndex());
+        const Ref<QLNImageInfo> info =
+            app.context().images().GetImageInfo(app.area(areaIndex).previewIndex());
         if (!info || !app.area(areaIndex).isShowEnableImage())
             return "none";
         const QImage image = QImage::fromData(info->GetData(), static_cast<int>(info->GetSize()));
@@ -56,7 +57,10 @@ protected:
         return color.hue() < 60 || color.hue() > 300 ? "red" : color.hue() < 180 ? "green" : "blue";
     }
 
-    bool hasSettings(const std::string& name) const { return std::filesystem::exists(app.path(name) + ".quillon"); }
+    bool hasSettings(const std::string& name) const
+    {
+        return std::filesystem::exists(app.path(name) + ".quillon");
+    }
 
     void split(const char* titleKey)
     {

@@ -41,7 +41,8 @@ int storedSize(std::int64_t size)
 
 void restoreSection(CustomSplitView& split, std::int64_t position)
 {
-    split.setPosition(position > 0 ? storedSize(position) : qRound(split.height() * kDefaultUpperSectionShare), 0);
+    split.setPosition(
+        position > 0 ? storedSize(position) : qRound(split.height() * kDefaultUpperSectionShare), 0);
 }
 
 } // namespace
