@@ -19,6 +19,7 @@ void ActiveFileState::Activate(const std::string& fileID)
     if (m_state.m_activeFileID != fileID) {
         m_beforeHover.reset();
         m_state.m_activeFileID = fileID;
+        m_state.m_settingsLoaded = false;
         m_state.m_settingsChanged = false;
         ++m_state.m_changeCount;
     }
@@ -53,6 +54,7 @@ void ActiveFileState::MarkChanged(bool isShootingCondition)
 {
     const std::lock_guard lock(m_mutex);
     m_state.m_settingsChanged = true;
+    m_state.m_settingsLoaded = true;
     m_state.m_isShootingCondition = isShootingCondition;
     ++m_state.m_changeCount;
 }
@@ -61,6 +63,12 @@ void ActiveFileState::SetShootingCondition(bool isShootingCondition)
 {
     const std::lock_guard lock(m_mutex);
     m_state.m_isShootingCondition = isShootingCondition;
+}
+
+void ActiveFileState::SetSettingsLoaded(bool loaded)
+{
+    const std::lock_guard lock(m_mutex);
+    m_state.m_settingsLoaded = loaded;
 }
 
 void ActiveFileState::BeginHover()

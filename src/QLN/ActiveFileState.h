@@ -14,6 +14,7 @@ public:
         bool m_settingsChanged = false;    // a write is pending
         bool m_noProfileAttach = false;    // a hover preview: the write attaches nothing
         bool m_isShootingCondition = true; // the write removes the file's settings
+        bool m_settingsLoaded = false;     // the settings in QDEV are this file's
         uint64_t m_changeCount = 0;
     };
 
@@ -32,6 +33,9 @@ public:
 
     void MarkChanged(bool isShootingCondition);
     void SetShootingCondition(bool isShootingCondition);
+
+    // A file can be active without its settings: it was only loaded for display, or loading them failed.
+    void SetSettingsLoaded(bool loaded);
 
     // Around a hover preview. When the saved settings came back, so does what was pending for them, so
     // that a hover neither stores anything nor swallows an earlier edit.

@@ -27,6 +27,12 @@ std::string ConfiguredActiveFilePath()
     return store ? store->m_preferenceConfig->ActiveFilePath.get() : std::string();
 }
 
+void TraceCreation(const void* object, const std::string& detail)
+{
+    TRACE_LOG_AS("ActiveImageRecollection", "CS:%016llXh\t%s", reinterpret_cast<unsigned long long>(object),
+                 ("Active Image Recollection" + detail).c_str());
+}
+
 } // namespace
 
 ActiveImageInfo::ActiveImageInfo(std::string folder, std::string fileName)
@@ -60,10 +66,14 @@ ActiveImageRecollection* ActiveImageRecollection::GetInstance()
     return g_instance.get();
 }
 
+ActiveImageRecollection::ActiveImageRecollection() : m_capacity(kDefaultCapacity)
+{
+    TraceCreation(this, "");
+}
+
 ActiveImageRecollection::ActiveImageRecollection(int32_t capacity) : m_capacity(capacity)
 {
-    TRACE_LOG("CS:%016llXh\t%s", reinterpret_cast<unsigned long long>(this),
-              ("Active Image Recollection " + std::to_string(capacity)).c_str());
+    TraceCreation(this, " " + std::to_string(capacity));
 }
 
 std::optional<std::string> ActiveImageRecollection::GetActiveFileName(const std::string& folder)

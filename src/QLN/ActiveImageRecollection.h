@@ -34,7 +34,8 @@ public:
     // Null before MainController::Init.
     static ActiveImageRecollection* GetInstance();
 
-    explicit ActiveImageRecollection(int32_t capacity = kDefaultCapacity);
+    ActiveImageRecollection();
+    explicit ActiveImageRecollection(int32_t capacity);
 
     // The full path of the folder's image. One that can no longer be opened is forgotten.
     std::optional<std::string> GetActiveFileName(const std::string& folder);

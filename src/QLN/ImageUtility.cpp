@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kFirstTurnedOrientation = 5;
-constexpr uint32_t kLastTurnedOrientation = 8;
 constexpr int64_t kUnknownSize = -1;
 
 // A shorter KDW file is loaded as it is.

@@ -16,6 +16,10 @@ Ref<QLNImageInfo> LoadImageInfo(QLNFileInfo* record);
 
 bool WriteImageFile(const std::string& path, const QLNImageInfo* info);
 
+// The Exif orientations that exchange width and height.
+constexpr uint32_t kFirstTurnedOrientation = 5;
+constexpr uint32_t kLastTurnedOrientation = 8;
+
 struct JpegGeometry {
     int32_t width = 0;
     int32_t height = 0;

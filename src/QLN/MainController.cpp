@@ -160,7 +160,7 @@ int64_t MainController::UpdateFileInfo()
     int64_t code = kOk;
     int32_t position = 0;
     for (const Ref<QLNFileInfo>& record : *records) {
-        code = Inspect(record->m_folder, record->m_fileName, FindLatestRecord(record)->m_warning, generation);
+        code = Reinspect(*record, FindLatestRecord(record)->m_warning, generation);
         if (position <= kProgressStep || position % kProgressStep == 0) {
             m_events.Send(CoreEvent::UpdateProgress);
         }
@@ -231,5 +231,27 @@ Ref<QLNFileInfo> MainController::FindLatestRecord(const Ref<QLNFileInfo>& record
 
 int64_t MainController::Reinspect(const QLNFileInfo& record)
 {
-    return Inspect(record.m_folder, record.m_fileName, record.m_warning);
+    const int64_t code = Reinspect(record, record.m_warning, m_fileController->GetGeneration());
+    return code == kCancelled ? kOk : code;
+}
+
+// A file that has changed on disk keeps its listed ID until the watch reports the change. Under its new
+// ID it would be listed twice, and then the selection and the active file would lose their record.
+int64_t MainController::Reinspect(const QLNFileInfo& record, bool warning, uint64_t generation)
+{
+    const Ref<QLNFileInfo> fresh = ExamineFile(record.m_folder, record.m_fileName, warning);
+    if (!fresh) {
+        return kFailed;
+    }
+    const std::lock_guard lock(m_renameMutex);
+    if (FindRecord(record.m_fileID)) {
+        fresh->m_fileID = record.m_fileID;
+    }
+    return m_fileController->ReplaceFileInfo(fresh->m_fileID, fresh, generation) ? kOk : kCancelled;
+}
+
+bool MainController::AreSettingsLoaded(const QLNFileInfo& record) const
+{
+    const ActiveFileState::Snapshot state = m_active.Get();
+    return state.m_settingsLoaded && state.m_activeFileID == record.m_fileID;
 }

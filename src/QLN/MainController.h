@@ -132,6 +132,9 @@ public:
     bool CheckCopiedProfile();
     int64_t AttachProfile(const std::string& fileID);
     int64_t DeleteAttachedProfile(const std::string& fileID);
+
+    // With reload, takes up what was just attached to the active file. Without, puts another file's
+    // settings in the place of the active file's, which are written back first.
     int64_t ReloadAttachedProfile(const std::string& fileID, bool reload);
 
     // ---- Undo history
@@ -242,6 +245,8 @@ private:
     }
     Ref<QLNFileInfo> FindLatestRecord(const Ref<QLNFileInfo>& record) const;
     int64_t Reinspect(const QLNFileInfo& record);
+    int64_t Reinspect(const QLNFileInfo& record, bool warning, uint64_t generation);
+    bool AreSettingsLoaded(const QLNFileInfo& record) const;
     bool IsCameraConnected() const;
     int64_t GetCameraInfo(size_t place) const;
 

@@ -106,7 +106,11 @@ int64_t MainController::RenewRAWSettings()
 
 int64_t MainController::ClearRAWSettings()
 {
-    return QDEV_ClearRAWSettings();
+    if (const int64_t code = QDEV_ClearRAWSettings()) {
+        return code;
+    }
+    m_active.SetSettingsLoaded(false);
+    return kOk;
 }
 
 int64_t MainController::SaveRawSettings()
@@ -161,7 +165,7 @@ int64_t MainController::CopyAttachedProfile(const std::string& fileID)
     if (!record) {
         return kFailed;
     }
-    if (record->IsKdw() && record->m_fileID == GetActiveFileID()) {
+    if (record->IsKdw() && AreSettingsLoaded(*record)) {
         // The copy is to carry the latest edits.
         if (const int64_t code = AttachCurrentSettings(*record)) {
             return code;
@@ -200,6 +204,7 @@ int64_t MainController::PasteAttachedProfile(const std::string& fileID)
             return code;
         }
         m_active.SetShootingCondition(false);
+        m_active.SetSettingsLoaded(true);
     }
     return Reinspect(*record);
 }
@@ -238,11 +243,16 @@ int64_t MainController::DeleteAttachedProfile(const std::string& fileID)
     if (const int64_t code = QDEV_DeleteAttachedProfile(record->GetFullPath().c_str())) {
         return code;
     }
-    return Inspect(record->m_folder, record->m_fileName, false);
+    record->m_warning = false;
+    return Reinspect(*record);
 }
 
 int64_t MainController::ReloadAttachedProfile(const std::string& fileID, bool reload)
 {
+    // The user has moved on. Loaded now, these settings would be written to the file that is active.
+    if (reload && fileID != GetActiveFileID()) {
+        return kOk;
+    }
     if (!reload) {
         if (const int64_t code = changeImage()) {
             return code;

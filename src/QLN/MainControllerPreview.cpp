@@ -19,8 +19,6 @@ using namespace CoreResult;
 
 namespace {
 
-constexpr uint32_t kFirstTurnedOrientation = 5;
-
 struct HeldImage {
     int64_t code = kOk;
     std::string path; // empty when the camera holds no file
@@ -155,7 +153,7 @@ int64_t MainController::PrepareForPreview(Ref<QLNFileInfo> record, bool force)
         if (const int64_t code = SendToCamera(function, record->GetFullPath(), record.get())) {
             return code;
         }
-    } else if (record->m_fileID == GetActiveFileID()) {
+    } else if (AreSettingsLoaded(*record)) {
         return kOk;
     }
     return ActivateWithSettings(function, *record, send, record.get());
@@ -190,7 +188,7 @@ int64_t MainController::PrepareForConversion(Ref<QLNFileInfo> record)
         return held.code;
     }
     const bool send = held.path != record->GetFullPath();
-    if (!send && record->m_fileID == GetActiveFileID()) {
+    if (!send && AreSettingsLoaded(*record)) {
         return kOk;
     }
     if (const int64_t code = TracedChangeImage(function, record)) {
@@ -241,6 +239,7 @@ int64_t MainController::ActivateWithSettings(const char* function, const QLNFile
             ReflectShootingCondition();
         }
         m_active.MarkUnchanged(true);
+        m_active.SetSettingsLoaded(true);
         return kOk;
     }
     const std::string path = record.GetFullPath();
@@ -250,6 +249,7 @@ int64_t MainController::ActivateWithSettings(const char* function, const QLNFile
         return code;
     }
     m_active.MarkUnchanged(false);
+    m_active.SetSettingsLoaded(true);
     return kOk;
 }
 

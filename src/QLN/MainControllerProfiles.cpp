@@ -168,10 +168,16 @@ int64_t MainController::LoadCustomSettings(int64_t slot, const std::string& file
     if (!record) {
         return kOk;
     }
+    // The slot passes through the current settings, which may be another file's.
+    const bool isActive = fileID == GetActiveFileID();
+    if (const int64_t code = isActive ? kOk : changeImage()) {
+        return code;
+    }
     ForceChangedInfo changes{};
     if (const int64_t code = QDEV_LoadCustomSettings(slot, &changes)) {
         return code;
     }
+    m_active.SetSettingsLoaded(isActive);
     // The inspection after a successful write notes the attached settings; a failed one must not.
     FindLatestRecord(record)->m_warning = HasForceChangedParameter(changes);
     return AttachProfile(fileID);

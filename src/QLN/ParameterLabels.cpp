@@ -1,5 +1,7 @@
 #include "QLN/ParameterLabels.h"
 
+#include "QLN/CodeScale.h"
+
 #include <cstdlib>
 #include <span>
 
@@ -60,22 +62,10 @@ constexpr Label kHdr[] = {{0, "OFF"}, {1, "200"}, {2, "400"}, {3, "800"}, {4, "8
 constexpr Label kColorSpace[] = {{1, "sRGB"}, {2, "Adobe RGB"}};
 constexpr Label kRotation[] = {{1, "初期状態"}, {2, "右90度回転"}, {3, "180度回転"}, {4, "左90度回転"}};
 
-struct Scale {
-    int64_t lowest;
-    int64_t highest;
-    int64_t step;
-
-    bool Contains(int64_t code) const { return code >= lowest && code <= highest && code % step == 0; }
-};
-
-constexpr Scale kExposureBias{-150, 150, 10};
-constexpr Scale kBlackImageTone{-90, 90, 10};
-constexpr Scale kMonochromaticColor{-180, 180, 10};
-constexpr Scale kTone{-20, 40, 5};
-constexpr Scale kColorAndSharpness{-40, 40, 10};
-constexpr Scale kClarity{-50, 50, 10};
-constexpr Scale kTemperature{2500, 10000, 10};
-constexpr Scale kShift{-9, 9, 1};
+constexpr CodeScale kExposureBias{-150, 150, 10};
+constexpr CodeScale kBlackImageTone{-90, 90, 10};
+constexpr CodeScale kMonochromaticColor{-180, 180, 10};
+constexpr CodeScale kShift{-9, 9, 1};
 
 Text Find(std::span<const Label> labels, int64_t code)
 {
@@ -87,24 +77,6 @@ Text Find(std::span<const Label> labels, int64_t code)
     return std::nullopt;
 }
 
-std::string Sign(int64_t code)
-{
-    if (code == 0) {
-        return {};
-    }
-    return code > 0 ? "+" : "-";
-}
-
-// 35 gives "+3.5", -20 gives "-2".
-Text Tenths(const Scale& scale, int64_t code)
-{
-    if (!scale.Contains(code)) {
-        return std::nullopt;
-    }
-    const auto [whole, tenths] = std::div(std::abs(code), int64_t{10});
-    return Sign(code) + std::to_string(whole) + (tenths == 0 ? "" : "." + std::to_string(tenths));
-}
-
 // One step is a third of a stop: -40 gives "-1 1/3 EV".
 Text Stops(int64_t code)
 {
@@ -112,7 +84,7 @@ Text Stops(int64_t code)
         return std::nullopt;
     }
     const auto [whole, thirds] = std::div(std::abs(code) / kExposureBias.step, int64_t{3});
-    std::string text = Sign(code);
+    std::string text = SignText(code);
     if (whole != 0 || thirds == 0) {
         text += std::to_string(whole) + " ";
     }
@@ -143,9 +115,9 @@ Text ValueLabel(RawParameter parameter, int64_t code)
     case Stockmode:
         return Find(kStockmode, code);
     case BlackImageTone:
-        return Tenths(kBlackImageTone, code);
+        return kBlackImageTone.FormatTenths(code);
     case MonochromaticColor:
-        return Tenths(kMonochromaticColor, code);
+        return kMonochromaticColor.FormatTenths(code);
     case GrainEffect:
     case VarnelEffect:
     case ColorVarnelBlue:
@@ -157,14 +129,14 @@ Text ValueLabel(RawParameter parameter, int64_t code)
         return Find(kWhiteBalance, code);
     case HighlightTone:
     case ShadowTone:
-        return Tenths(kTone, code);
+        return kToneScale.FormatTenths(code);
     case Color:
     case Sharpness:
-        return Tenths(kColorAndSharpness, code);
+        return kColorAndSharpnessScale.FormatTenths(code);
     case NoiseReduction:
         return Find(kNoiseReduction, code);
     case Clarity:
-        return Tenths(kClarity, code);
+        return kClarityScale.FormatTenths(code);
     case HDR:
         return Find(kHdr, code);
     case DigitalTeleConv:
@@ -183,7 +155,7 @@ Text TemperatureLabel(int64_t kelvin)
     if (kelvin == 0) {
         return "";
     }
-    return kTemperature.Contains(kelvin) ? Text(std::to_string(kelvin) + "K") : std::nullopt;
+    return kTemperatureScale.Contains(kelvin) ? Text(std::to_string(kelvin) + "K") : std::nullopt;
 }
 
 Text ShiftLabel(int64_t shift)

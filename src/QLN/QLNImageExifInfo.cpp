@@ -1,6 +1,7 @@
 #include "QLN/QLNImageExifInfo.h"
 
 #include "Platform/Strings.h"
+#include "QLN/CodeScale.h"
 #include "QLN/Common/Text.h"
 #include "QLN/Common/TraceLog.h"
 #include "QLN/ExifCodeTables.h"
@@ -13,19 +14,6 @@ using namespace ExifCodeTables;
 
 namespace {
 
-// The codes of a numeric setting. Any other code has no text.
-struct Scale {
-    int64_t minimum;
-    int64_t maximum;
-    int64_t step;
-
-    bool Contains(int64_t code) const { return code >= minimum && code <= maximum && code % step == 0; }
-};
-
-constexpr Scale kTone{-20, 40, 5};
-constexpr Scale kStrength{-40, 40, 10};
-constexpr Scale kClarity{-50, 50, 10};
-constexpr Scale kKelvin{2500, 10000, 10};
 constexpr int64_t kTenthsPerStep = 10;
 
 std::string GetCodeText(std::span<const Row> table, int64_t code)
@@ -43,21 +31,6 @@ std::string FormatText(const char (&field)[Size])
 std::string FormatSignedValue(const char* prefix, int64_t value)
 {
     return std::string(prefix) + (value > 0 ? "+" : "") + std::to_string(value);
-}
-
-// 15 gives "+1.5", -20 gives "-2".
-std::string FormatTenths(const Scale& scale, int64_t tenths)
-{
-    if (!scale.Contains(tenths))
-        return {};
-    if (tenths == 0)
-        return "0";
-    const int64_t magnitude = std::abs(tenths);
-    std::string text = tenths > 0 ? "+" : "-";
-    text += std::to_string(magnitude / kTenthsPerStep);
-    if (magnitude % kTenthsPerStep != 0)
-        text += "." + std::to_string(magnitude % kTenthsPerStep);
-    return text;
 }
 
 std::string FormatNoiseReduction(int64_t code)
@@ -91,7 +64,7 @@ std::string FormatWhiteBalance(int64_t mode, int64_t kelvin)
 {
     if (mode != QDEV_WB_COLOR_TEMPERATURE)
         return GetCodeText(kWhiteBalance, mode);
-    return kKelvin.Contains(kelvin) ? std::to_string(kelvin) + "K" : std::string();
+    return kTemperatureScale.Contains(kelvin) ? std::to_string(kelvin) + "K" : std::string();
 }
 
 std::string FormatShift(int64_t red, int64_t blue)
@@ -180,12 +153,12 @@ void QLNImageExifInfo::BuildViewerData(const InspectInfo& file, const ImageFileI
         FormatMonochromaticColor(image.monochromaticWarmCool, image.monochromaticMagentaGreen));
     add(22, "Exif_Param_WhiteBalance", FormatWhiteBalance(image.whiteBalance, image.colorTemperature));
     add(23, "Exif_Param_WBShift", FormatShift(image.shiftRed, image.shiftBlue));
-    add(24, "Exif_Param_HighlightTone", FormatTenths(kTone, image.highlightTone));
-    add(25, "Exif_Param_ShadowTone", FormatTenths(kTone, image.shadowTone));
-    add(26, "Exif_Param_ColorMode", FormatTenths(kStrength, image.color));
-    add(27, "Exif_Param_Sharpness", FormatTenths(kStrength, image.sharpness));
+    add(24, "Exif_Param_HighlightTone", kToneScale.FormatTenths(image.highlightTone).value_or(""));
+    add(25, "Exif_Param_ShadowTone", kToneScale.FormatTenths(image.shadowTone).value_or(""));
+    add(26, "Exif_Param_ColorMode", kColorAndSharpnessScale.FormatTenths(image.color).value_or(""));
+    add(27, "Exif_Param_Sharpness", kColorAndSharpnessScale.FormatTenths(image.sharpness).value_or(""));
     add(28, "Exif_Param_NoiseReduction", FormatNoiseReduction(image.noiseReduction));
-    add(29, "Exif_Param_Clarity", FormatTenths(kClarity, image.clarity));
+    add(29, "Exif_Param_Clarity", kClarityScale.FormatTenths(image.clarity).value_or(""));
     add(30, "Exif_Param_TSXMode", GetCodeText(kTessaline, image.tessaline));
     add(31, "Exif_Param_ColorVarnelEffect", GetCodeText(kColorVarnelEffect, image.varnelEffect));
     add(32, "Exif_Param_ColorVarnelBlue", GetCodeText(kColorVarnelBlue, image.colorVarnelBlue));

@@ -130,6 +130,28 @@ TEST_F(Editing, AFailedWriteIsReportedAndNeverReachesAnotherFile)
     EXPECT_FALSE(hasStoredSettings("B.KDW"));
 }
 
+TEST_F(Editing, SettingsThatCouldNotBeLoadedAreNeverPassedOver)
+{
+    edit(30);
+    fail("LoadAttachedProfile", QDEV_ERROR_FILE_OPEN);
+    EXPECT_EQ(preview(a, true), QDEV_ERROR_FILE_OPEN);
+    EXPECT_EQ(preview(a), QDEV_ERROR_FILE_OPEN);
+    EXPECT_EQ(core.SendImagePreConv(a), QDEV_ERROR_FILE_OPEN);
+    EXPECT_EQ(core.CopyAttachedProfile(a), 0);
+
+    fail("LoadAttachedProfile", 0);
+    ASSERT_EQ(core.SendImagePreConv(a), 0);
+    EXPECT_EQ(exposure(), 30);
+}
+
+TEST_F(Editing, AFileThatVanishesDuringAWriteIsReported)
+{
+    core.ReflectShootingCondition();
+    std::filesystem::remove(pathOf("A.KDW"));
+    EXPECT_EQ(core.changeImage(), 0);
+    EXPECT_THAT(log.details(CoreEvent::ReinspectFailed), ElementsAre(a));
+}
+
 TEST_F(Editing, AnEditMadeDuringAWriteIsWrittenNext)
 {
     core.SetExposureBias(30);

@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 
+#include "QLN/ActiveImageRecollection.h"
+
 #include <sys/resource.h>
 
 #include <filesystem>
@@ -110,6 +112,31 @@ TEST_F(FolderWatch, AChangedFileIsReportedAndKeepsItsPlaceWhenRenamed)
     load(folder);
     EXPECT_THAT(log.details(FolderPassFinished), ElementsAre("0,1"));
     EXPECT_TRUE(hasStoredSettings("B.KDW"));
+}
+
+TEST_F(FolderWatch, AChangeIsStillReportedWhenAnInspectionMeetsItFirst)
+{
+    connectCamera();
+    const std::string fileID = addEditedKdw("A.KDW");
+    fs::last_write_time(pathOf("A.KDW"), fs::last_write_time(pathOf("A.KDW")) - std::chrono::hours(1));
+    core.SetExposureBias(60);
+    ASSERT_EQ(core.changeImage(), 0);
+    ASSERT_EQ(core.UpdateFileInfo(), 0);
+    EXPECT_THAT(listedNames(), ElementsAre("A.KDW"));
+
+    load(folder);
+    EXPECT_THAT(log.details(FileIDChanged), ElementsAre(fileID + "," + CreateFileID(folder, "A.KDW")));
+}
+
+TEST_F(FolderWatch, SavesTheActiveImagesAsItRuns)
+{
+    ActiveImageRecollection::GetInstance()->SetActiveImage(folder, "A.KDW");
+    watch().SetInterval(0);
+    watch().Resume();
+    EXPECT_TRUE(waitUntil([&] {
+        return readFile(settingsPath("ActiveImageRecollection.plist")).find(pathOf("A.KDW")) !=
+               std::string::npos;
+    }));
 }
 
 TEST_F(FolderWatch, ADeletedFileLosesItsRecordAndItsSettings)

@@ -90,6 +90,33 @@ TEST_F(Profiles, AttachedSettingsAreReloadedAndAFailedDeletionIsReturned)
     EXPECT_FALSE(record(a)->HasAttachedSettings() || hasStoredSettings("A.KDW"));
 }
 
+TEST_F(Profiles, CopyingFromAFileThatIsOnlyDisplayedGivesItNoOtherFilesSettings)
+{
+    edit(30);
+    bool sizeChanged = false;
+    ASSERT_EQ(core.LoadImage(b, 0, sizeChanged), 0);
+    EXPECT_EQ(core.CopyAttachedProfile(b), kNothingToCopy);
+    EXPECT_FALSE(hasStoredSettings("B.KDW"));
+}
+
+TEST_F(Profiles, SettingsLoadedForAnotherFileLeaveTheActiveFileItsOwn)
+{
+    edit(30);
+    ASSERT_EQ(preview(b), 0);
+    core.SetExposureBias(60);
+    ASSERT_EQ(core.ReloadAttachedProfile(a, true), 0);
+    ASSERT_EQ(core.LoadCustomSettings(1, a), 0);
+    ASSERT_EQ(core.ReloadAttachedProfile(a, true), 0);
+    ASSERT_EQ(preview(b), 0);
+    EXPECT_EQ(exposure(), 60);
+
+    core.SetExposureBias(90);
+    ASSERT_EQ(core.ReloadAttachedProfile(a, false), 0);
+    EXPECT_NE(exposure(), 90);
+    ASSERT_EQ(core.CopyAttachedProfile(b), 0);
+    EXPECT_EQ(storedExposure(b), 90);
+}
+
 TEST_F(Profiles, SlotsAreWrittenListedAndApplied)
 {
     ASSERT_EQ(core.SetStockmode(QDEV_STOCKMODE_CALDRA), 0);

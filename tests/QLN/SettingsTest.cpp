@@ -242,3 +242,20 @@ TEST_F(CoreStart, ANewActiveImageHistoryIsSeededFromTheConfiguration)
     EXPECT_THAT(pathsOf(*ActiveImageRecollection::GetInstance()), ElementsAre("/shoot/a.jpg"));
     EXPECT_THAT(PropertyList::read(settingsPath(kActiveImages))->keys(), ElementsAre("MaxNum"));
 }
+
+TEST_F(CoreStart, CopyingAConfigurationTakesOnlyWhatAUserChooses)
+{
+    PreferenceConfig source;
+    source.CropStyle = 3;
+    source.InformationDisplayMode = 1;
+    source.BlinkInterval = 1;
+    source.ActiveFilePath = "/shoot/a.jpg";
+    core.m_preferenceController->SetConfig(source);
+
+    const PreferenceConfig& config = *core.m_preferenceController->m_preferenceConfig;
+    EXPECT_EQ(config.CropStyle, 3);
+    EXPECT_EQ(config.InformationDisplayMode, 0);
+    EXPECT_EQ(config.BlinkInterval, 1000);
+    EXPECT_EQ(config.ActiveFilePath.get(), "");
+    EXPECT_THAT(pathsOf(*ActiveImageRecollection::GetInstance()), ElementsAre("/shoot/a.jpg"));
+}

@@ -98,8 +98,7 @@ public:
 
     void openAddress(const std::string& url) override
     {
-        QDesktopServices::openUrl(url.starts_with('/') ? QUrl::fromLocalFile(toQString(url))
-                                                       : QUrl(toQString(url)));
+        QDesktopServices::openUrl(url.starts_with('/') ? fileUrl(url) : QUrl(toQString(url)));
     }
 
     std::unique_ptr<SleepAssertion> preventDisplaySleep(const std::string& reason) override

@@ -36,6 +36,16 @@ TEST(FileHandle, ReadsWhatWasWrittenAndRefusesAnythingButARegularFile)
     }
 }
 
+// The kernel hands this file out a page at a time.
+TEST(FileHandle, GoesOnAfterAShortRead)
+{
+    const auto file = OpenFileForReading("/proc/self/smaps");
+    std::string bytes(10'000, '\0');
+    uint64_t done = 0;
+    EXPECT_TRUE(ReadFileHandle(file.get(), bytes.data(), bytes.size(), &done, nullptr));
+    EXPECT_EQ(done, bytes.size());
+}
+
 TEST(PrivateProfile, ReadsAValueOrTheDefault)
 {
     const std::string path = makeFolder() + "/a.ini";
