@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 
 #include "imaging/writers/JpegExifRewriters.h"
+#include "imaging/writers/JpegExifWriter.h"
 
 using namespace Fixtures;
 using enum ImageStatus;
@@ -126,4 +127,29 @@ TEST(ExifRewriting, AThumbnailThatNoLongerFitsIsRefusedOrCutWithoutHarm)
     EXPECT_EQ(djpeg(copy), djpeg(source.bytes));
     const Bytes tail(copy.begin() + find(copy, source.scan) + source.scan.size(), copy.end());
     EXPECT_EQ(tail, Bytes(tail.size(), 0));
+}
+
+TEST(ExifRewriting, TheCopierMovesAnUncompressedThumbnailAndItsOwnDirectories)
+{
+    const Picture small = Picture::photoLike(12, 6);
+    const Image_RGBBitmap thumbnail = small.bitmap();
+    const Image_RGBBitmap bitmap = Picture::photoLike(32, 16).bitmap();
+    OwnedMemoryByteStream original(1 << 16);
+    JpegExifWriter writer(original);
+    ASSERT_OK(writer.Begin());
+    ASSERT_OK(writer.ifd1GpsIfd->AddEntriesFromList(GpsTags.first(1)));
+    ASSERT_OK(writer.ifd1GpsIfd->WriteList(GpsTags.first(1)));
+    ASSERT_OK(writer.EncodeRGBWithThumbnail(&bitmap, &thumbnail));
+    ASSERT_OK(writer.End());
+
+    Source source;
+    source.bytes = bytesOf(original);
+    const Bytes copy = source.rewrite<JpegExifCopier>([](JpegExifCopier& copier) {
+        IMAGING_TRY(copier.ifd0->AddEntry(TiffTag::Artist, TiffType::Ascii, 101)); // Moves all behind it.
+        IMAGING_TRY(copier.CopyIfds());
+        return copier.CopyThumbnail();
+    });
+    EXPECT_EQ(tagsOf(copy, "-IFD1:StripOffsets -IFD1:StripByteCounts -GPSVersionID"),
+              std::to_string(find(copy, small.rgb)) + "|216|2 2 0 0");
+    EXPECT_EQ(djpeg(copy), djpeg(source.bytes));
 }

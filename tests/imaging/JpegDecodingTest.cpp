@@ -2,6 +2,7 @@
 
 #include "imaging/colour/YccTables.h"
 #include "imaging/exif/JpegExifReader.h"
+#include "imaging/jpeg/JpegDct.h"
 
 using namespace Fixtures;
 using enum ImageStatus;
@@ -175,4 +176,44 @@ TEST(JpegDecoding, AnUnusableColourDescriptionStopsTheDecodeBeforeItStarts)
         ASSERT_OK(reader.Scan());
         EXPECT_EQ(reader.DecodeToRGB(bitmap), expected) << assignment;
     }
+}
+
+TEST(JpegDecoding, ExifSaysWhichPlaneEachComponentFills)
+{
+    const auto decodeAs = [](const Bytes& jpeg, const std::string& order,
+                             std::unique_ptr<Image_YCCImage>& image) {
+        const Bytes bytes = withExif(jpeg, "-ComponentsConfiguration='" + order + "'");
+        MemoryByteStream stream(bytes);
+        JpegExifReader reader(stream);
+        IMAGING_TRY(reader.Scan());
+        return reader.DecodeToYCC(image);
+    };
+    const auto samples = [](const Image_YCCImage& image, YccPlane plane) {
+        return Bytes(image.Row(plane, 0), image.Row(plane, image.GetHeight(plane)));
+    };
+    const Picture picture = Picture::photoLike(24, 16);
+    const Bytes jpeg = cjpeg(picture, "-sample 1x1");
+    std::unique_ptr<Image_YCCImage> usual;
+    std::unique_ptr<Image_YCCImage> moved;
+    ASSERT_OK(decodeAs(jpeg, "1 2 3 0", usual));
+    ASSERT_OK(decodeAs(jpeg, "2 3 1 0", moved));
+    EXPECT_EQ(samples(*moved, kPlaneCb), samples(*usual, kPlaneY));
+    EXPECT_EQ(samples(*moved, kPlaneCr), samples(*usual, kPlaneCb));
+    EXPECT_EQ(samples(*moved, kPlaneY), samples(*usual, kPlaneCr));
+
+    // Four blocks in an MCU have no room in a chroma plane.
+    EXPECT_EQ(decodeAs(cjpeg(picture, "-sample 2x2"), "2 3 1 0", moved), UnsupportedLayout);
+}
+
+// The flat block's shortcut must wrap as the full transform does. The sanitizers watch the second half.
+TEST(JpegDecoding, HostileCoefficientsWrapInsteadOfOverflowing)
+{
+    std::array<int16_t, kBlockSize> block{};
+    for (const int16_t dc : {8, -1024, 8191, 8192, INT16_MAX, INT16_MIN}) {
+        block = {dc};
+        InverseDCT(block.data());
+        EXPECT_THAT(block, testing::Each(InverseDCTOfFlatBlock(dc))) << dc;
+    }
+    block.fill(INT16_MAX);
+    InverseDCT(block.data());
 }

@@ -276,3 +276,18 @@ TEST(Metadata, TheAttributeReaderTellsFilesApartAndChecksEachValue)
         EXPECT_EQ(bias.numerator * 2, -bias.denominator);
     }
 }
+
+TEST(Metadata, TheInteroperabilityIndexIsReadOnlyFromInsideTheBuffer)
+{
+    const Bytes jpeg = withoutApp0(withExif(cjpeg(Picture::photoLike(8, 8)), "-InteropIndex=R03"));
+    const Bytes stray =
+        withEntry(jpeg, TiffType::Long, {TiffTag::InteropIfdPointer, TiffType::Short, 1, UINT16_MAX});
+    for (const auto& [bytes, expected] : {std::pair{jpeg, "R03"}, {stray, ""}}) {
+        CExifMetaInfo info;
+        std::string index;
+        info.LoadBuffer(bytes.data(), bytes.size());
+        ASSERT_EQ(info.Parse(), CExifMetaInfo::kOk);
+        EXPECT_EQ(info.GetInteropIndex(index), *expected ? CExifMetaInfo::kOk : CExifMetaInfo::kUnknownValue);
+        EXPECT_EQ(index, expected);
+    }
+}

@@ -198,3 +198,34 @@ TEST(TiffImages, AStripWriterKeepsAPresetStripCountAndHangsOnAGpsDirectory)
     ASSERT_OK(writer.WriteStrips(&bitmap));
     EXPECT_EQ(tagsOf(bytesOf(stream), "-StripByteCounts -GPSMapDatum"), "24 24 24 12 0|TOKYO");
 }
+
+TEST(TiffImages, PlanesAreWrittenAndReadBackWholeOrInBands)
+{
+    const Image_RGBBitmap bitmap = Picture::photoLike(300, 38).bitmap();
+    const auto image = ToYccConverter::ConvertImage(bitmap, 2, 2);
+    const Bytes file = write<TiffYccWriter>(TiffByteOrder::BigEndian, [&](TiffYccWriter& writer) {
+        IMAGING_TRY(writer.PrepareForYCC(image.get()));
+        IMAGING_TRY(writer.WriteThumbnailFromYCC(image.get(), ThumbnailMode::Ycc420));
+        return writer.WriteStrips(image.get());
+    });
+    const auto expectRowsFrom = [&](int32_t top, const Image_YCCImage& part) {
+        for (const YccPlane plane : kYccPlanes) {
+            EXPECT_TRUE(std::equal(part.Row(plane, 0), part.Row(plane, part.GetHeight(plane)),
+                                   image->Row(plane, top / image->FactorV(plane))));
+        }
+    };
+
+    MemoryByteStream stream(file);
+    TiffExifReader reader(stream);
+    std::unique_ptr<Image_YCCImage> part;
+    ASSERT_OK(reader.ParseExif());
+    ASSERT_OK(reader.ReadYccImage(part));
+    expectRowsFrom(0, *part);
+    ASSERT_OK(reader.ReadThumbnailYcc(part, 2));
+    expectRowsFrom(0, *part);
+    for (const auto& [top, rows] : {std::pair{0, 14}, {14, 14}, {28, 10}, {0, 14}}) {
+        ASSERT_OK(reader.ReadYccRows(part, 15));
+        ASSERT_EQ(part->GetHeight(), rows);
+        expectRowsFrom(top, *part);
+    }
+}
