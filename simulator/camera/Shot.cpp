@@ -127,6 +127,9 @@ std::string wrapAsKdw(std::string_view jpeg, const std::string& model)
     exif.setText(Tags::kMake, kMake);
     exif.setText(Tags::kModel, model);
     exif.remove(Tags::kMakerNote);
+    // Files pair by their date, and a conversion's modification time is not its source's.
+    if (!exif.shootingDate())
+        exif.setText(Tags::kDateTimeOriginal, asExifDate(std::time(nullptr)));
     // Without a number of its own, each frame of a burst would pair with the others' conversions.
     if (!exif.contains(Tags::kImageNumber))
         exif.setLong(Tags::kImageNumber, static_cast<std::uint32_t>(std::hash<std::string_view>()(jpeg)));

@@ -73,6 +73,8 @@ Exif developedExif(Exif exif, Size size, const Settings& settings, std::optional
     exif.setShort(Tags::kOrientation, 1);
     exif.remove(Tags::kImageWidth);
     exif.remove(Tags::kImageLength);
+    for (const Tag stale : Tags::kPrivatePreviews)
+        exif.remove(stale);
     exif.setLong(Tags::kPixelXDimension, size.width);
     exif.setLong(Tags::kPixelYDimension, size.height);
     if (rating)

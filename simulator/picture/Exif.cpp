@@ -26,6 +26,24 @@ std::size_t widthOfType(std::uint32_t type)
     return type < std::size(kWidths) ? kWidths[type] : 0;
 }
 
+// Cameras whose clock was never set write blanks or zeroes.
+bool isExifDate(const std::string& text)
+{
+    constexpr std::string_view kPattern = "0000:00:00 00:00:00";
+    const auto fits = [](char expected, char found) {
+        return expected == '0' ? found >= '0' && found <= '9' : found == expected;
+    };
+    return text != kPattern && std::equal(kPattern.begin(), kPattern.end(), text.begin(), text.end(), fits);
+}
+
+// A small copy is wiped as well as unlinked: it shows what the photographer has just cut away.
+void wipeJpeg(std::string& block, std::uint64_t offset, std::uint64_t length)
+{
+    const ByteReader tiff(block);
+    if (tiff.holds(offset, length) && tiff.matches(offset, "\xFF\xD8"))
+        block.replace(offset, length, length, '\0');
+}
+
 } // namespace
 
 Exif Exif::parse(const ByteReader& tiff)
@@ -92,19 +110,36 @@ std::string Exif::patchedForNewPixels(std::string block, Size size)
         const std::size_t width = widthOfType(static_cast<std::uint32_t>(field.type));
         block.replace(field.position, width, exif.encode(value, width));
     }
-    if (exif.m_nextPictureLink == 0)
-        return block;
+    exif.dropThumbnail(block);
+    exif.dropPrivatePreviews(block);
+    return block;
+}
 
-    // The thumbnail is wiped as well as unlinked: it shows what the photographer has just cut away.
+void Exif::dropThumbnail(std::string& block) const
+{
+    if (m_nextPictureLink == 0)
+        return;
     const ByteReader tiff(block);
     Exif thumbnail;
-    thumbnail.m_order = exif.m_order;
-    thumbnail.readDirectory(tiff, Directory::Image, tiff.number(exif.m_nextPictureLink, 4, exif.m_order));
-    const std::int64_t offset = thumbnail.integer(Tags::kThumbnailOffset).value_or(0);
-    const std::int64_t length = thumbnail.integer(Tags::kThumbnailLength).value_or(0);
-    if (tiff.holds(offset, length) && tiff.matches(offset, "\xFF\xD8"))
-        std::fill_n(block.begin() + offset, length, '\0');
-    return block.replace(exif.m_nextPictureLink, 4, exif.encode(0, 4));
+    thumbnail.m_order = m_order;
+    thumbnail.readDirectory(tiff, Directory::Image, tiff.number(m_nextPictureLink, 4, m_order));
+    wipeJpeg(block, thumbnail.integer(Tags::kThumbnailOffset).value_or(0),
+             thumbnail.integer(Tags::kThumbnailLength).value_or(0));
+    block.replace(m_nextPictureLink, 4, encode(0, 4));
+}
+
+// The entry cannot go without moving its neighbours, so it is left pointing beyond any file.
+void Exif::dropPrivatePreviews(std::string& block) const
+{
+    const ByteReader tiff(block);
+    for (const Tag tag : Tags::kPrivatePreviews) {
+        if (bytes(tag).size() != kInlineSize)
+            continue;
+        const std::uint64_t place = decodeNumber(bytes(tag), m_order);
+        if (tiff.holds(place, 8))
+            wipeJpeg(block, tiff.number(place, 4, m_order), tiff.number(place + 4, 4, m_order));
+        block.replace(m_fields.at(tag).position, kInlineSize, encode(UINT32_MAX, kInlineSize));
+    }
 }
 
 std::string Exif::serialize() const
@@ -220,6 +255,15 @@ int Exif::orientation() const
     return value >= 1 && value <= 8 ? static_cast<int>(value) : 1;
 }
 
+std::optional<std::string> Exif::shootingDate() const
+{
+    for (const Tag tag : {Tags::kDateTimeOriginal, Tags::kDateTime}) {
+        if (const std::string date = text(tag); isExifDate(date))
+            return date;
+    }
+    return std::nullopt;
+}
+
 void Exif::setShorts(Tag tag, std::initializer_list<std::uint16_t> values)
 {
     m_fields[tag] = {Type::Short};
@@ -250,6 +294,15 @@ void Exif::setText(Tag tag, const std::string& text)
 void Exif::setBytes(Tag tag, std::string bytes)
 {
     m_fields[tag] = {Type::Undefined, std::move(bytes)};
+}
+
+std::string asExifDate(std::time_t time)
+{
+    std::tm parts{};
+    char text[sizeof "YYYY:MM:DD hh:mm:ss"];
+    const bool known =
+        localtime_r(&time, &parts) && std::strftime(text, sizeof text, "%Y:%m:%d %H:%M:%S", &parts);
+    return known ? text : "";
 }
 
 std::string trimmedText(std::string_view bytes)

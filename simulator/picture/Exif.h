@@ -4,6 +4,7 @@
 #include "simulator/picture/Bytes.h"
 #include "simulator/picture/ExifTags.h"
 
+#include <ctime>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -16,7 +17,7 @@ public:
     /// Keeps what can be read and leaves out what cannot: damaged tags never cost the user the picture.
     static Exif parse(const ByteReader& tiff);
 
-    /// The block with a new size, upright and without its thumbnail. Every other byte stays where it is,
+    /// The block with a new size, upright and without its thumbnails. Every other byte stays where it is,
     /// since maker notes are full of offsets that only their makers know.
     static std::string patchedForNewPixels(std::string block, Size size);
 
@@ -33,6 +34,8 @@ public:
     std::string text(Tag tag) const;
     /// 1 to 8.
     int orientation() const;
+    /// DateTimeOriginal, else DateTime, if either holds a date.
+    std::optional<std::string> shootingDate() const;
 
     void setShorts(Tag tag, std::initializer_list<std::uint16_t> values);
     void setShort(Tag tag, std::uint16_t value) { setShorts(tag, {value}); }
@@ -53,6 +56,8 @@ private:
     };
 
     std::uint64_t readDirectory(const ByteReader& tiff, Directory directory, std::uint64_t offset);
+    void dropThumbnail(std::string& block) const;
+    void dropPrivatePreviews(std::string& block) const;
     std::uint32_t appendDirectory(std::string& block, Directory directory) const;
     std::string encode(std::uint64_t value, std::size_t width) const;
 
@@ -60,6 +65,9 @@ private:
     std::map<Tag, Field> m_fields;
     std::uint64_t m_nextPictureLink = 0;
 };
+
+/// "YYYY:MM:DD hh:mm:ss" in local time.
+std::string asExifDate(std::time_t time);
 
 /// The text up to the first NUL, without blanks at either end.
 std::string trimmedText(std::string_view bytes);

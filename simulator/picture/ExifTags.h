@@ -73,5 +73,8 @@ inline constexpr Tag kCompositeImage{Directory::Photo, 0xA460};
 
 inline constexpr Tag kInteroperabilityIndex{Directory::Interoperability, 0x0001};
 
+/// The camera's own, in either directory. It points to the offset and the length of a small JPEG, which the
+/// application shows as the file's thumbnail.
+inline constexpr Tag kPrivatePreviews[] = {{Directory::Image, 0xC4FA}, {Directory::Photo, 0xC4FA}};
 } // namespace Tags
 } // namespace Simulator

@@ -198,7 +198,7 @@ QDEV_RESULT QDEV_ConvertImage(const char* folder, char* fileName)
 
         const std::string picture =
             develop(job.image->jpeg, job.settings, Purpose::Conversion, Sidecar::read(source).rating);
-        Platform::SafeFile file(wanted);
+        Platform::SafeFile file = beginNewFile(wanted);
         file.write(picture);
         putText(fileName, QDEV_TEXT_SIZE, publishUnderFreeName(file, wanted, Sidecar()));
     });

@@ -61,7 +61,7 @@ QDEV_RESULT QDEV_CopyImage(const char* path, const char* folder, int64_t /*optio
         const Sidecar sidecar = Sidecar::read(path);
         const std::filesystem::path wanted = requiredPath(folder) / std::filesystem::path(path).filename();
 
-        Platform::SafeFile copy(wanted);
+        Platform::SafeFile copy = beginNewFile(wanted);
         copy.setPermissions(source.status().st_mode & ACCESSPERMS);
         copy.setModificationTime(source.status().st_mtim);
         const ByteReader bytes = source.bytes();

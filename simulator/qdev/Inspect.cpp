@@ -3,40 +3,11 @@
 #include "simulator/qdev/Session.h"
 #include "simulator/qdev/Sidecar.h"
 
-#include <ctime>
 #include <filesystem>
 
 using namespace Simulator;
 
 namespace {
-
-// Cameras whose clock was never set write blanks or zeroes.
-bool isExifDate(const std::string& text)
-{
-    constexpr std::string_view kPattern = "0000:00:00 00:00:00";
-    const auto fits = [](char expected, char found) {
-        return expected == '0' ? found >= '0' && found <= '9' : found == expected;
-    };
-    return text != kPattern && std::equal(kPattern.begin(), kPattern.end(), text.begin(), text.end(), fits);
-}
-
-std::optional<std::string> shootingDate(const Exif& exif)
-{
-    for (const Tag tag : {Tags::kDateTimeOriginal, Tags::kDateTime}) {
-        if (const std::string text = exif.text(tag); isExifDate(text))
-            return text;
-    }
-    return std::nullopt;
-}
-
-std::string asExifDate(std::time_t time)
-{
-    std::tm parts{};
-    char text[sizeof InspectInfo::dateTimeColon];
-    const bool known =
-        localtime_r(&time, &parts) && std::strftime(text, sizeof text, "%Y:%m:%d %H:%M:%S", &parts);
-    return known ? text : "";
-}
 
 void putDate(InspectInfo& info, std::string date)
 {
@@ -66,7 +37,7 @@ int64_t formatCode(const PictureHeader& header)
 void putHeader(InspectInfo& info, const PictureHeader& header)
 {
     putText(info.model, header.model());
-    if (const std::optional<std::string> date = shootingDate(header.exif)) {
+    if (const std::optional<std::string> date = header.exif.shootingDate()) {
         putDate(info, *date);
         info.pairKey = header.model().empty() ? 0 : pairKey(header.exif, *date);
     }

@@ -5,6 +5,25 @@
 #include <unistd.h>
 
 namespace Simulator {
+namespace {
+
+// Without a blank, the name sorts right behind the first.
+std::filesystem::path numbered(const std::filesystem::path& path, int number)
+{
+    return path.parent_path() /
+           (path.stem().native() + "(" + std::to_string(number) + ")" + path.extension().native());
+}
+
+} // namespace
+
+Platform::SafeFile beginNewFile(const std::filesystem::path& wanted)
+{
+    std::filesystem::path path = wanted;
+    std::error_code absent;
+    for (int number = 1; std::filesystem::is_symlink(path, absent); ++number)
+        path = numbered(wanted, number);
+    return Platform::SafeFile(path);
+}
 
 std::string publishUnderFreeName(Platform::SafeFile& file, const std::filesystem::path& wanted,
                                  const Sidecar& sidecar)
@@ -16,9 +35,7 @@ std::string publishUnderFreeName(Platform::SafeFile& file, const std::filesystem
         if (!error)
             break;
         require(error == std::errc::file_exists, QDEV_ERROR_WRITE);
-        // Without a blank, the name sorts right behind the first.
-        path.replace_filename(wanted.stem().native() + "(" + std::to_string(number) + ")" +
-                              wanted.extension().native());
+        path = numbered(wanted, number);
     }
 
     // Even an empty sidecar is written: that removes one left behind by an earlier file of this name.

@@ -7,6 +7,10 @@
 
 namespace Simulator {
 
+/// A file for `publishUnderFreeName`. It is written in the wanted path's own folder, also when a link to
+/// another folder or volume has that name already.
+Platform::SafeFile beginNewFile(const std::filesystem::path& wanted);
+
 /// Gives the written file the wanted path, or else the first free one of "stem(1).ext", "stem(2).ext" and so
 /// on, and puts the sidecar beside it. Returns the file's name. After a Failure, neither file is there.
 std::string publishUnderFreeName(Platform::SafeFile& file, const std::filesystem::path& wanted,

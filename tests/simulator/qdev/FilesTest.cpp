@@ -1,6 +1,9 @@
 #include "LibraryTest.h"
 #include "Platform/SafeFile.h"
+#include "imaging/exif/ExifReader.h"
 #include "simulator/picture/Geometry.h"
+#include "simulator/picture/JpegSegments.h"
+#include "simulator/picture/KdwContainer.h"
 
 #include <sys/stat.h>
 
@@ -147,6 +150,45 @@ TEST_F(FilesTest, CroppingOverTheSourceKeepsAllButThePixels)
     EXPECT_EQ(inspect(file).info.rating, 4);
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
     EXPECT_GT(timeOf(file), before);
+}
+
+TEST_F(FilesTest, NewPixelsNeverKeepTheOldPreviewAsTheirThumbnail)
+{
+    using namespace Simulator;
+    const std::string whole = Testing::jpegBytes();
+    const std::string preview = Testing::jpegBytes({.width = 16, .height = 8, .hasExif = false});
+    Exif exif = JpegLayout::read(ByteReader(whole)).exif();
+    exif.setLong(Tags::kPrivatePreviews[0], 0);
+    const auto place = static_cast<std::uint32_t>(exif.serialize().size());
+    exif.setLong(Tags::kPrivatePreviews[0], place);
+    const std::string jpeg =
+        withSegments(whole, exifSegment(exif.serialize() + encodeNumber(place + 8, 4, exif.byteOrder()) +
+                                        encodeNumber(preview.size(), 4, exif.byteOrder()) + preview));
+    const std::string file = path("A.JPG");
+    Testing::writeFile(file, jpeg);
+    ASSERT_EQ(Quillon::Exif::ExifReader::ReadFile(file)->GetThumbnailSize(), preview.size());
+
+    ASSERT_EQ(QDEV_CropImage(file.c_str(), file.c_str(), 96, 64, {0, 0, 9, 9}, 0), QDEV_OK);
+    EXPECT_EQ(Quillon::Exif::ExifReader::ReadFile(file)->GetThumbnailSize(), 0u);
+    EXPECT_EQ(Testing::readFile(file).find(preview), std::string::npos);
+
+    Testing::writeFile(path("B.KDW"), makeKdw(jpeg));
+    ASSERT_EQ(QDEV_SendImage(path("B.KDW").c_str()), QDEV_OK);
+    EXPECT_FALSE(Quillon::Exif::ExifReader::ReadFile(path(convert()))->FindTag(TiffTag::PrivatePreview));
+}
+
+TEST_F(FilesTest, TheCopyOfALinkIsWrittenBesideTheLink)
+{
+    const std::string elsewhere = Testing::makeFolder();
+    fs::create_symlink(Testing::writeKdw(elsewhere + "/A.KDW"), path("A.KDW"));
+
+    // The other folder may be read-only or on another volume, so not even a temporary file may go there.
+    const Platform::ScopedFileFault otherVolume([&](FileStep, const std::string&) {
+        return std::distance(fs::directory_iterator(elsewhere), {}) > 1 ? EXDEV : 0;
+    });
+    char name[QDEV_TEXT_SIZE] = {};
+    EXPECT_EQ(QDEV_CopyImage(path("A.KDW").c_str(), m_folder.c_str(), 1, name), QDEV_OK);
+    EXPECT_THAT(names(), ElementsAre("A(1).KDW", "A.KDW"));
 }
 
 TEST_F(FilesTest, HalfAPictureIsNeverCropped)

@@ -44,6 +44,13 @@ TEST_F(ToolTest, WrapsAProgressiveJpegWithoutExif)
     const std::string kdw = Testing::readFile(path("A.KDW"));
     EXPECT_TRUE(Simulator::JpegLayout::read(embeddedJpeg(Simulator::ByteReader(kdw))).isBaseline);
     EXPECT_EQ(tool("wrap " + plain + " " + path("A.KDW")).status, 1);
+
+    ASSERT_EQ(QDEV_SendImage(path("A.KDW").c_str()), QDEV_OK);
+    const InspectInfo source = inspect(path("A.KDW")).info;
+    const InspectInfo converted = inspect(path(convert())).info;
+    EXPECT_GE(source.pairKey, 1);
+    EXPECT_EQ(converted.pairKey, source.pairKey);
+    EXPECT_STREQ(converted.dateTimeColon, source.dateTimeColon);
 }
 
 TEST_F(ToolTest, DrawsSamplesOfEveryKind)
