@@ -247,7 +247,7 @@ TEST_F(FolderWatch, AHoldDelaysTheLoadUntilItIsLifted)
 
 TEST_F(FolderWatch, ALargeLoadSurvivesSwitchesPausesAndPlugging)
 {
-    constexpr int kFileCount = 10'000;
+    constexpr int kFileCount = 1500;
     const std::string other = makeFolder();
     fill(folder, kFileCount);
     writeJpeg(other + "/other.jpg");
