@@ -105,6 +105,8 @@ void RawSettingPainView::setHideSetting(bool isHidden)
 
 void RawSettingPainView::closeAlertWindow()
 {
+    // The reload that would close a grid dialog waits for the status that the dialog holds.
+    m_settingView->cancelEditing();
     m_profileView->closeAlertWindow();
 }
 

@@ -33,6 +33,8 @@ public:
     void reloadData();
     void setProfileValue(int profileSelection);
     void setHideSetting(bool isHidden);
+
+    // For a lost camera: closes every popup and dialog of the pane without acting on it.
     void closeAlertWindow();
 
     void startBlinkCameraName();

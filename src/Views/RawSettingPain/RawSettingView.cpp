@@ -206,5 +206,5 @@ void RawSettingView::openValueMenu(const RawSettingValueInfo& row, const QRect& 
     m_openedMenu = new ValueMenu(row, *m_valueEditor, this);
     connect(m_openedMenu, &QMenu::aboutToHide, this,
             [this] { std::exchange(m_openedMenu, nullptr)->deleteLater(); });
-    m_openedMenu->popUpBelow(cell);
+    m_openedMenu->popUpAt(cell);
 }

@@ -22,10 +22,16 @@ ValueMenu::ValueMenu(const RawSettingValueInfo& row, ValueEditor& editor, QWidge
     connect(this, &QMenu::aboutToHide, this, [this] { m_editor.menuDidClose(); });
 }
 
-void ValueMenu::popUpBelow(const QRect& cell)
+void ValueMenu::popUpAt(const QRect& cell)
 {
     setMinimumWidth(cell.width());
-    popup(cell.bottomLeft());
+
+    // Pushed back onto the screen it would lie under the pointer, where the second click of a double click
+    // chooses whichever value happens to be there.
+    const QSize size = sizeHint().expandedTo(minimumSize());
+    const bool fitsBelow =
+        cell.bottom() + size.height() <= parentWidget()->screen()->availableGeometry().bottom();
+    popup(fitsBelow ? cell.bottomLeft() : cell.topLeft() - QPoint(size.width(), 0));
     if (m_currentItem && !m_currentItem->menu())
         setActiveAction(m_currentItem);
 }

@@ -13,8 +13,8 @@ class ValueMenu : public QMenu, private WBColorTempListViewDelegate {
 public:
     ValueMenu(const RawSettingValueInfo& row, ValueEditor& editor, QWidget* parent);
 
-    // The cell is in global coordinates.
-    void popUpBelow(const QRect& cell);
+    // Below the cell or, where there is no room, beside it. The cell is in global coordinates.
+    void popUpAt(const QRect& cell);
 
     // Closes the popup and its submenu without a choice.
     void cancelTracking();

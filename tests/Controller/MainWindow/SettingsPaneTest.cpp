@@ -1,0 +1,133 @@
+#include "WindowTest.h"
+
+#include "Controller/AppDelegate.h"
+#include "Platform/Gui/Text.h"
+#include "Views/RawSettingPain/Grid/GridView.h"
+#include "Views/RawSettingPain/Grid/GridWindowController.h"
+#include "Views/RawSettingPain/RawSettingPainView.h"
+#include "Views/RawSettingPain/RawSettingView.h"
+
+#include <QMenu>
+#include <QTableWidget>
+
+class SettingsPane : public WindowTest {
+protected:
+    static constexpr const char* kShift = "RawSetting_WhiteBalanceShift";
+
+    void SetUp() override
+    {
+        writeThreeRawFiles();
+        app.launchWithCamera();
+        app.click("A.KDW");
+    }
+
+    QTableWidget& table() const { return *app.window().rawSettingPainView->settingView()->tableView(); }
+
+    // Returns the cell's place on the screen.
+    QRect clickValue(int row) const
+    {
+        table().scrollToItem(table().item(row, 1));
+        const QRect cell = table().visualItemRect(table().item(row, 1));
+        QTest::mouseClick(table().viewport(), Qt::LeftButton, {}, cell.center());
+        return {table().viewport()->mapToGlobal(cell.topLeft()), cell.size()};
+    }
+
+    void tryAShift()
+    {
+        clickValue(table().findItems(Platform::text(kShift), Qt::MatchExactly).at(0)->row());
+        auto& dialog = waitForWindow<GridWindowController>();
+        QTest::mouseClick(&child<GridView>(dialog, "gridView"), Qt::LeftButton, {}, {20, 20});
+        ASSERT_TRUE(waitUntil([&] { return child(dialog, "btnOK").isEnabled(); }));
+    }
+
+    void hoverMonochrome()
+    {
+        QMenu& popup = app.openSetting(kStockmode);
+        for (QAction* item : popup.actions()) {
+            if (item->text() == kMonochrome)
+                popup.setActiveAction(item);
+        }
+        ASSERT_TRUE(waitUntil([&] { return colorOf() == "grey"; }));
+    }
+
+    // Whatever interrupts a value that is only being tried must leave A.KDW as it was.
+    void expectNoTrace()
+    {
+        EXPECT_EQ(visibleWindow<GridWindowController>(), nullptr);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        app.click("B.KDW");
+        app.click("A.KDW");
+        EXPECT_EQ(app.shownSetting(kShift), "R:0 B:0");
+        EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
+        EXPECT_FALSE(hasSettings("A.KDW"));
+        EXPECT_FALSE(hasSettings("B.KDW"));
+    }
+};
+
+class TriedValue : public SettingsPane, public testing::WithParamInterface<bool> {
+protected:
+    void tryAValue() { GetParam() ? tryAShift() : hoverMonochrome(); }
+};
+
+TEST_P(TriedValue, EndsWithTheCamera)
+{
+    tryAValue();
+    app.unplug();
+    app.plug();
+    expectNoTrace();
+}
+
+TEST_P(TriedValue, EndsWithTheApplication)
+{
+    tryAValue();
+    app.delegate().willTerminate();
+    ASSERT_TRUE(waitUntil([&] { return app.delegate().isTerminated(); }));
+    EXPECT_FALSE(hasSettings("A.KDW"));
+}
+
+TEST_P(TriedValue, EndsWhenItsFileChangesOnDisk)
+{
+    tryAValue();
+    const std::string oldID = app.fileID("A.KDW");
+    const std::filesystem::path path = app.path("A.KDW");
+    last_write_time(path, last_write_time(path) - std::chrono::hours(1));
+    app.wakeWatch();
+    ASSERT_TRUE(waitUntil([&] { return app.fileID("A.KDW") != oldID && !app.fileID("A.KDW").empty(); }));
+    flushMainQueue();
+    if (auto* dialog = visibleWindow<GridWindowController>())
+        dialog->close();
+    app.settle();
+    expectNoTrace();
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsPane, TriedValue, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InAGrid" : "InAPopup"; });
+
+TEST_F(SettingsPane, NoRowOpensWhileTheNextFileIsOnItsWayToTheCamera)
+{
+    CallLatch transfer("SendImage");
+    app.click("B.KDW", {}, false);
+    ASSERT_TRUE(waitUntil([&] { return transfer.reached(); }));
+    flushMainQueue();
+
+    for (int row = 0; row < table().rowCount(); ++row) {
+        clickValue(row);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    transfer.release();
+    app.settle();
+}
+
+TEST_F(SettingsPane, APopupNeverOpensUnderThePointer)
+{
+    for (int row = 0; row < table().rowCount(); ++row) {
+        const QRect cell = clickValue(row);
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            EXPECT_FALSE(popup->geometry().contains(cell.center())) << "row " << row;
+            popup->close();
+        } else if (auto* dialog = visibleWindow<GridWindowController>()) {
+            dialog->close();
+        }
+        app.settle();
+    }
+}
