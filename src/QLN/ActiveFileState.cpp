@@ -1,5 +1,7 @@
 #include "QLN/ActiveFileState.h"
 
+#include "QLN/QLNFileInfo.h"
+
 ActiveFileState::Snapshot ActiveFileState::Get() const
 {
     const std::lock_guard lock(m_mutex);
@@ -13,16 +15,23 @@ void ActiveFileState::Reset()
     m_beforeHover.reset();
 }
 
-void ActiveFileState::Activate(const std::string& fileID)
+void ActiveFileState::Activate(const QLNFileInfo& record)
 {
     const std::lock_guard lock(m_mutex);
-    if (m_state.m_activeFileID != fileID) {
+    if (m_state.m_activeFileID != record.m_fileID || m_state.m_folder != record.m_folder) {
         m_beforeHover.reset();
-        m_state.m_activeFileID = fileID;
+        m_state.m_activeFileID = record.m_fileID;
+        m_state.m_folder = record.m_folder;
+        m_state.m_fileName = record.m_fileName;
         m_state.m_settingsLoaded = false;
         m_state.m_settingsChanged = false;
         ++m_state.m_changeCount;
     }
+}
+
+void ActiveFileState::Deactivate()
+{
+    Activate(QLNFileInfo());
 }
 
 void ActiveFileState::Rename(const std::string& oldID, const std::string& newID)

@@ -5,12 +5,16 @@
 #include <optional>
 #include <string>
 
+class QLNFileInfo;
+
 // Which file the settings in QDEV belong to, and what writing them back has to do. The main thread,
 // the jobs and both monitors share it, so every step is one short locked call.
 class ActiveFileState {
 public:
     struct Snapshot {
         std::string m_activeFileID;
+        std::string m_folder; // with the name, where the file is once its record is gone
+        std::string m_fileName;
         bool m_settingsChanged = false;    // a write is pending
         bool m_noProfileAttach = false;    // a hover preview: the write attaches nothing
         bool m_isShootingCondition = true; // the write removes the file's settings
@@ -22,7 +26,8 @@ public:
     void Reset();
 
     // A write still pending for another file is dropped: it must never reach this one.
-    void Activate(const std::string& fileID);
+    void Activate(const QLNFileInfo& record);
+    void Deactivate();
     void Rename(const std::string& oldID, const std::string& newID);
 
     // QDEV and the file agree again.

@@ -22,8 +22,10 @@ bool CopyToField(const std::string& text, char (&field)[Size])
     return text.size() < Size;
 }
 
-// Null for a file that cannot be examined or is of no known type.
-Ref<QLNFileInfo> ExamineFile(const std::string& folder, const std::string& name, bool warning)
+} // namespace
+
+// A record that is not registered. Null for a file that cannot be examined or is of no known type.
+Ref<QLNFileInfo> MainController::ExamineFile(const std::string& folder, const std::string& name, bool warning)
 {
     auto record = MakeRef<QLNFileInfo>(CreateFileID(folder, name), folder, name);
     if (record->m_fileID.empty() || record->m_fileType == ImageType::Unknown) {
@@ -48,8 +50,6 @@ Ref<QLNFileInfo> ExamineFile(const std::string& folder, const std::string& name,
     record->m_warning = warning;
     return record;
 }
-
-} // namespace
 
 MainController* MainController::GetInstance()
 {
@@ -127,7 +127,7 @@ std::string MainController::GetActiveFileID() const
 
 void MainController::ClearActiveFileID()
 {
-    m_active.Activate("");
+    m_active.Deactivate();
 }
 
 int64_t MainController::Inspect(const std::string& folder, const std::string& name, bool warning)

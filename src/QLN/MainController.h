@@ -237,6 +237,7 @@ private:
 
     struct WriteBackOutcome;
 
+    static Ref<QLNFileInfo> ExamineFile(const std::string& folder, const std::string& name, bool warning);
     Ref<QLNFileInfo> FindRecord(const std::string& fileID) const;
     Ref<QLNFileInfo> FindRecordOrActive(const std::string& fileID) const;
     Ref<QLNFileInfo> FindActiveRecord() const

@@ -2,6 +2,7 @@
 
 #include "QLN/MainController.h"
 
+#include "QLN/Common/PathUtility.h"
 #include "QLN/Common/TraceLog.h"
 #include "QLN/ForceChanged.h"
 
@@ -44,24 +45,29 @@ int64_t MainController::changeImage()
 MainController::WriteBackOutcome MainController::WriteBack()
 {
     const CriticalSectionLock lock(m_criticalSection);
-    std::unique_lock renameLock(m_renameMutex);
+    const uint64_t generation = m_fileController->GetGeneration();
     const ActiveFileState::Snapshot state = m_active.Get();
-    Ref<QLNFileInfo> record = FindRecord(state.m_activeFileID);
-    renameLock.unlock();
-
     if (!state.m_settingsChanged) {
         return {};
     }
-    if (record && state.m_isShootingCondition && Reinspect(*record) == kOk) {
+    // By path, since a copy of the file in another folder has the same ID.
+    const std::string path = AppendPathComponent(state.m_folder, state.m_fileName);
+    Ref<QLNFileInfo> record = m_fileController->GetFileInfoByPath(path);
+    if (record && state.m_isShootingCondition) {
         // Only a fresh inspection tells whether there are settings left to remove.
-        record = m_fileController->GetFileInfoByPath(record->GetFullPath());
+        Reinspect(*record, record->m_warning, generation);
+        record = m_fileController->GetFileInfoByPath(path);
+    }
+    // The folder may have been left while this write was waiting for the camera.
+    const bool isListed = static_cast<bool>(record);
+    if (!isListed) {
+        record = ExamineFile(state.m_folder, state.m_fileName, false);
     }
     if (!record) {
         m_active.MarkUnchanged(true);
         return {kFailed};
     }
 
-    const std::string path = record->GetFullPath();
     if (state.m_isShootingCondition && record->IsSupported() && record->HasAttachedSettings()) {
         if (const int64_t code = QDEV_DeleteAttachedProfile(path.c_str())) {
             return {code};
@@ -75,7 +81,7 @@ MainController::WriteBackOutcome MainController::WriteBack()
     }
 
     m_active.MarkWritten(state);
-    if (Reinspect(*record) != kOk) {
+    if (isListed && Reinspect(*record, record->m_warning, generation) == kFailed) {
         return {kOk, CoreEvent::ReinspectFailed, record->m_fileID};
     }
     return {};

@@ -54,7 +54,7 @@ int64_t MainController::LoadImage(const std::string& fileID, int index, bool& si
     if (!record) {
         return kFailed;
     }
-    m_active.Activate(fileID);
+    m_active.Activate(*record);
 
     const auto info = MakeRef<QLNImageInfo>();
     if (!::LoadImage(record->GetFullPath(), info.get(), record->m_maxEmbeddedImageSize, record.get())) {
@@ -171,7 +171,7 @@ int64_t MainController::PrepareForEditing(Ref<QLNFileInfo> record)
     }
     const bool send = held.path != record->GetFullPath();
     if (!send) {
-        m_active.Activate(record->m_fileID);
+        m_active.Activate(*record);
     }
     if (const int64_t code =
             send ? SendToCamera(function, record->GetFullPath(), record.get()) : RenewRAWSettings()) {
@@ -232,7 +232,7 @@ int64_t MainController::SendToCamera(const char* function, const std::string& pa
 int64_t MainController::ActivateWithSettings(const char* function, const QLNFileInfo& record, bool sentNow,
                                              QLNFileInfo* errorRecord)
 {
-    m_active.Activate(record.m_fileID);
+    m_active.Activate(record);
     if (!record.HasAttachedSettings()) {
         // A file that was just sent starts with its shooting conditions anyway.
         if (!sentNow) {

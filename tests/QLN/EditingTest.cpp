@@ -144,6 +144,28 @@ TEST_F(Editing, SettingsThatCouldNotBeLoadedAreNeverPassedOver)
     EXPECT_EQ(exposure(), 30);
 }
 
+TEST_F(Editing, AnEditStillReachesItsFileAfterTheFolderWasLeft)
+{
+    namespace fs = std::filesystem;
+    const std::string backup = makeFolder("backup");
+    fs::copy_file(pathOf("A.KDW"), backup + "/A.KDW");
+    fs::last_write_time(backup + "/A.KDW", fs::last_write_time(pathOf("A.KDW")));
+
+    core.SetExposureBias(30);
+    core.m_fileController->Clear();
+    core.Inspect(backup, "A.KDW", false);
+    EXPECT_EQ(core.changeImage(), 0);
+    EXPECT_TRUE(hasStoredSettings("A.KDW"));
+    EXPECT_EQ(record(a)->m_folder, backup);
+    EXPECT_FALSE(record(a)->HasAttachedSettings());
+
+    core.m_fileController->Clear();
+    core.SetExposureBias(60);
+    fs::remove(pathOf("A.KDW"));
+    EXPECT_EQ(core.changeImage(), kFailed);
+    EXPECT_EQ(core.changeImage(), 0);
+}
+
 TEST_F(Editing, AFileThatVanishesDuringAWriteIsReported)
 {
     core.ReflectShootingCondition();
