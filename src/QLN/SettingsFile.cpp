@@ -2,10 +2,10 @@
 
 #include "Platform/Folders.h"
 #include "QLN/Common/PathUtility.h"
+#include "QLN/Common/TraceLog.h"
 
 #include <charconv>
 #include <map>
-#include <tuple>
 
 using Platform::PropertyList;
 
@@ -33,7 +33,8 @@ PropertyList SettingsFile::Read() const
 
 void SettingsFile::Write(const PropertyList& dictionary) const
 {
-    std::ignore = dictionary.write(m_path);
+    if (const std::error_code error = dictionary.write(m_path))
+        TRACE_LOG("can't save %s: %s", m_path.c_str(), error.message().c_str());
 }
 
 int32_t ReadIntValue(const PropertyList& dictionary, const char* key, int32_t defaultValue)

@@ -6,6 +6,9 @@
 #include "Views/LeftPain/HIstogramPain/HistogramView.h"
 #include "Views/PreviewPain/Area/PreviewViewContentView.h"
 #include "Views/RawSettingPain/RawSettingPainView.h"
+#include "Views/ThumbnailPain/Strip/ThumbnailDocumentView.h"
+#include "Views/ThumbnailPain/Strip/ThumbnailScrollView.h"
+#include "Views/ThumbnailPain/ThumbnailPainView.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -186,4 +189,30 @@ TEST_F(PaneCommands, APreferenceReachesTheHistogramAtOnce)
     app.choose("MENU_PREFERENCES");
     EXPECT_TRUE(
         waitUntil([&] { return histogram.histogramData() && histogram.grab().toImage() != brightness; }));
+}
+
+// The window may be painted before the next queued task, as it is when a progress window closes over it.
+TEST_F(PaneCommands, FilesThatArriveBetweenTheCellsLeaveNoGapInTheStrip)
+{
+    for (int number = 10; number < 30; ++number)
+        writeJpeg(app.path(std::to_string(number) + ".jpg"), {.shotNumber = number});
+    app.launch();
+    app.click("20.jpg");
+    ThumbnailPainView& pane = *app.window().thumbnailPainView;
+    ThumbnailScrollView& strip = *pane.thumbnailScrollView();
+    const auto waitForCells = [&] {
+        return waitUntil([&] { return !strip.documentView()->isPassPending(); });
+    };
+    const FileIDList all = pane.getFileIDList();
+    FileIDList everyOther;
+    for (std::size_t index = 0; index < all.size(); index += 2)
+        everyOther.push_back(all[index]);
+    pane.setDataSource(everyOther);
+    ASSERT_TRUE(waitForCells());
+
+    pane.setDataSource(all);
+    const ItemRange visible = strip.documentView()->getVisibleItemIndex();
+    ASSERT_GT(visible.length, 1);
+    for (int index = visible.location; index < visible.location + visible.length; ++index)
+        EXPECT_NE(strip.itemAtIndex(index), nullptr) << index;
 }

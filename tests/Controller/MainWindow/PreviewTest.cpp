@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/CameraCoordinator.h"
 #include "QDEV.h"
 #include "Views/LeftPain/HIstogramPain/HIstogramPainView.h"
@@ -290,4 +291,26 @@ TEST_F(Preview, AFileThatChangesOnDiskIsLoadedAgainAndStaysSelected)
     app.settle();
     EXPECT_THAT(app.selection(), ElementsAre("A.jpg"));
     EXPECT_EQ(app.shown(), "A.jpg");
+}
+
+TEST_F(Preview, AnUndoIsKeptWhenTheFolderChangesDuringItsRender)
+{
+    writeThreeRawFiles();
+    std::filesystem::create_directory(app.path("other"));
+    app.launchWithCamera();
+    app.click("A.KDW");
+    app.chooseSetting(kStockmode, kMonochrome);
+    CallLatch render("PreviewImage");
+    app.choose("MENU_UNDO");
+    ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+    // The overlay does not keep the arrow keys from the folder tree.
+    app.context().folders->didSelectFolder(app.path("other"));
+    render.release();
+    app.settle();
+    EXPECT_THAT(app.strip(), IsEmpty());
+
+    app.context().folders->didSelectFolder(app.folder());
+    app.settle();
+    app.select({"A.KDW"});
+    EXPECT_EQ(colorOf(), "red");
 }

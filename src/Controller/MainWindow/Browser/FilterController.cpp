@@ -5,6 +5,7 @@
 #include "Controller/MainWindow/MainWindow.h"
 #include "Controller/MainWindow/SelectionQueries.h"
 #include "Controller/MainWindow/WindowContext.h"
+#include "Controller/Menu/MainMenuLayout.h"
 #include "Platform/Gui/Text.h"
 #include "QLN/PreferenceController.h"
 #include "Views/ThumbnailPain/Strip/ThumbnailScrollView.h"
@@ -32,21 +33,6 @@ constexpr std::pair<const char*, SortOrder> kSortItems[] = {
     {"MENU_SORT_IN_FILE_TYPE_ASC", SortOrder::TypeAscending},
     {"MENU_SORT_IN_FILE_TYPE_DESC", SortOrder::TypeDescending},
 };
-
-constexpr std::pair<const char*, std::uint32_t> kRelationItems[] = {
-    {"MENU_RATING_EQUAL_TO", kRatingExactly},
-    {"MENU_RATING_GREATER_THAN", kRatingOrMore},
-    {"MENU_RATING_LESS_THAN", kRatingOrLess},
-};
-
-const char* relationKey(std::uint32_t filter)
-{
-    for (const auto& [key, relation] : kRelationItems) {
-        if ((filter & kRatingModeMask) == relation)
-            return key;
-    }
-    return kRelationItems[0].first;
-}
 
 void addItem(QMenu& menu, const std::string& key, bool isCurrent, const std::function<void()>& action)
 {
@@ -196,10 +182,10 @@ void FilterController::popUpRatingMenu(QWidget& button)
     }
     menu.addSeparator();
     QMenu& relations = *menu.addMenu(
-        Platform::text("MENU_RATING_CRITERIA", {Platform::localizedString(relationKey(filter))}));
-    for (const auto& item : kRelationItems) {
-        addItem(relations, item.first, (filter & kRatingModeMask) == item.second,
-                [this, tag = item.second] { doFilteringByRatingUpDown(tag); });
+        Platform::text("MENU_RATING_CRITERIA", {Platform::localizedString(ratingRelationKey(filter))}));
+    for (const std::uint32_t relation : {kRatingExactly, kRatingOrMore, kRatingOrLess}) {
+        addItem(relations, ratingRelationKey(relation), (filter & kRatingModeMask) == relation,
+                [this, relation] { doFilteringByRatingUpDown(relation); });
     }
     popUpBeside(menu, button);
 }

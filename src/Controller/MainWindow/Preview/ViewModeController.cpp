@@ -126,6 +126,11 @@ void ViewModeController::onViewScale(int zoomID)
     m_context.renderer->doPreviewImageIfNessary();
 }
 
+void ViewModeController::onClearImage()
+{
+    m_context.window.previewPainView->clearAllPreviewImage();
+}
+
 void ViewModeController::areaDidBecomeActive(int index)
 {
     MainWindow& window = m_context.window;

@@ -35,6 +35,7 @@ public:
     // The user's choice of zoom, which may need a better image.
     void onViewScale(int zoomID);
 
+    void onClearImage();
     void areaDidBecomeActive(int index);
     void changeInformationDisplay();
     void moveMousePreviewPain(QPointF point);

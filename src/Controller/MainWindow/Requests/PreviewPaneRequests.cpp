@@ -242,6 +242,11 @@ void PreviewPaneRequests::delegateToolbarViewUpdateCropRatioValue()
     m_context.window.previewPainView->getActivePreview()->updateCropFrame();
 }
 
+bool PreviewPaneRequests::delegateToolbarViewCheckConfirmCropSize()
+{
+    return m_context.cropSaver->isCropConfirming();
+}
+
 std::vector<std::string> PreviewPaneRequests::shownFile() const
 {
     const std::string fileID = m_context.selection->shownFileID();

@@ -57,6 +57,7 @@ public:
     void delegateToolbarViewStartRotateForSlider(double angle, bool updatePrev) override;
     void delegateToolbarViewDidChangedRotateValue() override;
     void delegateToolbarViewUpdateCropRatioValue() override;
+    bool delegateToolbarViewCheckConfirmCropSize() override;
 
 private:
     std::vector<std::string> shownFile() const;

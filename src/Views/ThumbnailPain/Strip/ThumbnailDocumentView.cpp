@@ -30,21 +30,30 @@ void ThumbnailDocumentView::refresh()
         Platform::postToMain(m_lifetime.guard([this] { runPass(); }));
 }
 
+void ThumbnailDocumentView::fillGaps()
+{
+    placeItems(false);
+}
+
 void ThumbnailDocumentView::runPass()
 {
     m_isPassQueued = false;
-    const bool isReload = std::exchange(m_isReloadWanted, false);
-    constrainOrigin();
-
-    if (!m_geometry.itemSize.isEmpty()) {
-        const ItemRange visible = m_geometry.visibleRange();
-        const int lastIndex = std::min(visible.location + visible.length + kExtraCells, m_geometry.count - 1);
-        recycleOutside(visible.location, lastIndex);
-        // Backwards, because the thumbnail that is asked for last is read first.
-        for (int index = lastIndex; index >= visible.location; --index)
-            placeItem(index, isReload);
-    }
+    placeItems(std::exchange(m_isReloadWanted, false));
     m_delegate.delegateThumbnailDocumentViewReloadDataFinish();
+}
+
+void ThumbnailDocumentView::placeItems(bool asksAgain)
+{
+    constrainOrigin();
+    if (m_geometry.itemSize.isEmpty())
+        return;
+
+    const ItemRange visible = m_geometry.visibleRange();
+    const int lastIndex = std::min(visible.location + visible.length + kExtraCells, m_geometry.count - 1);
+    recycleOutside(visible.location, lastIndex);
+    // Backwards, because the thumbnail that is asked for last is read first.
+    for (int index = lastIndex; index >= visible.location; --index)
+        placeItem(index, asksAgain);
 }
 
 void ThumbnailDocumentView::placeItem(int index, bool asksAgain)

@@ -45,6 +45,8 @@ public:
     void reloadData();
     void refresh();
     bool isPassPending() const { return m_isPassQueued; }
+    // Places the missing cells now.
+    void fillGaps();
 
     const StripGeometry& stripGeometry() const { return m_geometry; }
     ItemRange getVisibleItemIndex() const { return m_geometry.visibleRange(); }
@@ -79,6 +81,7 @@ public:
 
 private:
     void runPass();
+    void placeItems(bool asksAgain);
     void placeItem(int index, bool asksAgain);
     void recycleOutside(int firstIndex, int lastIndex);
     void recycle(ItemCell* cell);

@@ -82,7 +82,8 @@ void ThumbnailScrollView::setDataSource(std::shared_ptr<StripEntries> entries,
     m_documentView->updateCellPosition();
     if (!keepAnchorInPlace(*previous, chooseAnchor(*previous)))
         m_documentView->reloadData();
-    m_documentView->constrainOrigin();
+    // New files push the old cells apart, and the strip may be painted before the queued pass.
+    m_documentView->fillGaps();
 }
 
 void ThumbnailScrollView::clear()
