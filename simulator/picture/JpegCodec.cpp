@@ -43,7 +43,12 @@ private:
     static void jumpIfPixelsAreLost(j_common_ptr codec, int level)
     {
         const int code = codec->err->msg_code;
-        if (level < 0 && (code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC))
+        const bool scanIsDamaged =
+            code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC;
+        // A file of one scan may lack its end marker and be whole. A progressive one may lack further scans.
+        const bool scansAreMissing =
+            code == JWRN_JPEG_EOF && reinterpret_cast<j_decompress_ptr>(codec)->progressive_mode;
+        if (level < 0 && (scanIsDamaged || scansAreMissing))
             jump(codec);
     }
 

@@ -52,6 +52,22 @@ std::string nextTemporaryName()
     return ".quillon-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".part";
 }
 
+std::string pathOfDescriptor(int descriptor)
+{
+    return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
+// A file without a name goes with the process that is killed while writing it. Memory cards and network
+// volumes have no such files, and without /proc one could not be named later.
+int openUnnamed(const std::string& folder)
+{
+    const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kUsualPermissions);
+    if (descriptor < 0 || access(pathOfDescriptor(descriptor).c_str(), F_OK) == 0)
+        return descriptor;
+    close(descriptor);
+    return -1;
+}
+
 // A rename lasts through a power cut only once its folder is flushed. Not every file system can do that.
 void flushFolder(const std::string& folder)
 {
@@ -75,16 +91,9 @@ SafeFile::SafeFile(std::string target) : m_target(std::move(target)), m_resolved
         fail(injected);
         return;
     }
-    std::string temporary;
-    do {
-        temporary = folderOf(m_resolvedTarget) + nextTemporaryName();
-        m_descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kUsualPermissions);
-    } while (m_descriptor < 0 && errno == EEXIST);
-
+    m_descriptor = openUnnamed(folderOf(m_resolvedTarget));
     if (m_descriptor < 0)
-        fail(errno);
-    else
-        m_temporary = temporary;
+        takeTemporaryName();
 }
 
 SafeFile::~SafeFile()
@@ -168,9 +177,32 @@ bool SafeFile::flush()
         return fail(injected);
     if (fsync(m_descriptor) != 0 && errno != EINVAL)
         return fail(errno);
+    if (m_temporary.empty() && !takeTemporaryName())
+        return false;
     if (close(std::exchange(m_descriptor, -1)) != 0 && errno != EINTR)
         return fail(errno);
     return true;
+}
+
+// Names the open file, or creates one if none is open.
+bool SafeFile::takeTemporaryName()
+{
+    const auto claim = [this](const char* path) {
+        if (m_descriptor >= 0)
+            return linkat(AT_FDCWD, pathOfDescriptor(m_descriptor).c_str(), AT_FDCWD, path,
+                          AT_SYMLINK_FOLLOW) == 0;
+        m_descriptor = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kUsualPermissions);
+        return m_descriptor >= 0;
+    };
+    while (true) {
+        const std::string temporary = folderOf(m_resolvedTarget) + nextTemporaryName();
+        if (claim(temporary.c_str())) {
+            m_temporary = temporary;
+            return true;
+        }
+        if (errno != EEXIST)
+            return fail(errno);
+    }
 }
 
 bool SafeFile::fail(int number)

@@ -13,8 +13,8 @@
 
 namespace Platform {
 
-/// A file that appears whole or not at all. The bytes go into a hidden file beside the target, which takes
-/// the target's name only once it is flushed, and is removed if the object dies before that.
+/// A file that appears whole or not at all. The bytes go into an unnamed or hidden file beside the target,
+/// which takes the target's name only once it is flushed, and is removed if the object dies before that.
 ///
 /// The first failure is kept and makes the later steps do nothing, so checking the result of `replace` or
 /// `create` is enough. One thread uses an object at a time.
@@ -45,6 +45,7 @@ public:
 
 private:
     bool flush();
+    bool takeTemporaryName();
     bool fail(int number);
     void finish();
 

@@ -2,8 +2,10 @@
 
 #include "support/Sandbox.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using Platform::FileStep;
@@ -69,6 +71,17 @@ TEST(SafeFile, AFailureAtAnyStepLeavesTheOldFileAndNothingElse)
         EXPECT_THAT(namesIn(folder), UnorderedElementsAre("a"));
     }
     EXPECT_EQ(Platform::replaceFile(folder + "/missing/a", "new"), std::errc::no_such_file_or_directory);
+}
+
+TEST(SafeFile, NothingIsThereForAKillToLeaveBehindWhileItIsWritten)
+{
+    const std::string folder = Testing::makeFolder();
+    const int unnamed = open(folder.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    const bool volumeHasUnnamedFiles = unnamed >= 0 && close(unnamed) == 0;
+
+    Platform::SafeFile file(folder + "/a");
+    file.write("half");
+    EXPECT_EQ(namesIn(folder).size(), volumeHasUnnamedFiles ? 0u : 1u);
 }
 
 TEST(SafeFile, ReadsOnlyRegularFilesWithinTheLimit)

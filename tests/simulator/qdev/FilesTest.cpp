@@ -195,8 +195,16 @@ TEST_F(FilesTest, HalfAPictureIsNeverCropped)
 {
     const std::string whole = Testing::jpegBytes({.detailed = true});
     const std::string file = path("A.JPG");
-    Testing::writeFile(file, whole.substr(0, whole.size() - 400));
-    EXPECT_EQ(QDEV_CropImage(file.c_str(), file.c_str(), 96, 64, {0, 0, 9, 9}, 0), QDEV_ERROR_FILE_READ);
+    Testing::writeFile(file, whole);
+    ASSERT_EQ(Testing::runCommand("jpegtran -progressive -outfile " + path("P.JPG") + " " + file).status, 0);
+    const std::string progressive = Testing::readFile(path("P.JPG"));
+    const std::size_t afterFirstScan = progressive.find("\xFF\xC4", progressive.find("\xFF\xDA"));
+
+    for (const std::string& half :
+         {whole.substr(0, whole.size() - 400), progressive.substr(0, afterFirstScan)}) {
+        Testing::writeFile(file, half);
+        EXPECT_EQ(QDEV_CropImage(file.c_str(), file.c_str(), 96, 64, {0, 0, 9, 9}, 0), QDEV_ERROR_FILE_READ);
+    }
 }
 
 TEST(CropGeometry, FollowsTheBoundingBoxOfTheTurnedPicture)
