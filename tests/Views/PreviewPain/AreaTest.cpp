@@ -288,6 +288,21 @@ TEST_F(Area, StarsRateOnlyWhileIdleAndALoneStarGoesOut)
     EXPECT_TRUE(shows("viewRatingBG"));
 }
 
+TEST_F(Area, StarsGiveWayToTheUpdateButtonOnlyWhileItShows)
+{
+    showJpeg();
+    view().resize(300, 300);
+    const QWidget& stars = child(view(), "viewRatingBG");
+    QWidget& button = child(view(), "btnUpdatePreview");
+    const QRect atRest = stars.geometry();
+    ASSERT_TRUE(atRest.intersects(button.geometry()));
+
+    button.show();
+    EXPECT_FALSE(stars.geometry().intersects(button.geometry()));
+    button.hide();
+    EXPECT_EQ(stars.geometry(), atRest);
+}
+
 TEST_F(Area, TheContextMenuActsOnTheClickedArea)
 {
     pane->setSplitMode(SplitMode::TwoStacked);

@@ -158,6 +158,7 @@ void FilterController::doSort(SortOrder order)
 {
     m_context.window.thumbnailPainView->closeDocMenu();
     m_context.window.thumbnailPainView->setSortButtonState(order);
+    m_context.window.thumbnailPainView->thumbnailScrollView()->setIsManualScrolled(false);
     m_context.layout().SortCondition = order;
     m_context.preferences().SaveLayout();
     m_context.thumbnails->updateThumbnailPain();

@@ -63,7 +63,11 @@ void LeftPaneRequests::delegateImageInformationPainViewViewExifInfo(PhotoInfoOut
 
 void LeftPaneRequests::delegateLeftPainOutlineViewKeyDown(LeftPainOutlineView*, QKeyEvent* event)
 {
-    m_context.window.thumbnailPainView->keyDown(event, true);
+    // Left in the folder tree, the focus would make the next Left key leave the folder.
+    ThumbnailPainView& thumbnails = *m_context.window.thumbnailPainView;
+    if (thumbnails.isExistValidData())
+        thumbnails.setFocus();
+    thumbnails.keyDown(event, true);
 }
 
 void LeftPaneRequests::delegateLeftPainOutlineViewKeyUp(LeftPainOutlineView*, QKeyEvent* event)

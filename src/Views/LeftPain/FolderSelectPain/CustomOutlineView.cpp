@@ -127,6 +127,13 @@ void CustomOutlineView::mouseMoveEvent(QMouseEvent* event)
 
 void CustomOutlineView::keyPressEvent(QKeyEvent* event)
 {
+    // With nothing left to open, Right leads on to the folder's pictures.
+    if (event->key() == Qt::Key_Right &&
+        (isExpanded(currentIndex()) || !model()->hasChildren(currentIndex()))) {
+        event->ignore();
+        return;
+    }
+
     // The asterisk opens every folder below, without end where links form a circle.
     if (event->key() != Qt::Key_Asterisk)
         QTreeView::keyPressEvent(event);

@@ -32,7 +32,7 @@ PreviewOverlays::PreviewOverlays(QWidget& view, std::function<void(std::int64_t)
       m_afterIconImage(new BadgeLabel("afterIconImage", "PREVIEW_AFTER", &view)),
       m_areaNumberIconImage(new PictureOverlay("areaNumberIconImage", kAreaNumberEdge, &view)),
       m_viewRatingBG(new RatingBackgroundView(&view, std::move(didClickStar))),
-      m_btnUpdatePreview(new UpdatePreviewButton(&view)),
+      m_btnUpdatePreview(new UpdatePreviewButton(&view, [this] { layOut(); })),
       m_indicatorView(new BusyIndicator("indicatorView", &view)),
       m_activeBar(new QWidget(&view)),
       m_activeBorder(new BorderOverlay("activeBorder", &view))
@@ -134,7 +134,8 @@ void PreviewOverlays::layOut()
 
     m_viewRatingBG->move(kMargin, bounds.height() - kMargin - m_viewRatingBG->height());
     // In a narrow area the button would cover the stars, so they move above it.
-    if (m_viewRatingBG->geometry().intersects(m_btnUpdatePreview->geometry()))
+    if (!m_btnUpdatePreview->isHidden() &&
+        m_viewRatingBG->geometry().intersects(m_btnUpdatePreview->geometry()))
         m_viewRatingBG->move(kMargin, m_btnUpdatePreview->y() - kGap - m_viewRatingBG->height());
 
     // The lower row of areas reaches past the pane's edge.

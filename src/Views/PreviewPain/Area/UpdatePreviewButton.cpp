@@ -3,6 +3,7 @@
 #include "Platform/Gui/Pictures.h"
 #include "Platform/Gui/Text.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -15,7 +16,8 @@ constexpr int kPadding = 60;
 
 } // namespace
 
-UpdatePreviewButton::UpdatePreviewButton(QWidget* parent) : QAbstractButton(parent)
+UpdatePreviewButton::UpdatePreviewButton(QWidget* parent, std::function<void()> didShowOrHide)
+    : QAbstractButton(parent), m_didShowOrHide(std::move(didShowOrHide))
 {
     setObjectName("btnUpdatePreview");
     setText(Platform::text("UPDATE_PREVIEW_IMAGE_BUTTON_CAPTION"));
@@ -27,6 +29,13 @@ UpdatePreviewButton::UpdatePreviewButton(QWidget* parent) : QAbstractButton(pare
     caption.setPixelSize(kFontSize);
     setFont(caption);
     resize(static_cast<int>(std::ceil(QFontMetricsF(caption).horizontalAdvance(text()) + kPadding)), kHeight);
+}
+
+bool UpdatePreviewButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        m_didShowOrHide();
+    return QAbstractButton::event(event);
 }
 
 void UpdatePreviewButton::paintEvent(QPaintEvent*)

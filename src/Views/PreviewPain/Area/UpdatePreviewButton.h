@@ -2,11 +2,16 @@
 
 #include <QAbstractButton>
 
+#include <functional>
+
 // Asks for the preview to be developed again. It floats over the picture, on a background in three parts.
 class UpdatePreviewButton : public QAbstractButton {
 public:
-    explicit UpdatePreviewButton(QWidget* parent);
+    UpdatePreviewButton(QWidget* parent, std::function<void()> didShowOrHide);
 
 private:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+    std::function<void()> m_didShowOrHide;
 };

@@ -155,7 +155,8 @@ void ThumbnailItemContentView::paintEvent(QPaintEvent*)
         painter.fillRect(layout.activeBorder, Platform::Colors::kAccent);
     painter.fillRect(layout.base, gray(m_isSelected ? 90 : 30));
 
-    const QColor markColor = m_appearance.markColor();
+    // The faint marks of an unsupported file would vanish on the lighter ground of a selected cell.
+    const QColor markColor = m_isSelected && !m_appearance.isSupported ? gray(160) : m_appearance.markColor();
     drawMark(painter, m_appearance.extensionIcon, layout.extensionIcon, markColor);
     drawMark(painter, m_appearance.multiRawIcon, layout.multiRawIcon, markColor);
     drawMark(painter, m_appearance.profileIcon, layout.profileIcon, markColor);

@@ -104,11 +104,15 @@ std::string ThumbnailScrollView::selectedFileID() const
 int ThumbnailScrollView::chooseAnchor(const StripEntries& previous)
 {
     const std::string activeFileID = selectedFileID();
-    if (m_isManualScrolled)
-        return activeFileID.empty() ? m_documentView->getVisibleItemIndex().middle() : 0;
+    const ItemRange visible = m_documentView->getVisibleItemIndex();
     if (activeFileID.empty())
-        return -1;
+        return m_isManualScrolled ? visible.middle() : -1;
+
+    // A strip that was scrolled by hand does not jump to the active file, but neither does it lose sight of
+    // it.
     const int index = previous.findFileId(activeFileID);
+    if (m_isManualScrolled)
+        return index >= visible.location && index <= visible.location + visible.length ? index : 0;
     if (index >= 0)
         displayCenterActiveThumbnailItem(index);
     return index;
