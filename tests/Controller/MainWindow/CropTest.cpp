@@ -3,11 +3,13 @@
 #include "Controller/Crop/CropAlerts.h"
 #include "Controller/Crop/CropConfirmWindowController.h"
 #include "QDEV.h"
+#include "Views/PreviewPain/Toolbar/ToolbarView.h"
 #include "Views/ThumbnailPain/ThumbnailPainView.h"
 
 #include <QFileDialog>
 #include <QImageReader>
 #include <QListWidget>
+#include <QSlider>
 
 class Crop : public WindowTest {
 protected:
@@ -141,4 +143,27 @@ TEST_F(Crop, SwitchingAngleAdjustOffKeepsTheTurnAndLeavingTheModeDropsIt)
     app.settle();
     EXPECT_EQ(app.area().dAngle(), 0.0);
     EXPECT_EQ(readFile(app.path("A.jpg")), original);
+}
+
+TEST_F(Crop, EscapeStepsBackToTheIdleWindowAndDropsAPendingTurn)
+{
+    startCropping();
+    ToolbarView& toolbar = *app.window().toolbarView;
+    child<QSlider>(toolbar, "AngleSlider").setValue(170);
+    ASSERT_TRUE(waitUntil([&] { return app.area().actionMode() == ActionMode::CropFramed; }));
+    app.choose("MENU_IMAGE_ROTATE_ARBITRARY");
+
+    for (const auto& [mode, angle] :
+         {std::pair(ActionMode::CropFramed, 17.0), std::pair(ActionMode::Crop, 0.0)}) {
+        app.press(Qt::Key_Escape);
+        EXPECT_EQ(app.area().actionMode(), mode);
+        EXPECT_EQ(app.area().dAngle(), angle);
+    }
+
+    QTest::keyClicks(&child(toolbar, "AngleValueTxt"), "5");
+    ASSERT_TRUE(toolbar.isAngleCommitPending());
+    app.press(Qt::Key_Escape);
+    EXPECT_FALSE(toolbar.isAngleCommitPending());
+    EXPECT_EQ(app.area().actionMode(), ActionMode::Hand);
+    EXPECT_EQ(status(), ProcessingStatus::Idle);
 }
