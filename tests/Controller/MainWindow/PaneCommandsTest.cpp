@@ -4,45 +4,17 @@
 #include "QDEV.h"
 #include "Views/LeftPain/HIstogramPain/HIstogramPainView.h"
 #include "Views/LeftPain/HIstogramPain/HistogramView.h"
-#include "Views/PreviewPain/Area/PreviewViewContentView.h"
 #include "Views/RawSettingPain/RawSettingPainView.h"
 #include "Views/ThumbnailPain/Strip/ThumbnailDocumentView.h"
 #include "Views/ThumbnailPain/Strip/ThumbnailScrollView.h"
 #include "Views/ThumbnailPain/ThumbnailPainView.h"
 
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 
-#include <map>
-
 class PaneCommands : public WindowTest {
 protected:
-    // Opens the active area's context menu and hands its items over, by their tags.
-    void withPreviewMenu(const std::function<void(std::map<PreviewMenuTag, QAction*>&)>& use)
-    {
-        const WhenShown<QMenu> opened([&](QMenu& menu) {
-            std::map<PreviewMenuTag, QAction*> items;
-            for (QAction* item : menu.actions())
-                items[static_cast<PreviewMenuTag>(item->data().toInt())] = item;
-            use(items);
-            menu.close();
-        });
-        QWidget& view = app.area().contentView();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, view.rect().center(),
-                                view.mapToGlobal(view.rect().center()));
-        QApplication::sendEvent(&view, &event);
-        ASSERT_TRUE(waitUntil([&] { return opened.count() == 1; }));
-        app.settle();
-    }
-
-    std::string colorOfFile(const std::string& name) const
-    {
-        const QImage image(QString::fromStdString(app.path(name)));
-        return image.isNull() ? "none" : nameOfColor(image.pixelColor(image.rect().center()));
-    }
-
     std::int64_t shownRating(const std::string& name) const
     {
         return FileQueries::record(app.fileID(name))->m_rating;

@@ -5,18 +5,22 @@
 #include "QLN/MainController.h"
 #include "QLN/PreferenceController.h"
 #include "QLN/QLNImageInfo.h"
+#include "Views/PreviewPain/Area/PreviewViewContentView.h"
 #include "Views/PreviewPain/PreviewPainView.h"
 #include "Views/PreviewPain/PreviewView.h"
 #include "support/RunningApplication.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 
 using namespace Testing;
 using testing::ElementsAre;
@@ -74,6 +78,30 @@ protected:
         const QPoint spot(pane.width() * (1 + 2 * index) / 4, pane.height() / 2);
         QTest::mouseClick(app.window().windowHandle(), Qt::LeftButton, {}, pane.mapTo(&app.window(), spot));
         ASSERT_TRUE(waitUntil([&] { return app.area(index).isActive(); }));
+    }
+
+    // Opens the active area's context menu and hands its items over, by their tags.
+    void withPreviewMenu(const std::function<void(std::map<PreviewMenuTag, QAction*>&)>& use)
+    {
+        const WhenShown<QMenu> opened([&](QMenu& menu) {
+            std::map<PreviewMenuTag, QAction*> items;
+            for (QAction* item : menu.actions())
+                items[static_cast<PreviewMenuTag>(item->data().toInt())] = item;
+            use(items);
+            menu.close();
+        });
+        QWidget& view = app.area().contentView();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, view.rect().center(),
+                                view.mapToGlobal(view.rect().center()));
+        QApplication::sendEvent(&view, &event);
+        ASSERT_TRUE(waitUntil([&] { return opened.count() == 1; }));
+        app.settle();
+    }
+
+    std::string colorOfFile(const std::string& name) const
+    {
+        const QImage image(QString::fromStdString(app.path(name)));
+        return image.isNull() ? "none" : nameOfColor(image.pixelColor(image.rect().center()));
     }
 
     static ErrorAlertWindowController* alert() { return visibleWindow<ErrorAlertWindowController>(); }

@@ -4,6 +4,7 @@
 #include "Controller/MainWindow/WindowContext.h"
 #include "Controller/Progress/ProgressGenericMgr.h"
 #include "Platform/Gui/Text.h"
+#include "QLN/Common/TraceLog.h"
 
 #include <future>
 
@@ -49,7 +50,12 @@ void BatchRunner::walk(const BatchJob& job, ProgressGenericMgr& progress)
     int position = 0;
     int errorCount = 0;
     for (const std::string& fileID : job.fileIDList) {
-        if (progress.checkCancelConfirm() || (job.needsCamera && !progress.checkCameraConnected()))
+        if (progress.checkCancelConfirm()) {
+            if (job.cancelTrace)
+                TRACE_LOG("%s", job.cancelTrace);
+            return;
+        }
+        if (job.needsCamera && !progress.checkCameraConnected())
             return;
         const Ref<QLNFileInfo> file = FileQueries::record(fileID);
         const Admission admission = !file       ? Admission::CountAsError

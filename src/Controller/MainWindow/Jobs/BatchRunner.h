@@ -20,6 +20,9 @@ struct BatchJob {
     // Such a job stops when the camera is lost, and works on each file in the camera queue.
     bool needsCamera = false;
 
+    // Traced when the user cancels; may be null.
+    const char* cancelTrace = nullptr;
+
     // These two run in the background. Without the first every file is worked on; the second says
     // whether it succeeded.
     std::function<Admission(const QLNFileInfo&)> admit;

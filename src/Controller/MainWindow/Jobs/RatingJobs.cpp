@@ -130,6 +130,7 @@ void RatingJobs::doConvertFavorites()
 
     TRACE_LOG("doBackgroundConvertFavorites START");
     scope->setStatus(ProcessingStatus::ConvertingFavorites);
+    job.cancelTrace = "doBackgroundConvertFavorites CANCEL";
     job.admit = [](const QLNFileInfo& file) {
         return file.m_sendError == 0 ? Admission::Work : Admission::CountAsError;
     };

@@ -1,0 +1,154 @@
+#include "JobTest.h"
+
+#include "Controller/AppDelegate.h"
+#include "Controller/MainWindow/Jobs/RemainingTime.h"
+#include "Controller/Progress/ProgressStatusWindowConroller.h"
+
+class Conversion : public JobTest {
+protected:
+    static constexpr const char* kFailureMessage = "ERROR_ALERT_TITLE_CONVERT_IMAGE_MSG";
+
+    static ProgressStatusWindowConroller& progress()
+    {
+        return waitForWindow<ProgressStatusWindowConroller>();
+    }
+    Names outputs() const { return picturesIn(app.folder(), ".JPG"); }
+};
+
+TEST(RemainingTime, IsEstimatedFromTheLastTenFilesOnly)
+{
+    RemainingTime time;
+    time.addDuration(100);
+    for (int file = 0; file < 8; ++file)
+        time.addDuration(2);
+    EXPECT_EQ(time.secondsFor(5), std::nullopt);
+    time.addDuration(2);
+    EXPECT_DOUBLE_EQ(time.secondsFor(5).value(), 59);
+    time.addDuration(2);
+    EXPECT_DOUBLE_EQ(time.secondsFor(5).value(), 10);
+}
+
+TEST_F(Conversion, EachOutputComesFromItsOwnSourceAndTheFailureIsNamed)
+{
+    writeRawFiles(12);
+    const std::string taken = readFile(writeJpeg(app.path("01.JPG"), {.shotNumber = 50}));
+    app.launchWithCamera();
+    app.click("05.KDW");
+    app.chooseSetting(kStockmode, kMonochrome);
+    run("MENU_SELECT_ALL");
+    const Names order = app.selection();
+
+    CallLatch latch("ConvertImage");
+    app.choose("MENU_CONVERT");
+    reach(latch);
+    EXPECT_EQ(app.workspace.heldSleepAssertions, 1);
+    const QWidget& estimate = child(progress(), "textRemainingTime");
+    for (int file = 1; file < 12; ++file) {
+        flushMainQueue();
+        EXPECT_FALSE(estimate.isVisible()) << "at file " << file;
+        const bool fails = progress().alertMessageText()->text().contains("03.KDW");
+        step(latch, "ConvertImage", fails ? QDEV_ERROR_WRITE : QDEV_OK);
+    }
+    EXPECT_TRUE(waitUntil([&] { return estimate.isVisible(); }));
+    latch.release();
+    app.settle();
+
+    expectList(kFailureMessage, {"03.KDW"});
+    EXPECT_EQ(outputs().size(), 12U);
+    EXPECT_EQ(readFile(app.path("01.JPG")), taken);
+    for (const auto& [name, color] : {std::pair("01(1).JPG", "red"),
+                                      {"02.JPG", "green"},
+                                      {"03.JPG", "none"},
+                                      {"04.JPG", "red"},
+                                      {"05.JPG", "grey"},
+                                      {"06.JPG", "blue"},
+                                      {"12.JPG", "blue"}})
+        EXPECT_EQ(colorOfFile(name), color) << name;
+    EXPECT_THAT(app.strip(), testing::IsSupersetOf(outputs()));
+    EXPECT_EQ(app.selection(), order);
+    EXPECT_FALSE(hasSettings("06.KDW"));
+    expectWindowGivenBack();
+}
+
+TEST_F(Conversion, GoesOnWhenTheStopIsDeclinedEndsWhenItIsConfirmedAndCanRunAgain)
+{
+    writeRawFiles(4);
+    app.launchWithCamera();
+    run("MENU_SELECT_ALL");
+    {
+        CallLatch latch("ConvertImage");
+        app.choose("MENU_CONVERT");
+        reach(latch);
+        push(progress(), "btnCancelProgress");
+        latch.releaseOne();
+        ASSERT_TRUE(waitUntil([&] { return progress().getDevelopedImageNum() == 1; }));
+        answerStopQuestion("btnCancelConfirm");
+
+        reach(latch);
+        progress().close();
+        answerStopQuestion("btnOKConfirm");
+    }
+    app.settle();
+    EXPECT_THAT(outputs(), ElementsAre("01.JPG", "02.JPG"));
+    EXPECT_EQ(alert(), nullptr);
+
+    run("MENU_CONVERT");
+    EXPECT_THAT(outputs(), ElementsAre("01(1).JPG", "01.JPG", "02(1).JPG", "02.JPG", "03.JPG", "04.JPG"));
+    expectWindowGivenBack();
+}
+
+TEST_F(Conversion, AStopDuringTheTransferConvertsNothingAndTheChosenSpeedIsKept)
+{
+    writeRawFiles(3);
+    app.launchWithCamera();
+    run("MENU_SELECT_ALL");
+    {
+        const CallLatch latch("SendImage");
+        app.choose("MENU_CONVERT");
+        reach(latch);
+        push(progress(), "radioHighSpeed");
+        push(progress(), "btnCancelProgress");
+        answerStopQuestion("btnOKConfirm");
+    }
+    expectWindowGivenBack();
+    // The camera held the first file already.
+    EXPECT_THAT(outputs(), ElementsAre("01.JPG"));
+    EXPECT_EQ(app.shown(), "01.KDW");
+    EXPECT_EQ(colorOf(), "red");
+    app.restart();
+    EXPECT_EQ(app.context().config().PreviewDisplayMode, 2);
+}
+
+TEST_F(Conversion, UnpluggingHalfWayNamesEveryFileThatWasNotConverted)
+{
+    writeRawFiles(4);
+    app.launchWithCamera();
+    run("MENU_SELECT_ALL");
+    {
+        CallLatch latch("ConvertImage");
+        app.choose("MENU_CONVERT");
+        reach(latch);
+        step(latch, "ConvertImage");
+        unplugCamera();
+    }
+    app.unplug();
+    expectList(kFailureMessage, {"02.KDW", "03.KDW", "04.KDW"});
+    EXPECT_THAT(outputs(), ElementsAre("01.JPG"));
+    expectWindowGivenBack();
+}
+
+TEST_F(Conversion, TheApplicationCanEndWhileTheStopQuestionIsOpen)
+{
+    writeRawFiles(3);
+    app.launchWithCamera();
+    run("MENU_SELECT_ALL");
+    {
+        const CallLatch latch("ConvertImage");
+        app.choose("MENU_CONVERT");
+        reach(latch);
+        push(progress(), "btnCancelProgress");
+        app.delegate().willTerminate();
+    }
+    ASSERT_TRUE(waitUntil([&] { return app.delegate().isTerminated(); }));
+    EXPECT_THAT(outputs(), ElementsAre("01.JPG"));
+}

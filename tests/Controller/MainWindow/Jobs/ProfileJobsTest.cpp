@@ -1,0 +1,137 @@
+#include "JobTest.h"
+
+#include "Views/CameraProfile/CopyProfileWindowController.h"
+#include "Views/CameraProfile/CustomNameChangeWindowController.h"
+#include "Views/CameraProfile/ProfileNameInputWindowController.h"
+#include "Views/RawSettingPain/RawProfileView.h"
+
+#include <QTableWidget>
+
+class ProfileBatch : public JobTest {
+protected:
+    // Leaves the first file selected, in monochrome.
+    void launchAndEditFirstFile()
+    {
+        app.launchWithCamera();
+        app.click("01.KDW");
+        app.chooseSetting(kStockmode, kMonochrome);
+    }
+
+    void applyRow(QTableWidget* table, int row)
+    {
+        const QPoint spot = table->visualRect(table->model()->index(row, 1)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, spot);
+        app.settle();
+    }
+
+    Names filesWithSettings() const
+    {
+        Names names = picturesIn(app.folder());
+        std::erase_if(names, [this](const std::string& name) { return !hasSettings(name); });
+        return names;
+    }
+};
+
+TEST_F(ProfileBatch, APasteListsItsForcedChangesAndThenItsFailures)
+{
+    writeRawFiles(6);
+    writeKdw(app.path("03.KDW"), {.shotNumber = 3, .multiShotKind = 1});
+    launchAndEditFirstFile();
+    app.chooseSetting("RawSetting_DigitalTeleConv", "On");
+    run("MENU_COPY_CONVERSION_PROFILE");
+    app.select({"02.KDW", "03.KDW", "04.KDW", "05.KDW", "06.KDW"});
+    {
+        CallLatch latch("PasteAttachedProfile");
+        app.choose("MENU_PASTE_CONVERSION_PROFILE");
+        reach(latch);
+        step(latch, "PasteAttachedProfile");
+        step(latch, "PasteAttachedProfile");
+        step(latch, "PasteAttachedProfile", QDEV_ERROR_WRITE);
+    }
+    app.settle();
+    expectList("WARN_ALERT_TITLE_PROFILE_PASTE_MSG", {"03.KDW"});
+    expectList("ERROR_ALERT_MESSAGE_ERROR_FAILED_PASTE_PROFILE_MSG", {"04.KDW"});
+    EXPECT_THAT(filesWithSettings(), ElementsAre("01.KDW", "02.KDW", "03.KDW", "05.KDW", "06.KDW"));
+    EXPECT_EQ(colorOf(), "grey");
+    EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
+
+    run("MENU_UNDO");
+    EXPECT_EQ(colorOf(), "green");
+    app.click("06.KDW");
+    EXPECT_EQ(colorOf(), "grey");
+    expectWindowGivenBack();
+}
+
+TEST_F(ProfileBatch, LosingTheCameraStopsAPasteAndSaysSo)
+{
+    writeRawFiles(4);
+    launchAndEditFirstFile();
+    run("MENU_COPY_CONVERSION_PROFILE");
+    app.select({"02.KDW", "03.KDW", "04.KDW"});
+    const WhenShown<QLNAlertWindowController> lost([](auto& alert) { push(alert, "btnOKConfirm"); });
+    {
+        CallLatch latch("PasteAttachedProfile");
+        app.choose("MENU_PASTE_CONVERSION_PROFILE");
+        reach(latch);
+        step(latch, "PasteAttachedProfile");
+        unplugCamera();
+        ASSERT_TRUE(waitUntil([] { return !FileQueries::isCameraConnected(); }));
+    }
+    app.settle();
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_TRUE(hasSettings("02.KDW"));
+    EXPECT_FALSE(hasSettings("04.KDW"));
+}
+
+TEST_F(ProfileBatch, AProfileSpreadsOverTheSelectionAndTheShootingConditionsTakeItOff)
+{
+    writeRawFiles(5);
+    launchAndEditFirstFile();
+    {
+        const WhenShown<ProfileNameInputWindowController> name([](auto& dialog) { push(dialog, "btnOK"); });
+        run("MENU_REGISTER_CONVERSION_PROFILE");
+    }
+    app.select({"02.KDW", "03.KDW", "04.KDW"});
+    applyRow(app.window().profileView().userProfileView(), 0);
+    EXPECT_THAT(filesWithSettings(), ElementsAre("01.KDW", "02.KDW", "03.KDW", "04.KDW"));
+    EXPECT_EQ(colorOf(), "grey");
+
+    app.select({"03.KDW", "01.KDW"});
+    app.window().profileView().reflectPhotographingConditionsBtn()->click();
+    app.settle();
+    EXPECT_THAT(filesWithSettings(), ElementsAre("02.KDW", "04.KDW"));
+    EXPECT_EQ(colorOf(), "blue");
+    expectWindowGivenBack();
+}
+
+TEST_F(ProfileBatch, SettingsCopiedIntoASlotComeBackFromIt)
+{
+    writeRawFiles(4);
+    launchAndEditFirstFile();
+    {
+        const WhenShown<CustomNameChangeWindowController> naming(
+            [](auto& window) { push(window, "btnOKConfirm"); });
+        const WhenShown<CopyProfileWindowController> dialog([](auto& window) {
+            child<QAbstractButton>(window, "chkCopyToCustom").setChecked(true);
+            push(window, "radioCustom2");
+            push(window, "btnCopy");
+        });
+        withPreviewMenu([](auto& items) { items.at(PreviewMenuTag::CopyToCustomSettings)->trigger(); });
+    }
+    app.select({"02.KDW", "04.KDW"});
+    applyRow(app.window().profileView().cameraProfileView(), 1);
+    EXPECT_THAT(filesWithSettings(), ElementsAre("01.KDW", "02.KDW", "04.KDW"));
+    EXPECT_EQ(colorOf(), "grey");
+    app.click("04.KDW");
+    EXPECT_EQ(colorOf(), "grey");
+}
+
+TEST_F(ProfileBatch, LosingTheCameraClosesTheSlotDialog)
+{
+    writeRawFiles(1);
+    launchAndEditFirstFile();
+    const WhenShown<CopyProfileWindowController> dialog([](auto&) { unplugCamera(); });
+    withPreviewMenu([](auto& items) { items.at(PreviewMenuTag::CopyToCustomSettings)->trigger(); });
+    EXPECT_EQ(dialog.count(), 1);
+    expectWindowGivenBack();
+}

@@ -1,0 +1,143 @@
+#include "JobTest.h"
+
+#include "Common/Alerts/QLNConfirmWindowController.h"
+#include "Views/ThumbnailPain/Cell/ThumbnailItem.h"
+
+class Rating : public JobTest {
+protected:
+    // Read from the disk, past the application's records.
+    std::int64_t storedRating(const std::string& name) const
+    {
+        std::int64_t values[6] = {};
+        char text[QDEV_TEXT_SIZE] = {};
+        _QDEV_OBJECT_INFO info{};
+        QDEV_Inspect(app.path(name).c_str(), &values[0], &values[1], text, &values[2], &values[3], &info,
+                     &values[4], &values[5]);
+        return info.rating;
+    }
+
+    // For ratings below five: a star is lit when it looks different from the fifth.
+    static int starsOf(const QWidget& view)
+    {
+        const auto look = [&](int star) {
+            return child(view, QString("btnRatingStar%1").arg(star)).grab().toImage();
+        };
+        return static_cast<int>(
+            std::ranges::count_if(std::array{1, 2, 3, 4}, [&](int star) { return look(star) != look(5); }));
+    }
+};
+
+TEST_F(Rating, ThreeQuickStepsGiveThreeStarsEverywhereWithoutAReload)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.select({"B.KDW", "A.KDW"});
+    recordCalls();
+    for (int step = 0; step < 3; ++step) {
+        ASSERT_TRUE(waitUntil([] { return AppShell::shared().isIdle(); }));
+        app.press(Qt::Key_BracketRight);
+    }
+    app.settle();
+    EXPECT_EQ(storedRating("A.KDW"), 3);
+    EXPECT_EQ(storedRating("B.KDW"), 3);
+    EXPECT_EQ(storedRating("C.KDW"), 0);
+    EXPECT_EQ(starsOf(app.cell("A.KDW")), 3);
+    EXPECT_EQ(starsOf(*app.window().previewPainView), 3);
+    EXPECT_THAT(app.selection(), ElementsAre("B.KDW", "A.KDW"));
+    EXPECT_EQ(app.shown(), "B.KDW");
+    EXPECT_EQ(callCount("PreviewImage"), 0);
+
+    // The settings pane has followed the file through its new IDs.
+    app.chooseSetting(kStockmode, kMonochrome);
+    EXPECT_EQ(colorOf(), "grey");
+    expectWindowGivenBack();
+}
+
+TEST_F(Rating, AStepStaysWithinTheStars)
+{
+    writeJpeg(app.path("best.jpg"), {.shotNumber = 1, .rating = 5});
+    writeJpeg(app.path("zero.jpg"), {.shotNumber = 2, .rating = 0});
+    app.launch();
+    run("MENU_SELECT_ALL");
+    const auto ratings = [&] { return std::vector{storedRating("best.jpg"), storedRating("zero.jpg")}; };
+
+    run("MENU_INCREASE_RATING");
+    EXPECT_THAT(ratings(), ElementsAre(5, 1));
+    run("MENU_DECREASE_RATING");
+    run("MENU_DECREASE_RATING");
+    EXPECT_THAT(ratings(), ElementsAre(3, 0));
+    run("MENU_RATING_RATE2");
+    EXPECT_THAT(ratings(), ElementsAre(2, 2));
+}
+
+TEST_F(Rating, AFailureIsCountedAndACancelStopsBeforeTheNextFile)
+{
+    const Names names = writeRawFiles(5);
+    app.launch();
+    run("MENU_SELECT_ALL");
+    {
+        CallLatch latch("SetRating");
+        app.choose("MENU_RATING_RATE4");
+        reach(latch);
+        step(latch, "SetRating", QDEV_ERROR_WRITE);
+        auto& progress = waitForWindow<ProgressGenericWindowController>();
+        EXPECT_TRUE(waitUntil([&] { return child(progress, "exclusionsText").isVisible(); }));
+        const WhenShown<QLNAlertWindowController> question([](auto& alert) { push(alert, "btnOKConfirm"); });
+        push(progress, "btnCancelProgress");
+    }
+    app.settle();
+    std::vector<std::int64_t> ratings;
+    for (const std::string& name : names)
+        ratings.push_back(storedRating(name));
+    EXPECT_THAT(ratings, ElementsAre(0, 4, 0, 0, 0));
+    EXPECT_EQ(app.selection(), names);
+    expectWindowGivenBack();
+}
+
+TEST_F(Rating, FavouriteMarksBecomeRatingsOnlyAfterAnOK)
+{
+    writeJpeg(app.path("marked.jpg"), {.shotNumber = 1, .rating = -1, .favorites = 4});
+    writeJpeg(app.path("rated.jpg"), {.shotNumber = 2, .rating = 2, .favorites = 5});
+    {
+        const WhenShown<QLNConfirmWindowController> question([](auto& window) { window.close(); });
+        app.launch();
+        EXPECT_EQ(question.count(), 1);
+    }
+    EXPECT_EQ(storedRating("marked.jpg"), -1);
+
+    const WhenShown<QLNConfirmWindowController> question([](auto& window) { push(window, "btnOKConfirm"); });
+    run("MENU_REFRESH");
+    EXPECT_EQ(storedRating("marked.jpg"), 4);
+    EXPECT_EQ(storedRating("rated.jpg"), 2);
+    EXPECT_EQ(starsOf(app.cell("marked.jpg")), 4);
+    expectWindowGivenBack();
+}
+
+TEST_F(Rating, TenThousandFilesCanBeSortedRatedAndStopped)
+{
+    constexpr std::size_t kCount = 10000;
+    const std::string picture = jpegBytes();
+    for (std::size_t number = 0; number < kCount; ++number)
+        writeFile(app.path(std::to_string(kCount + number) + ".jpg"), picture);
+    app.launch();
+    run("MENU_SELECT_ALL");
+    run("MENU_SORT_IN_FILE_NAME_DESC");
+    EXPECT_EQ(app.strip().front(), "19999.jpg");
+    const Names selected = app.selection();
+    ASSERT_EQ(selected.size(), kCount);
+
+    {
+        CallLatch latch("SetRating");
+        app.choose("MENU_RATING_RATE3");
+        reach(latch);
+        for (int file = 0; file < 20; ++file)
+            step(latch, "SetRating");
+        const WhenShown<QLNAlertWindowController> question([](auto& alert) { push(alert, "btnOKConfirm"); });
+        push(waitForWindow<ProgressGenericWindowController>(), "btnCancelProgress");
+    }
+    app.settle();
+    EXPECT_EQ(storedRating(selected[20]), 3);
+    EXPECT_EQ(storedRating(selected[21]), 0);
+    EXPECT_TRUE(app.selection() == selected);
+    expectWindowGivenBack();
+}
