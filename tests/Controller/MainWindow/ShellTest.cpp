@@ -1,5 +1,7 @@
 #include "WindowTest.h"
 
+#include "Common/Alerts/ConfirmAlertWindowController.h"
+#include "Common/Alerts/ImageDeleteKDWConfirmWindowController.h"
 #include "Common/Alerts/QLNAlertWindowController.h"
 #include "Controller/AppDelegate.h"
 #include "Controller/Menu/MainMenu.h"
@@ -8,6 +10,7 @@
 #include "Platform/Folders.h"
 #include "Views/ThumbnailPain/ThumbnailPainView.h"
 
+#include <QCheckBox>
 #include <QMenu>
 
 // The application delegate and its menus, with the real window behind them.
@@ -164,4 +167,28 @@ TEST_F(Shell, WhileCroppingOnlyTheCropsOwnShortcutsWork)
     app.press(QKeySequence("4"));
     app.settle();
     EXPECT_TRUE(app.isEnabled("MENU_RATING_RATE4") && app.menuItem("MENU_RATING_RATE4").isChecked());
+}
+
+TEST_F(Shell, TheKeysOfTheDeleteQuestionNeverDelete)
+{
+    writeThreeRawFiles();
+    app.launch();
+    app.select({"A.KDW", "B.KDW", "C.KDW"});
+    const WhenShown<QLNAlertWindowController> consent([](auto& dialog) { dialog.btnOKConfirm()->click(); });
+    int asked = 0;
+    const WhenShown<ImageDeleteKDWConfirmWindowController> question(
+        [&](auto& dialog) {
+            if (++asked == 1)
+                return QTest::keyClick(&dialog, Qt::Key_Return);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QTest::keyClick(&waitForWindow<ConfirmAlertWindowController>(), Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible() && std::filesystem::exists(app.path("B.KDW")));
+            child<QCheckBox>(dialog, "chkContinue").click();
+            child<QPushButton>(dialog, "btnDelete").click();
+        },
+        2);
+    app.press(Qt::Key_Delete);
+    app.settle();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(waitUntil([&] { return app.strip() == std::vector<std::string>{"A.KDW"}; }));
 }
