@@ -1,0 +1,286 @@
+#include "RandomDriver.h"
+
+#include "Common/AppShell.h"
+#include "Common/DialogWindow.h"
+#include "Controller/AppDelegate.h"
+#include "Controller/Crop/CropDialog.h"
+#include "Controller/Menu/MainMenu.h"
+#include "QDEV.h"
+#include "Views/PreviewPain/PreviewPainView.h"
+#include "Views/RawSettingPain/RawSettingPainView.h"
+#include "Views/RawSettingPain/RawSettingView.h"
+#include "Views/ThumbnailPain/Cell/ThumbnailItem.h"
+#include "Views/ThumbnailPain/Strip/ThumbnailScrollView.h"
+#include "Views/ThumbnailPain/ThumbnailPainView.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <filesystem>
+
+namespace Testing {
+
+namespace {
+
+using enum MenuCommand;
+
+constexpr int kLongestPauseMilliseconds = 12;
+constexpr int kLeadingPopupRows = 7;
+constexpr std::size_t kRememberedSteps = 60;
+
+constexpr const char* kCalls[] = {"SendImage", "PreviewImage", "ConvertImage",
+                                  "CopyImage", "DeleteImage",  "AttachProfile"};
+constexpr const char* kSlowCalls[] = {"SendImage", "PreviewImage", "ConvertImage"};
+
+// The codes that end the application by design are not among them.
+constexpr std::int64_t kErrors[] = {QDEV_ERROR_NO_CAMERA, QDEV_ERROR_IMAGE_REFUSED, QDEV_ERROR_CAMERA_MODE,
+                                    QDEV_ERROR_WRITE, QDEV_ERROR_FILE_READ};
+
+const std::set kLeavingCommands = {None, hide, willTerminate, doMenuSelectFolder};
+const std::set kEditingCommands = {doMenuProfilePaste, doMenuUnDoSetting, doMenuReDoSetting, doMenuSetRating,
+                                   doMenuChangeRating};
+
+void collectReachable(const MenuItem& menu, std::map<MenuCommand, std::vector<MenuItem*>>& items)
+{
+    for (MenuItem* item : menu.items()) {
+        if (!kLeavingCommands.contains(item->command()) && item->isReachable())
+            items[item->command()].push_back(item);
+        collectReachable(*item, items);
+    }
+}
+
+QWidget* openQuestion()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : visibleWindow<DialogWindow>();
+}
+
+// Through the window, so that an overlay or a disabled pane stops the click as it would the user's.
+void clickAt(const QWidget& widget, QPoint point, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, modifiers,
+                      widget.mapTo(widget.window(), point));
+}
+
+} // namespace
+
+RandomDriver::RandomDriver(RunningApplication& app, unsigned seed) : m_app(app), m_dice(seed) {}
+
+bool RandomDriver::run(int stepCount)
+{
+    m_stepsLeft = stepCount;
+    const QObject running;
+    // A step may block in a dialog's loop, so the next one is on its way before it begins.
+    std::function<void()> step = [&] {
+        QTimer::singleShot(1 + roll(kLongestPauseMilliseconds), &running, [&] { step(); });
+        takeNextStep();
+    };
+    step();
+
+    while (m_stepsLeft > 0) {
+        if (!waitUntil([this, before = m_stepsLeft] { return m_stepsLeft < before; }))
+            return false;
+    }
+    endFaults();
+    return waitUntil([this] { return m_app.isSettled() && !openQuestion(); });
+}
+
+std::string RandomDriver::recentSteps() const
+{
+    std::string text;
+    for (const std::string& step : m_recentSteps)
+        text += step + "\n";
+    return text;
+}
+
+void RandomDriver::takeNextStep()
+{
+    if (m_stepsLeft == 0)
+        return windDown();
+    --m_stepsLeft;
+    roll(8) == 0 ? actAsWorld() : actAsUser();
+}
+
+void RandomDriver::actAsUser()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return answerPopup(*popup);
+    if (QWidget* question = openQuestion())
+        return answerWindow(*question);
+
+    const int choice = roll(10);
+    if (choice < 4)
+        chooseMenuItem();
+    else if (choice < 6)
+        clickThumbnail();
+    else if (choice < 8)
+        openSetting();
+    else if (choice < 9)
+        dragInPreview();
+    else {
+        constexpr Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape};
+        const Qt::Key key = pick(kKeys);
+        note("press " + QKeySequence(key).toString().toStdString());
+        QTest::keyClick(m_app.window().windowHandle(), key);
+    }
+}
+
+void RandomDriver::actAsWorld()
+{
+    const int choice = roll(16);
+    const std::string visitor = m_app.path("VISITOR" + std::to_string(roll(3)) + ".KDW");
+    if (choice < 1) {
+        note("unplug");
+        unplugCamera();
+    } else if (choice < 4) {
+        if (!FileQueries::isCameraConnected()) {
+            note("plug");
+            plugCamera();
+        }
+    } else if (choice < 6) {
+        const std::string call = pick(kCalls);
+        note("fail " + call);
+        m_failingCalls.insert(call);
+        failCall(call, pick(kErrors));
+    } else if (choice < 7) {
+        note("stall");
+        m_stall.emplace(pick(kSlowCalls));
+    } else if (choice < 9) {
+        note("add or remove " + visitor);
+        if (!std::filesystem::remove(visitor))
+            writeKdw(visitor, {.shotNumber = 100 + roll(100)});
+        m_app.wakeWatch();
+    } else {
+        endFaults();
+    }
+}
+
+void RandomDriver::windDown()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup, Qt::Key_Escape);
+    else if (QWidget* question = openQuestion())
+        answerWindow(*question);
+    else if (AppShell::shared().isCroppingProcess() && m_app.isEnabled("MENU_IMAGE_CROP"))
+        m_app.menuItem("MENU_IMAGE_CROP").trigger();
+}
+
+void RandomDriver::answerWindow(QWidget& window)
+{
+    note("answer " + window.windowTitle().toStdString());
+    if (auto* panel = qobject_cast<QFileDialog*>(&window)) {
+        // Accepting a folder makes copies in it; accepting a file could replace a picture.
+        QDialog& dialog = *panel;
+        return panel->fileMode() == QFileDialog::Directory && roll(2) ? dialog.accept() : dialog.reject();
+    }
+    QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    buttons.removeIf([&](const QPushButton* button) {
+        return !button->isVisible() || !button->isEnabled() ||
+               (dynamic_cast<CropDialog*>(&window) && button->objectName() == "btnSave");
+    });
+    if (buttons.isEmpty() || roll(6) == 0)
+        window.close();
+    else
+        pick(buttons)->click();
+}
+
+void RandomDriver::answerPopup(QWidget& popup)
+{
+    const Qt::Key key = roll(2) ? Qt::Key_Down : mayEdit() && roll(2) ? Qt::Key_Return : Qt::Key_Escape;
+    note("popup " + QKeySequence(key).toString().toStdString());
+    QTest::keyClick(&popup, key);
+}
+
+// By command first, so that the many zoom steps and sort orders do not crowd out the jobs.
+void RandomDriver::chooseMenuItem()
+{
+    MainMenu& menu = *m_app.delegate().mainMenu();
+    menu.updateMenuState();
+    std::map<MenuCommand, std::vector<MenuItem*>> items;
+    collectReachable(menu.statusMenu(), items);
+    if (!mayEdit())
+        std::erase_if(items, [](const auto& entry) { return kEditingCommands.contains(entry.first); });
+    // Or else the strip would be empty most of the time.
+    if (roll(8) != 0) {
+        items.erase(doMenuFilteringByRating);
+        items.erase(doMenuDelete);
+    }
+    if (items.empty())
+        return;
+
+    MenuItem* item = pick(std::next(items.begin(), roll(static_cast<int>(items.size())))->second);
+    note("choose " + item->objectName().toStdString());
+    item->trigger();
+}
+
+void RandomDriver::clickThumbnail()
+{
+    ThumbnailScrollView& strip = *m_app.window().thumbnailPainView->thumbnailScrollView();
+    const auto cells = strip.visibleItems();
+    if (cells.empty())
+        return;
+    const ThumbnailItem* cell = pick(cells);
+    // The stars at the foot of a cell would rate its file.
+    const QPoint point(cell->width() / 2, cell->height() / 3);
+    if (!strip.rect().contains(cell->mapTo(&strip, point)))
+        return;
+    constexpr Qt::KeyboardModifier kModifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
+                                                   Qt::ControlModifier, Qt::ShiftModifier};
+    note("click a thumbnail");
+    clickAt(*cell, point, pick(kModifiers));
+}
+
+void RandomDriver::openSetting()
+{
+    QTableWidget& table = *m_app.window().rawSettingPainView->settingView()->tableView();
+    // Rows further down open a dialog, whose buttons are pressed blindly.
+    const int rowCount = mayEdit() ? table.rowCount() : std::min(table.rowCount(), kLeadingPopupRows);
+    if (rowCount == 0 || !table.isVisible())
+        return;
+    const QModelIndex value = table.model()->index(roll(rowCount), 1);
+    table.scrollTo(value);
+    note("open setting " + std::to_string(value.row()));
+    clickAt(*table.viewport(), table.visualRect(value).center());
+}
+
+void RandomDriver::dragInPreview()
+{
+    const QWidget& pane = *m_app.window().previewPainView;
+    // Below the toolbar and above the stars.
+    const auto somewhere = [&] {
+        const QPoint point(roll(pane.width()), pane.height() / 4 + roll(pane.height() / 8 + 1));
+        return pane.mapTo(&m_app.window(), point);
+    };
+    const QPoint from = somewhere();
+    const QPoint to = somewhere();
+    QWindow* window = m_app.window().windowHandle();
+    note("drag in the preview");
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, to);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+}
+
+void RandomDriver::endFaults()
+{
+    note("end the faults");
+    m_stall.reset();
+    for (const std::string& call : std::exchange(m_failingCalls, {}))
+        failCall(call, 0);
+}
+
+bool RandomDriver::mayEdit() const
+{
+    return m_app.shown() != kSparedFile && std::ranges::count(m_app.selection(), kSparedFile) == 0;
+}
+
+void RandomDriver::note(const std::string& step)
+{
+    const int status = static_cast<int>(AppShell::shared().getProcessingStatus());
+    m_recentSteps.push_back("status " + std::to_string(status) + ", showing " + m_app.shown() + ": " + step);
+    if (m_recentSteps.size() > kRememberedSteps)
+        m_recentSteps.pop_front();
+}
+
+} // namespace Testing

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "support/RunningApplication.h"
+
+#include <deque>
+#include <optional>
+#include <random>
+#include <set>
+
+class MenuItem;
+
+namespace Testing {
+
+// An impatient user and a hostile world: gives the window random commands without waiting for their end,
+// answers its questions at random, and meanwhile pulls the cable, fails and stalls the camera's calls, and
+// adds and removes files. The seed fixes the dice, but not the order in which threads run.
+//
+// It never replaces a picture by a crop, and never edits or rates the file named kSparedFile.
+class RandomDriver {
+public:
+    static constexpr const char* kSparedFile = "SPARED.KDW";
+
+    RandomDriver(RunningApplication& app, unsigned seed);
+
+    // Takes the steps, then ends every fault, question and crop. False if the window never came to rest.
+    bool run(int stepCount);
+
+    // The last steps, for the message of a failure.
+    std::string recentSteps() const;
+
+private:
+    void takeNextStep();
+    void actAsUser();
+    void actAsWorld();
+    void windDown();
+
+    void answerWindow(QWidget& window);
+    void answerPopup(QWidget& popup);
+    void chooseMenuItem();
+    void clickThumbnail();
+    void openSetting();
+    void dragInPreview();
+    void endFaults();
+
+    bool mayEdit() const;
+    void note(const std::string& step);
+    int roll(int sides) { return static_cast<int>(m_dice() % sides); }
+    template <typename List>
+    auto pick(const List& list)
+    {
+        return list[roll(static_cast<int>(std::size(list)))];
+    }
+
+    RunningApplication& m_app;
+    std::mt19937 m_dice;
+    int m_stepsLeft = 0;
+    std::optional<CallLatch> m_stall;
+    std::set<std::string> m_failingCalls;
+    std::deque<std::string> m_recentSteps;
+};
+
+} // namespace Testing
