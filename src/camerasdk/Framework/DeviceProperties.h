@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+/// The device properties of ISO 15740 (0x5...) and of the vendor (0xD...) that the library uses itself.
+namespace Camlink::Property {
+
+enum : uint16_t {
+    WhiteBalance = 0x5005,
+    FNumber = 0x5007,
+    FocusMode = 0x500A,
+    MeteringMode = 0x500B,
+    ExposureTime = 0x500D,
+    ExposureProgram = 0x500E,
+    Sensitivity = 0x500F,
+    ExposureBias = 0x5010,
+    DynamicRange = 0xD007,
+    ColorTemperature = 0xD017,
+    Mode = 0xD037,
+    ErrorDetails = 0xD038,
+    CaptureFunctionEx = 0xD039,
+    ReleasePriority = 0xD10B,
+    FirmwareVersion = 0xD153,
+    LensVersion = 0xD156,
+    CameraMode = 0xD16E,
+    ZoomPosition = 0xD170,
+    PowerOff = 0xD17B,
+    ConvertRaw = 0xD183,
+    IOPCode = 0xD184,
+    RawSettings = 0xD185,
+    RawConditionCode = 0xD186,
+    RawCompatibilityCode = 0xD187,
+    CustomSlot = 0xD18C,
+    CustomSlotName = 0xD18D,
+    DriveMode = 0xD201,
+    PriorityMode = 0xD207,
+    CaptureFunction = 0xD208,
+    FocusStatus = 0xD209,
+    CustomWhiteBalanceStatus = 0xD20A,
+    DeviceName = 0xD20B,
+    MediaRecord = 0xD20C,
+    FramesLeft = 0xD20E,
+    ChangedProperties = 0xD212,
+    ErrorStatus = 0xD21C,
+    UpdateProgress = 0xD21D,
+    ReleaseStatus = 0xD224,
+    RecordingStatus = 0xD22D,
+    ForceMode = 0xD230,
+    MovieAperture = 0xD240,
+    MovieShutterSpeed = 0xD241,
+    MovieSensitivity = 0xD242,
+    MovieExposureBias = 0xD243,
+    BatteryLevels = 0xD36A,
+    BatteryRatios = 0xD36B,
+    LensName = 0xD36D,
+    LensCapability1 = 0xD38A,
+    LensCapability2 = 0xD38B,
+    ZoomSelector = 0xD38C,
+    FNumberList = 0xD38D,
+    FocalLengthList = 0xD38E,
+};
+
+} // namespace Camlink::Property
