@@ -1,6 +1,5 @@
 #include "Views/ThumbnailPain/ThumbnailSelectedList.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 std::size_t ThumbnailSelectedList::count() const
@@ -38,6 +37,7 @@ void ThumbnailSelectedList::addObject(const std::string& fileID)
     const std::lock_guard lock(m_lock);
     m_selectedList.push_back(fileID);
     m_members.insert(fileID);
+    dropPositions();
 }
 
 void ThumbnailSelectedList::insertObject(const std::string& fileID, std::size_t index)
@@ -47,6 +47,7 @@ void ThumbnailSelectedList::insertObject(const std::string& fileID, std::size_t 
         throw std::out_of_range("ThumbnailSelectedList::insertObject");
     m_selectedList.insert(m_selectedList.begin() + static_cast<std::ptrdiff_t>(index), fileID);
     m_members.insert(fileID);
+    dropPositions();
 }
 
 bool ThumbnailSelectedList::removeObject(const std::string& fileID)
@@ -55,6 +56,7 @@ bool ThumbnailSelectedList::removeObject(const std::string& fileID)
     if (m_members.erase(fileID) == 0)
         return false;
     std::erase(m_selectedList, fileID);
+    dropPositions();
     return true;
 }
 
@@ -64,7 +66,17 @@ bool ThumbnailSelectedList::replaceObject(const std::string& fileID, const std::
     if (m_members.erase(fileID) == 0)
         return false;
     m_members.insert(newFileID);
-    std::replace(m_selectedList.begin(), m_selectedList.end(), fileID, newFileID);
+    if (fileID == newFileID)
+        return true;
+    if (m_positions.empty()) {
+        for (std::size_t position = 0; position < m_selectedList.size(); ++position)
+            m_positions.emplace(m_selectedList[position], position);
+    }
+    while (auto entry = m_positions.extract(fileID)) {
+        m_selectedList[entry.mapped()] = newFileID;
+        entry.key() = newFileID;
+        m_positions.insert(std::move(entry));
+    }
     return true;
 }
 
@@ -79,4 +91,11 @@ void ThumbnailSelectedList::setList(std::vector<std::string> fileIDs)
     const std::lock_guard lock(m_lock);
     m_selectedList.swap(fileIDs);
     m_members.swap(members);
+    dropPositions();
+}
+
+// Not clear(), which would wipe the buckets of a large selection at every later change.
+void ThumbnailSelectedList::dropPositions()
+{
+    m_positions = decltype(m_positions)();
 }

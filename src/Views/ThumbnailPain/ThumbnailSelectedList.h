@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -27,7 +28,12 @@ public:
     void setList(std::vector<std::string> fileIDs);
 
 private:
+    void dropPositions();
+
     mutable std::mutex m_lock;
     std::vector<std::string> m_selectedList;
     std::unordered_set<std::string> m_members;
+    // Made by the first replacement and dropped by any other change: rating renames every selected file in
+    // turn.
+    std::unordered_multimap<std::string, std::size_t> m_positions;
 };

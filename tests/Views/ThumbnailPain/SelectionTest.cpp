@@ -53,6 +53,12 @@ TEST(ThumbnailSelectedList, MembershipFollowsEveryChange)
     EXPECT_THAT(list.copySelectedList(), ElementsAre("e", "b"));
     for (const std::string fileID : {"a", "b", "c", "d", "e", "f"})
         EXPECT_EQ(list.containsObject(fileID), fileID == "b" || fileID == "e") << fileID;
+
+    list.insertObject("b", 0);
+    EXPECT_TRUE(list.replaceObject("b", "g"));
+    list.removeObject("e");
+    EXPECT_TRUE(list.replaceObject("g", "h"));
+    EXPECT_THAT(list.copySelectedList(), ElementsAre("h", "h"));
 }
 
 TEST_F(ThumbnailPane, ClicksReplaceAddAndRemove)
