@@ -190,7 +190,8 @@ enum {
     QCAM_EVENT_NEW_IMAGE = 1,
     QCAM_EVENT_PROPERTY_CHANGED = 2,
     QCAM_EVENT_NEW_LIVE_IMAGE = 3,
-    /* Camlink closes the handle itself, at the latest after the next call with it. */
+    /* Camlink closes the handle itself once a call finds the camera gone. If the link only broke or timed
+     * out, calls fail with _COMMUNICATION or _TIMEOUT and closing is left to the host. */
     QCAM_EVENT_CAMERA_LOST = 7
 };
 

@@ -73,6 +73,7 @@ TEST_F(Shooting, EachModeWritesItsCaptureFunctions)
         {QCAM_Release, 0x0004, {4}, 0, QCAM_AF_SUCCESS},
         {QCAM_Release, 0x0010, {6}, 0, QCAM_AF_UNCHECKED},
         {QCAM_Release, 0x9200, {0x9200}, 0, QCAM_AF_UNCHECKED},
+        {QCAM_Release, 0x9204, {4}, 0, QCAM_AF_SUCCESS},
         {QCAM_Release, 0x9300, {0x9300}, 0, QCAM_AF_SUCCESS},
         {QCAM_Release, 0xA000, {0xA000}, 0, QCAM_AF_SUCCESS},
         {QCAM_ReleaseEx, 0x30005, {0x10000, 0x20005}, 1, QCAM_AF_SUCCESS},

@@ -72,7 +72,9 @@ SDKErr CCameraHandleData::AddImageObjForDelObj(std::vector<ObjectKind>& kinds, b
 {
     return attempt([&] {
         std::vector<uint32_t> objects(kMostObjects);
-        check(m_ptp.GetObjectHandles(m_session, CPTPCommand::kAll, 0, objects, kTimeout));
+        const SDKErr error = m_ptp.GetObjectHandles(m_session, CPTPCommand::kAll, 0, objects, kTimeout);
+        m_isListingOwed = error != SDKErr_NONE;
+        check(error);
         for (const uint32_t object : objects) {
             if (std::ranges::find(m_images, object) == m_images.end() &&
                 CheckImageObj(object, kinds, checkSize) && !kinds.empty())
@@ -104,17 +106,14 @@ bool CCameraHandleData::CheckImageObj(uint32_t object, std::vector<ObjectKind>& 
 
 void CCameraHandleData::RefreshImageObj()
 {
-    SDKErr result = SDKErr_NONE;
-    for (const PropData& change : m_properties.ReadChanges()) {
-        if (change.code != Property::FramesLeft)
-            continue;
-        ClearMirrorUp();
-        std::vector<ObjectKind> kinds;
-        result = AddImageObj(kinds, true);
-        NotifyWaiter(WaiterSlot::Command, kDevicePropertyChangedEvent);
-        require(!isLinkDown(result), result);
-    }
-    check(result);
+    const std::vector<PropData> changes = m_properties.ReadChanges();
+    if (std::ranges::count(changes, Property::FramesLeft, &PropData::code) == 0 && !m_isListingOwed)
+        return;
+    ClearMirrorUp();
+    std::vector<ObjectKind> kinds;
+    const SDKErr error = AddImageObj(kinds, true);
+    NotifyWaiter(WaiterSlot::Command, kDevicePropertyChangedEvent);
+    check(error);
 }
 
 void CCameraHandleData::ImageObjPopFront()

@@ -100,6 +100,8 @@ private:
 
     CToolCriticalSection m_imageLock;
     std::deque<uint32_t> m_images;
+    /// The camera announces a picture only once, so a listing that failed has to be made up for.
+    bool m_isListingOwed = false;
     CCameraPropertyList m_properties;
 };
 

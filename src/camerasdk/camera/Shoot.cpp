@@ -160,7 +160,7 @@ void CCameraCommandShoot::CancellingOnFailure(const std::function<void()>& press
 void CCameraCommandShootS1::CheckParameter()
 {
     CCommand::CheckParameter();
-    if (m_mode != CancelMode())
+    if ((IsExtended() ? m_mode : LetGo()) != CancelMode())
         m_status = QCAM_AF_UNCHECKED;
 }
 
