@@ -1,6 +1,6 @@
 // The conversions that the library offers to model modules and never needs itself.
 
-#include "camerasdk/Framework/Param.h"
+#include "camerasdk/camera/ExposureParams.h"
 
 #include <gmock/gmock.h>
 
@@ -35,6 +35,18 @@ TEST(ModuleHelpers, OnlyValuesThatExistHaveExtremes)
     const auto extremes = Camlink::CParamForGetCapsFunc::QueryMinMaxValue;
     EXPECT_EQ(extremes(std::array{4, -7, 9, 0}), std::pair(-7, 9));
     EXPECT_FALSE(extremes({}));
+}
+
+TEST(ModuleHelpers, TheAEModeComesFromTheChangesBeforeTheCameraIsAsked)
+{
+    const auto convert = Camlink::CCameraCommandExposureProgramMode::DevPropToApiParam;
+    std::vector<PropData> changes{{Camlink::Property::ExposureProgram, 3, 0},
+                                  {Camlink::Property::FNumber, 280, 0}};
+    QCAM_PROPERTY entry{};
+    EXPECT_EQ(convert(nullptr, changes, entry), Camlink::SDKErr_NONE);
+    EXPECT_EQ(long(entry.lValue[0]), 3);
+    EXPECT_EQ(convert(nullptr, changes, entry), Camlink::SDKErr_HANDLE);
+    EXPECT_EQ(changes.size(), 1u);
 }
 
 } // namespace

@@ -22,6 +22,10 @@ public:
     {
         return apiCode == QCAM_API_CapRelease && kind == 0 ? m_tblRelease : ConvertTable();
     }
+    static size_t GetConvertTblCount(int apiCode, int kind = 0)
+    {
+        return GetConvertTbl(apiCode, kind).size();
+    }
 
 private:
     static constexpr PARAM_CONV m_tblRelease[] = {{0x20, 5}, {0x10, 6}, {0x0F, 0x0E}};

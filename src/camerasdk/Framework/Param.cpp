@@ -107,12 +107,22 @@ bool CParamForSetInt::ConvertTODevPropValue(long& value, int kind) const
     return table.empty() || converted;
 }
 
-SDKErr CCameraParamForSetInt::SetParamFunc()
+SDKErr CParamForSetFunc::SetAndRecord()
 {
     return attempt([&] {
-        check(CParamForSetInt::SetParamFunc());
-        GetHandleData().PropertyList().ModifyPropData(m_property, int32_t(m_value));
+        check(CParamForSetFunc::SetParamFunc());
+        GetHandleData().PropertyList().ModifyPropData(m_property, int32_t(SetFunc_SendValue()));
     });
+}
+
+SDKErr CCameraParamForSetInt::SetParamFunc()
+{
+    return SetAndRecord();
+}
+
+SDKErr CCameraParamForSetFunc::SetParamFunc()
+{
+    return SetAndRecord();
 }
 
 SDKErr CParamForGetCapsFunc::GetCapsFunc()

@@ -98,6 +98,8 @@ public:
 protected:
     virtual void SetFunc_BeforeSetParam() {}
     virtual SET_DEVICE_PROP_DATA SetFunc_SendValue() const = 0;
+    /// The write, and then the correction of the camera's list of changes.
+    SDKErr SetAndRecord();
 };
 
 class CParamForSetInt : public CParamForSetFunc {
@@ -121,6 +123,13 @@ class CCameraParamForSetInt : public CParamForSetInt {
 public:
     using CParamForSetInt::CParamForSetInt;
     SDKErr SetParamFunc() override;
+};
+
+/// The same, as the base of a model module's own writes.
+class CCameraParamForSetFunc : public CParamForSetFunc {
+public:
+    using CParamForSetFunc::CParamForSetFunc;
+    QCAM_EXPORT SDKErr SetParamFunc() override;
 };
 
 class CParamForSetStr : public CParamForSetFunc {

@@ -66,6 +66,23 @@ void CCameraParamExposureBias::Caps::GetCapsFunc_AfterGetParam()
     CParamForGetCapsInt::GetCapsFunc_AfterGetParam();
 }
 
+SDKErr CCameraCommandExposureProgramMode::DevPropToApiParam(QCAM_HANDLE handle, std::vector<PropData>& list,
+                                                            QCAM_PROPERTY& entry)
+{
+    long mode = 0;
+    if (const auto changed = CCameraPropertyList::TakePropData(list, Property::ExposureProgram)) {
+        mode = *changed;
+    } else {
+        CParamForGetInt read(QCAM_API_GetAEMode, handle, Property::ExposureProgram, ZEB_PTP_TYPE_UINT16,
+                             &mode);
+        read.InitializeCommonAPI();
+        if (const SDKErr error = read.GetParamFunc())
+            return error;
+    }
+    entry.lValue[0] = mode;
+    return SDKErr_NONE;
+}
+
 void CCameraParamExposureTime::GetFunc_BeforeGetParam()
 {
     require(m_value && m_isBulb, SDKErr_NULL);

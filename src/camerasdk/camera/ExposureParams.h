@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QCAMModule.h"
 #include "camerasdk/Framework/DeviceProperties.h"
 #include "camerasdk/Framework/Param.h"
 
@@ -25,6 +26,12 @@ struct CCameraParamExposureBias {
         using CParamForGetInt::CParamForGetInt;
         void GetFunc_AfterGetParam() override { *m_value = ConvExposureBiasParamForGet(m_received); }
     };
+};
+
+/// For model modules: the AE mode from a list of changes, which loses the entry, or else from the camera.
+struct CCameraCommandExposureProgramMode {
+    QCAM_EXPORT static SDKErr DevPropToApiParam(QCAM_HANDLE handle, std::vector<PropData>& list,
+                                                QCAM_PROPERTY& entry);
 };
 
 /// Reads the shutter speed, and says whether it is bulb.
