@@ -227,6 +227,40 @@ TEST_F(FolderTree, FollowsChangesOnDiskAndKeepsTheSelection)
     EXPECT_EQ(selectedRow(), "Computer/Pictures");
 }
 
+// Records the parts of the widget that are painted.
+class PaintedRegions : public QObject {
+public:
+    explicit PaintedRegions(QWidget& widget) { widget.installEventFilter(this); }
+
+    std::vector<QRegion> regions;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+TEST_F(FolderTree, ANewFolderThatTurnsOutEmptyLosesItsTriangleOnScreen)
+{
+    request(trip + "/b");
+    const PaintedRegions painted(*outline.viewport());
+    fs::create_directory(trip + "/d");
+    ASSERT_TRUE(waitUntil(
+        [&] { return row("Pictures/Trip/d").isValid() && !model.hasChildren(row("Pictures/Trip/d")); }));
+    takeMessages();
+
+    // The last painting of the row, which came after it was listed, also covers its triangle.
+    const QRect cell = outline.visualRect(row("Pictures/Trip/d"));
+    const QPoint triangle(cell.left() - outline.indentation() / 2, cell.center().y());
+    const auto last = std::find_if(painted.regions.rbegin(), painted.regions.rend(),
+                                   [&](const QRegion& region) { return region.intersects(cell); });
+    ASSERT_NE(last, painted.regions.rend());
+    EXPECT_TRUE(last->contains(triangle));
+}
+
 TEST_F(FolderTree, NewFilesAndHiddenFoldersDoNotReachTheDelegate)
 {
     request(trip + "/b");

@@ -71,6 +71,18 @@ void CustomOutlineView::scrollTo(const QModelIndex& index, ScrollHint hint)
     horizontalScrollBar()->setValue(sideways);
 }
 
+void CustomOutlineView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                    const QList<int>& roles)
+{
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
+    // Qt repaints the cells alone, not the triangles left of them, and a folder that turned out to be empty
+    // must lose its triangle.
+    const QRect first = visualRect(topLeft);
+    const QRect last = visualRect(bottomRight);
+    if (first.isValid() && last.isValid())
+        viewport()->update(0, first.top(), viewport()->width(), last.bottom() - first.top() + 1);
+}
+
 void CustomOutlineView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const
 {

@@ -23,6 +23,8 @@ public:
 
     void keyboardSearch(const QString& search) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
