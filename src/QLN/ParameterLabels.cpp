@@ -2,7 +2,6 @@
 
 #include "QLN/CodeScale.h"
 
-#include <cstdlib>
 #include <span>
 
 namespace ParameterLabels {
@@ -62,8 +61,6 @@ constexpr Label kHdr[] = {{0, "OFF"}, {1, "200"}, {2, "400"}, {3, "800"}, {4, "8
 constexpr Label kColorSpace[] = {{1, "sRGB"}, {2, "Adobe RGB"}};
 constexpr Label kRotation[] = {{1, "初期状態"}, {2, "右90度回転"}, {3, "180度回転"}, {4, "左90度回転"}};
 
-constexpr CodeScale kExposureBias{-150, 150, 10};
-constexpr CodeScale kBlackImageTone{-90, 90, 10};
 constexpr CodeScale kMonochromaticColor{-180, 180, 10};
 constexpr CodeScale kShift{-9, 9, 1};
 
@@ -75,23 +72,6 @@ Text Find(std::span<const Label> labels, int64_t code)
         }
     }
     return std::nullopt;
-}
-
-// One step is a third of a stop: -40 gives "-1 1/3 EV".
-Text Stops(int64_t code)
-{
-    if (!kExposureBias.Contains(code)) {
-        return std::nullopt;
-    }
-    const auto [whole, thirds] = std::div(std::abs(code) / kExposureBias.step, int64_t{3});
-    std::string text = SignText(code);
-    if (whole != 0 || thirds == 0) {
-        text += std::to_string(whole) + " ";
-    }
-    if (thirds != 0) {
-        text += std::to_string(thirds) + "/3 ";
-    }
-    return text + "EV";
 }
 
 } // namespace
@@ -107,7 +87,7 @@ Text ValueLabel(RawParameter parameter, int64_t code)
     case ImageQuality:
         return Find(kImageQuality, code);
     case ExposureBias:
-        return Stops(code);
+        return FormatExposureBias(code);
     case DynamicRange:
         return Find(kDynamicRange, code);
     case WideDRange:
@@ -115,7 +95,7 @@ Text ValueLabel(RawParameter parameter, int64_t code)
     case Stockmode:
         return Find(kStockmode, code);
     case BlackImageTone:
-        return kBlackImageTone.FormatTenths(code);
+        return kBlackImageToneScale.FormatTenths(code);
     case MonochromaticColor:
         return kMonochromaticColor.FormatTenths(code);
     case GrainEffect:

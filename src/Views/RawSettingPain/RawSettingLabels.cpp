@@ -2,6 +2,7 @@
 
 #include "Platform/Gui/Text.h"
 #include "QDEV.h"
+#include "QLN/CodeScale.h"
 #include "Views/CameraProfile/CameraSlots.h"
 
 #include <algorithm>
@@ -86,21 +87,6 @@ constexpr Label kColorSpace[] = {{QDEV_COLORSPACE_SRGB, "sRGB"}, {QDEV_COLORSPAC
 constexpr Label kRotation[] = {
     {QDEV_ROTATION_0, "0"}, {QDEV_ROTATION_90, "90"}, {QDEV_ROTATION_180, "180"}, {QDEV_ROTATION_270, "270"}};
 
-// Codes that are evenly spaced numbers.
-struct Scale {
-    int minimum;
-    int maximum;
-    int step;
-
-    bool contains(std::int64_t code) const { return code >= minimum && code <= maximum && code % step == 0; }
-};
-
-constexpr Scale kExposureBias{-150, 150, 10};
-constexpr Scale kBlackImageTone{-90, 90, 10};
-constexpr Scale kTone{-20, 40, 5};
-constexpr Scale kColorAndSharpness{-40, 40, 10};
-constexpr Scale kClarity{-50, 50, 10};
-
 QString fixed(Table table, std::int64_t code)
 {
     const auto entry = std::ranges::find(table, code, &Label::code);
@@ -113,29 +99,9 @@ QString localized(const std::string& group, Table table, std::int64_t code)
     return entry == table.end() ? QString() : Platform::text("RawSetting_" + group + "_" + entry->text);
 }
 
-QString sign(std::int64_t code)
+QString fromCore(const std::optional<std::string>& text)
 {
-    return code > 0 ? "+" : code < 0 ? "-" : "";
-}
-
-// 25 is "+2.5".
-QString tenths(Scale scale, std::int64_t code)
-{
-    return scale.contains(code) ? sign(code) + QString::number(std::abs(code) / 10.0) : QString();
-}
-
-// -40 is "-1 1/3 EV".
-QString exposure(std::int64_t code)
-{
-    if (!kExposureBias.contains(code))
-        return {};
-    const std::int64_t thirds = std::abs(code) / kExposureBias.step;
-    QStringList parts;
-    if (thirds >= 3 || thirds == 0)
-        parts << QString::number(thirds / 3);
-    if (thirds % 3 != 0)
-        parts << QString::number(thirds % 3) + "/3";
-    return sign(code) + parts.join(' ') + " EV";
+    return text ? QString::fromStdString(*text) : QString();
 }
 
 } // namespace
@@ -151,7 +117,7 @@ QString lookupRawSettingLabel(RawSettingRowId rowId, std::int64_t code, bool has
     case ImageQuality:
         return fixed(kImageQuality, code);
     case ExposureBias:
-        return exposure(code);
+        return fromCore(FormatExposureBias(code));
     case DynamicRange:
         return fixed(kDynamicRange, code);
     case WideDynamicRange:
@@ -159,7 +125,7 @@ QString lookupRawSettingLabel(RawSettingRowId rowId, std::int64_t code, bool has
     case Stockmode:
         return stockmodeName(code);
     case BlackImageTone:
-        return tenths(kBlackImageTone, code);
+        return fromCore(kBlackImageToneScale.FormatTenths(code));
     case GrainEffect:
         return localized("GrainEffect", kEffect, code);
     case GrainEffectSize:
@@ -174,14 +140,14 @@ QString lookupRawSettingLabel(RawSettingRowId rowId, std::int64_t code, bool has
         return localized("WhiteBalance", kWhiteBalance, code);
     case HighlightTone:
     case ShadowTone:
-        return tenths(kTone, code);
+        return fromCore(kToneScale.FormatTenths(code));
     case Color:
     case Sharpness:
-        return tenths(kColorAndSharpness, code);
+        return fromCore(kColorAndSharpnessScale.FormatTenths(code));
     case NoiseReduction:
         return fixed(kNoiseReduction, code);
     case Clarity:
-        return tenths(kClarity, code);
+        return fromCore(kClarityScale.FormatTenths(code));
     case Tessaline:
         return localized("Tessaline", kSwitch, code);
     case HDR:
