@@ -13,8 +13,7 @@ class FileSystemItemDelegate {
 public:
     virtual ~FileSystemItemDelegate() = default;
 
-    // Bracket a build in the background. Both come on the main thread.
-    virtual void delegateFileSystemItemMakeChildrenStart(FileSystemItem& /*item*/) {}
+    // A build in the background has put its children in place. Main thread.
     virtual void delegateFileSystemItemMakeChildrenFinish(FileSystemItem& item) = 0;
 };
 
