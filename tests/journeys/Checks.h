@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace Testing {
@@ -9,5 +10,18 @@ int numberFromEnvironment(const char* name, int fallback);
 
 // Every JPEG and TIFF file in the folder is there to its end.
 void expectNoPartialPicture(const std::string& folder);
+
+// Every sidecar (NAME.quillon) in the folder is whole, and only a file that the user gave settings has them.
+// A file that the user's commands did not make (`foreign`) must be in `given` itself; one that they made may
+// also have its settings from the file whose name it carries, as "A(1).JPG" has from converting, copying or
+// cropping "A.KDW".
+void expectSettingsOnlyWhereGiven(const std::string& folder, const std::set<std::string>& given,
+                                  const std::set<std::string>& foreign);
+
+// No file that is being written before it takes its name is left behind in the folder.
+void expectNoUnfinishedWrite(const std::string& folder);
+
+// Each of the application's own settings files can be read.
+void expectSettingsFilesWhole();
 
 } // namespace Testing

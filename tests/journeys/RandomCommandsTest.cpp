@@ -26,15 +26,30 @@ protected:
     }
 
     // A deleted picture is in the trash, and its name may have gone to a new file.
-    void expectOriginalsWhole() const
+    void expectOriginalsWhole(const std::set<std::string>& croppedOver) const
     {
         std::set<std::string> trashed;
         std::error_code noTrash;
         for (const fs::directory_entry& file :
              fs::directory_iterator(home() + "/.local/share/Trash/files", noTrash))
             trashed.insert(readFile(file.path()));
-        for (const auto& [name, bytes] : originals)
-            EXPECT_TRUE(readFile(app.path(name)) == bytes || trashed.contains(bytes)) << name;
+        for (const auto& [name, bytes] : originals) {
+            if (!croppedOver.contains(name)) {
+                EXPECT_TRUE(readFile(app.path(name)) == bytes || trashed.contains(bytes)) << name;
+            }
+        }
+    }
+
+    // The originals that are still there, and the files that came from outside.
+    std::set<std::string> foreignFiles(const RandomDriver& driver) const
+    {
+        std::set<std::string> foreign = driver.visitors();
+        for (const auto& [name, bytes] : originals) {
+            std::error_code gone;
+            if (fs::exists(app.path(name), gone) && readFile(app.path(name)) == bytes)
+                foreign.insert(name);
+        }
+        return foreign;
     }
 
     RunningApplication app;
@@ -50,8 +65,11 @@ TEST_P(RandomCommands, LeaveTheWindowAtRestAndEveryPictureWhole)
     ASSERT_TRUE(driver.run(numberFromEnvironment("QUILLON_RANDOM_STEPS", 500))) << driver.recentSteps();
     app.quit();
 
-    expectOriginalsWhole();
+    expectOriginalsWhole(driver.croppedOver());
     expectNoPartialPicture(app.folder());
+    expectNoUnfinishedWrite(app.folder());
+    expectSettingsOnlyWhereGiven(app.folder(), driver.givenSettings(), foreignFiles(driver));
+    expectSettingsFilesWhole();
     EXPECT_FALSE(fs::exists(app.path(RandomDriver::kSparedFile) + ".quillon"));
 }
 

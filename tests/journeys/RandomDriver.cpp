@@ -3,10 +3,11 @@
 #include "Common/AppShell.h"
 #include "Common/DialogWindow.h"
 #include "Controller/AppDelegate.h"
-#include "Controller/Crop/CropDialog.h"
+#include "Controller/Crop/CropConfirmWindowController.h"
 #include "Controller/Menu/MainMenu.h"
 #include "QDEV.h"
 #include "Views/PreviewPain/PreviewPainView.h"
+#include "Views/RawSettingPain/RawProfileView.h"
 #include "Views/RawSettingPain/RawSettingPainView.h"
 #include "Views/RawSettingPain/RawSettingView.h"
 #include "Views/ThumbnailPain/Cell/ThumbnailItem.h"
@@ -18,6 +19,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace Testing {
@@ -30,9 +33,11 @@ constexpr int kLongestPauseMilliseconds = 12;
 constexpr int kLeadingPopupRows = 7;
 constexpr std::size_t kRememberedSteps = 60;
 
-constexpr const char* kCalls[] = {"SendImage", "PreviewImage", "ConvertImage",
-                                  "CopyImage", "DeleteImage",  "AttachProfile"};
-constexpr const char* kSlowCalls[] = {"SendImage", "PreviewImage", "ConvertImage"};
+constexpr const char* kCalls[] = {"SendImage",   "PreviewImage",  "ConvertImage",         "CopyImage",
+                                  "DeleteImage", "AttachProfile", "PasteAttachedProfile", "CropImage",
+                                  "SetRating"};
+constexpr const char* kSlowCalls[] = {"SendImage", "PreviewImage", "ConvertImage", "CropImage"};
+constexpr int kWriteErrors[] = {ENOSPC, EIO, EDQUOT, EROFS};
 
 // The codes that end the application by design are not among them.
 constexpr std::int64_t kErrors[] = {QDEV_ERROR_NO_CAMERA, QDEV_ERROR_IMAGE_REFUSED, QDEV_ERROR_CAMERA_MODE,
@@ -41,6 +46,9 @@ constexpr std::int64_t kErrors[] = {QDEV_ERROR_NO_CAMERA, QDEV_ERROR_IMAGE_REFUS
 const std::set kLeavingCommands = {None, hide, willTerminate, doMenuSelectFolder};
 const std::set kEditingCommands = {doMenuProfilePaste, doMenuUnDoSetting, doMenuReDoSetting, doMenuSetRating,
                                    doMenuChangeRating};
+// A conversion gives its new file the settings of the one converted.
+const std::set kGivingCommands = {doMenuProfilePaste, doMenuUnDoSetting, doMenuReDoSetting,
+                                  doMenuConvertImage};
 
 void collectReachable(const MenuItem& menu, std::map<MenuCommand, std::vector<MenuItem*>>& items)
 {
@@ -110,7 +118,7 @@ void RandomDriver::actAsUser()
     if (QWidget* question = openQuestion())
         return answerWindow(*question);
 
-    const int choice = roll(10);
+    const int choice = roll(12);
     if (choice < 4)
         chooseMenuItem();
     else if (choice < 6)
@@ -119,6 +127,10 @@ void RandomDriver::actAsUser()
         openSetting();
     else if (choice < 9)
         dragInPreview();
+    else if (choice < 10)
+        useCropTool();
+    else if (choice < 11)
+        useProfilePane();
     else {
         constexpr Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape};
         const Qt::Key key = pick(kKeys);
@@ -129,7 +141,7 @@ void RandomDriver::actAsUser()
 
 void RandomDriver::actAsWorld()
 {
-    const int choice = roll(16);
+    const int choice = roll(17);
     const std::string visitor = m_app.path("VISITOR" + std::to_string(roll(3)) + ".KDW");
     if (choice < 1) {
         note("unplug");
@@ -151,7 +163,10 @@ void RandomDriver::actAsWorld()
         note("add or remove " + visitor);
         if (!std::filesystem::remove(visitor))
             writeKdw(visitor, {.shotNumber = 100 + roll(100)});
+        m_visitors.insert(std::filesystem::path(visitor).filename());
         m_app.wakeWatch();
+    } else if (choice < 10) {
+        failWrites();
     } else {
         endFaults();
     }
@@ -171,25 +186,34 @@ void RandomDriver::answerWindow(QWidget& window)
 {
     note("answer " + window.windowTitle().toStdString());
     if (auto* panel = qobject_cast<QFileDialog*>(&window)) {
-        // Accepting a folder makes copies in it; accepting a file could replace a picture.
+        // Accepting a folder makes copies in it, and the name that the crop's panel offers is free. Any other
+        // file that is accepted could be a picture that is replaced.
+        const bool isCropPanel = dynamic_cast<CropConfirmWindowController*>(panel->parentWidget()) != nullptr;
         QDialog& dialog = *panel;
-        return panel->fileMode() == QFileDialog::Directory && roll(2) ? dialog.accept() : dialog.reject();
+        return (panel->fileMode() == QFileDialog::Directory || isCropPanel) && roll(2) ? dialog.accept()
+                                                                                       : dialog.reject();
     }
     QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
-    buttons.removeIf([&](const QPushButton* button) {
-        return !button->isVisible() || !button->isEnabled() ||
-               (dynamic_cast<CropDialog*>(&window) && button->objectName() == "btnSave");
-    });
-    if (buttons.isEmpty() || roll(6) == 0)
+    buttons.removeIf([&](const QPushButton* button) { return !button->isVisible() || !button->isEnabled(); });
+    if (buttons.isEmpty() || roll(6) == 0) {
         window.close();
-    else
-        pick(buttons)->click();
+        return;
+    }
+
+    QPushButton* button = pick(buttons);
+    const auto* cropQuestion = dynamic_cast<CropConfirmWindowController*>(&window);
+    // The button waits in the question whether to replace the source.
+    if (cropQuestion && button->objectName() == "btnSave")
+        m_croppedOver.insert(RunningApplication::nameOf(cropQuestion->crop().fileID));
+    button->click();
 }
 
 void RandomDriver::answerPopup(QWidget& popup)
 {
     const Qt::Key key = roll(2) ? Qt::Key_Down : mayEdit() && roll(2) ? Qt::Key_Return : Qt::Key_Escape;
     note("popup " + QKeySequence(key).toString().toStdString());
+    if (key == Qt::Key_Return)
+        noteGivenSettings();
     QTest::keyClick(&popup, key);
 }
 
@@ -212,6 +236,8 @@ void RandomDriver::chooseMenuItem()
 
     MenuItem* item = pick(std::next(items.begin(), roll(static_cast<int>(items.size())))->second);
     note("choose " + item->objectName().toStdString());
+    if (kGivingCommands.contains(item->command()))
+        noteGivenSettings();
     item->trigger();
 }
 
@@ -242,6 +268,8 @@ void RandomDriver::openSetting()
     const QModelIndex value = table.model()->index(roll(rowCount), 1);
     table.scrollTo(value);
     note("open setting " + std::to_string(value.row()));
+    if (value.row() >= kLeadingPopupRows)
+        noteGivenSettings();
     clickAt(*table.viewport(), table.visualRect(value).center());
 }
 
@@ -262,10 +290,84 @@ void RandomDriver::dragInPreview()
     QTest::mouseRelease(window, Qt::LeftButton, {}, to);
 }
 
+// Frames are drawn by dragInPreview too.
+void RandomDriver::useCropTool()
+{
+    if (AppShell::shared().isCroppingProcess()) {
+        if (roll(3) == 0)
+            return dragInPreview();
+        note("press Return to crop");
+        return QTest::keyClick(m_app.window().windowHandle(), Qt::Key_Return);
+    }
+    if (m_app.isEnabled("MENU_IMAGE_CROP")) {
+        note("choose MENU_IMAGE_CROP");
+        return m_app.menuItem("MENU_IMAGE_CROP").trigger();
+    }
+    // Only a JPEG can be cropped.
+    ThumbnailScrollView& strip = *m_app.window().thumbnailPainView->thumbnailScrollView();
+    std::vector<const ThumbnailItem*> jpegs;
+    for (const ThumbnailItem* cell : strip.visibleItems()) {
+        if (QString::fromStdString(RunningApplication::nameOf(cell->fileID()))
+                .endsWith(".jpg", Qt::CaseInsensitive))
+            jpegs.push_back(cell);
+    }
+    if (jpegs.empty())
+        return;
+    const ThumbnailItem* cell = pick(jpegs);
+    const QPoint point(cell->width() / 2, cell->height() / 3);
+    if (!strip.rect().contains(cell->mapTo(&strip, point)))
+        return;
+    note("click a JPEG");
+    clickAt(*cell, point);
+}
+
+// Its lists apply a registered profile or a camera's slot to the shown file, and its buttons go back to the
+// shooting conditions, register a profile or fill a slot.
+void RandomDriver::useProfilePane()
+{
+    const RawProfileView& pane = *m_app.window().rawSettingPainView->profileView();
+    if (!pane.isVisible() || !mayEdit())
+        return;
+    std::vector<std::pair<const QWidget*, QPoint>> targets;
+    for (const QPushButton* button : pane.findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->isEnabled())
+            targets.emplace_back(button, button->rect().center());
+    }
+    for (const QTableWidget* list : pane.findChildren<QTableWidget*>()) {
+        for (int row = 0; list->isVisible() && row < list->rowCount(); ++row) {
+            const QRect cell = list->visualRect(list->model()->index(row, 0));
+            if (list->viewport()->rect().contains(cell.center()))
+                targets.emplace_back(list->viewport(), cell.center());
+        }
+    }
+    if (targets.empty())
+        return;
+    const auto [widget, point] = pick(targets);
+    note("click " + widget->objectName().toStdString() + " in the profiles");
+    noteGivenSettings();
+    clickAt(*widget, point);
+}
+
+void RandomDriver::failWrites()
+{
+    constexpr Platform::FileStep kSteps[] = {Platform::FileStep::Open, Platform::FileStep::Write,
+                                             Platform::FileStep::Flush, Platform::FileStep::Rename};
+    const Platform::FileStep failing = pick(kSteps);
+    const int number = pick(kWriteErrors);
+    note("fail the application's writes at step " + std::to_string(static_cast<int>(failing)) + " with " +
+         std::strerror(number));
+    const std::string spared = cameraFolder() + "/";
+    m_writeFault.reset();
+    m_writeFault.emplace([=](Platform::FileStep step, const std::string& target) {
+        return step == failing && !target.starts_with(spared) ? number : 0;
+    });
+}
+
 void RandomDriver::endFaults()
 {
     note("end the faults");
     m_stall.reset();
+    m_writeFault.reset();
     for (const std::string& call : std::exchange(m_failingCalls, {}))
         failCall(call, 0);
 }
@@ -273,6 +375,14 @@ void RandomDriver::endFaults()
 bool RandomDriver::mayEdit() const
 {
     return m_app.shown() != kSparedFile && std::ranges::count(m_app.selection(), kSparedFile) == 0;
+}
+
+void RandomDriver::noteGivenSettings()
+{
+    if (const std::string shown = m_app.shown(); !shown.empty())
+        m_givenSettings.insert(shown);
+    for (const std::string& name : m_app.selection())
+        m_givenSettings.insert(name);
 }
 
 void RandomDriver::note(const std::string& step)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/SafeFile.h"
 #include "support/RunningApplication.h"
 
 #include <deque>
@@ -13,9 +14,11 @@ namespace Testing {
 
 // An impatient user and a hostile world: gives the window random commands without waiting for their end,
 // answers its questions at random, and meanwhile pulls the cable, fails and stalls the camera's calls, and
-// adds and removes files. The seed fixes the dice, but not the order in which threads run.
+// adds and removes files, and fails the application's own writes. The seed fixes the dice, but not the order
+// in which threads run.
 //
-// It never replaces a picture by a crop, and never edits or rates the file named kSparedFile.
+// Saving a crop over its source is the one command with which it replaces a picture. It never edits or rates
+// the file named kSparedFile.
 class RandomDriver {
 public:
     static constexpr const char* kSparedFile = "SPARED.KDW";
@@ -27,6 +30,14 @@ public:
 
     // The last steps, for the message of a failure.
     std::string recentSteps() const;
+
+    // By name in the folder: the files that were shown or selected when the user chose, pasted or applied
+    // settings, and those that the user converted.
+    const std::set<std::string>& givenSettings() const { return m_givenSettings; }
+    // The pictures on which the user saved a crop.
+    const std::set<std::string>& croppedOver() const { return m_croppedOver; }
+    // The files that appeared without the user: they are nobody's copy.
+    const std::set<std::string>& visitors() const { return m_visitors; }
 
 private:
     void takeNextStep();
@@ -40,9 +51,13 @@ private:
     void clickThumbnail();
     void openSetting();
     void dragInPreview();
+    void useCropTool();
+    void useProfilePane();
+    void failWrites();
     void endFaults();
 
     bool mayEdit() const;
+    void noteGivenSettings();
     void note(const std::string& step);
     int roll(int sides) { return static_cast<int>(m_dice() % sides); }
     template <typename List>
@@ -56,6 +71,10 @@ private:
     int m_stepsLeft = 0;
     std::optional<CallLatch> m_stall;
     std::set<std::string> m_failingCalls;
+    std::optional<Platform::ScopedFileFault> m_writeFault;
+    std::set<std::string> m_givenSettings;
+    std::set<std::string> m_croppedOver;
+    std::set<std::string> m_visitors;
     std::deque<std::string> m_recentSteps;
 };
 

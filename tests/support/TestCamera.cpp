@@ -56,6 +56,11 @@ void CallLatch::release()
     CallControl::openLatch(m_call);
 }
 
+std::string cameraFolder()
+{
+    return Simulator::simulatorFolder();
+}
+
 void recordCalls()
 {
     CallControl::startJournal();

@@ -46,6 +46,9 @@ private:
     std::string m_call;
 };
 
+// The folder through which all of this goes. A fault injected into this process's writes must spare it.
+std::string cameraFolder();
+
 // Starts an empty list of the calls made from now on.
 void recordCalls();
 std::vector<std::string> recordedCalls();
