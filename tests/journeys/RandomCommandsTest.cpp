@@ -71,6 +71,10 @@ TEST_P(RandomCommands, LeaveTheWindowAtRestAndEveryPictureWhole)
     expectSettingsOnlyWhereGiven(app.folder(), driver.givenSettings(), foreignFiles(driver));
     expectSettingsFilesWhole();
     EXPECT_FALSE(fs::exists(app.path(RandomDriver::kSparedFile) + ".quillon"));
+
+    // Whatever writes of its own failed, the next start comes to rest.
+    app.launch();
+    app.quit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomCommands, testing::Range(0, 3));
