@@ -1,6 +1,7 @@
 #include "Checks.h"
 #include "Desktop.h"
 #include "Platform/Folders.h"
+#include "Platform/PropertyList.h"
 #include "support/Sandbox.h"
 #include "support/TestCamera.h"
 #include "support/TestPictures.h"
@@ -11,6 +12,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
+#include <thread>
 
 using namespace Testing;
 
@@ -29,6 +32,13 @@ void expectWholePropertyLists(const std::string& folder, const std::string& exte
     }
 }
 
+// Whether the last run ended without clearing its mark, so that the next one asks about it.
+bool endedWhileRunning()
+{
+    const auto settings = Platform::PropertyList::read(Platform::settingsFolder() + "/configsettings.plist");
+    return settings && settings->integer("ApplicationRunning") == 1;
+}
+
 class Program : public testing::Test {
 protected:
     void SetUp() override
@@ -39,8 +49,14 @@ protected:
 
     void start(bool wasKilled = false)
     {
+        ASSERT_NO_FATAL_FAILURE(startWith(raw, wasKilled));
+        ASSERT_TRUE(waitUntil([] { return callCount("PreviewImage") > 0; }));
+    }
+
+    void startWith(const std::string& file, bool wasKilled)
+    {
         recordCalls();
-        desktop.start(raw);
+        desktop.start(file);
         if (wasKilled) {
             // The question whether to load the folder again. The file is opened whatever the answer.
             ASSERT_TRUE(waitUntil([&] { return desktop.visibleWindowCount() > 1; }));
@@ -48,7 +64,30 @@ protected:
                                              [&] { return desktop.visibleWindowCount() == 1; }));
         }
         desktop.waitForCamera();
-        ASSERT_TRUE(waitUntil([] { return callCount("PreviewImage") > 0; }));
+    }
+
+    // Small KDW files with enough detail to take a moment each, and the bytes of every picture.
+    std::map<std::string, std::string> writeShoot()
+    {
+        std::map<std::string, std::string> originals = {{raw, original}};
+        for (int number = 2; number <= 24; ++number) {
+            const std::string path =
+                writeKdw(folder + "/B" + std::to_string(number) + ".KDW",
+                         {.width = 480, .height = 320, .detailed = true, .shotNumber = number});
+            originals[path] = readFile(path);
+        }
+        return originals;
+    }
+
+    // After a kill, and before the next start.
+    void expectEveryFileWhole(const std::map<std::string, std::string>& originals)
+    {
+        expectNoPartialPicture(folder);
+        expectNoUnfinishedWrite(folder);
+        for (const auto& [path, bytes] : originals)
+            ASSERT_TRUE(readFile(path) == bytes) << path;
+        expectWholePropertyLists(folder, ".quillon");
+        expectSettingsFilesWhole();
     }
 
     void chooseMonochrome()
@@ -92,17 +131,10 @@ TEST_F(Program, OpensAFileChangesASettingConvertsItAndQuits)
     EXPECT_EQ(desktop.output(), "");
 }
 
-// QUILLON_KILLS makes the run longer.
+// QUILLON_KILLS makes each of these runs longer.
 TEST_F(Program, KilledWhileItConvertsOrRatesLeavesEveryFileWholeAndStartsAgain)
 {
-    std::map<std::string, std::string> originals = {{raw, original}};
-    for (int number = 2; number <= 24; ++number) {
-        const std::string path =
-            writeKdw(folder + "/B" + std::to_string(number) + ".KDW",
-                     {.width = 480, .height = 320, .detailed = true, .shotNumber = number});
-        originals[path] = readFile(path);
-    }
-
+    const std::map<std::string, std::string> originals = writeShoot();
     const int kills = numberFromEnvironment("QUILLON_KILLS", 2);
     for (int round = 0; round < kills; ++round) {
         ASSERT_NO_FATAL_FAILURE(start(round > 0));
@@ -112,14 +144,120 @@ TEST_F(Program, KilledWhileItConvertsOrRatesLeavesEveryFileWholeAndStartsAgain)
         ASSERT_TRUE(Desktop::repeatUntil([&] { desktop.press("ctrl+a " + keys); },
                                          [&] { return callCount(call) > 1 + round % 7; }));
         desktop.kill();
-
-        expectNoPartialPicture(folder);
-        for (const auto& [path, bytes] : originals)
-            ASSERT_TRUE(readFile(path) == bytes) << path;
-        expectWholePropertyLists(folder, ".quillon");
-        expectWholePropertyLists(Platform::settingsFolder(), ".plist");
+        ASSERT_NO_FATAL_FAILURE(expectEveryFileWhole(originals));
     }
     ASSERT_NO_FATAL_FAILURE(start(true));
+    EXPECT_EQ(desktop.quit(), 0);
+}
+
+// The folder panel opens at the pictures folder, and the copy job stores the choice in the settings.
+TEST_F(Program, KilledWhileItCopiesLeavesOnlyWholeCopiesAndStartsAgain)
+{
+    const std::map<std::string, std::string> originals = writeShoot();
+    std::set<std::string> pictures;
+    for (const auto& [path, bytes] : originals)
+        pictures.insert(bytes);
+    const std::string copies = makeFolder("Pictures");
+
+    const int kills = numberFromEnvironment("QUILLON_KILLS", 2);
+    for (int round = 0; round < kills; ++round) {
+        ASSERT_NO_FATAL_FAILURE(start(round > 0));
+        ASSERT_TRUE(Desktop::repeatUntil([&] { desktop.press("ctrl+a ctrl+s"); },
+                                         [&] { return desktop.visibleWindowCount() > 1; }));
+        ASSERT_TRUE(Desktop::repeatUntil([&] { desktop.pressInDialog("Return"); },
+                                         [&] { return callCount("CopyImage") > 1 + round % 7; }));
+        desktop.kill();
+
+        ASSERT_NO_FATAL_FAILURE(expectEveryFileWhole(originals));
+        expectNoUnfinishedWrite(copies);
+        for (const auto& entry : std::filesystem::directory_iterator(copies)) {
+            if (entry.path().extension() == ".KDW") {
+                EXPECT_TRUE(pictures.contains(readFile(entry.path()))) << entry;
+            }
+        }
+        expectWholePropertyLists(copies, ".quillon");
+    }
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    EXPECT_EQ(desktop.quit(), 0);
+}
+
+// Saving in place leaves the old picture or the new one, and Save As a whole new file or none.
+TEST_F(Program, KilledWhileItSavesACropLeavesTheOldOrTheNewPictureAndStartsAgain)
+{
+    constexpr QSize kSize(3000, 2000);
+    const std::string jpeg =
+        writeJpeg(folder + "/C.JPG",
+                  {.width = kSize.width(), .height = kSize.height(), .detailed = true, .shotNumber = 3});
+    const std::string jpegBefore = readFile(jpeg);
+    const auto isWholeCrop = [&](const std::string& path) {
+        const QImage picture(QString::fromStdString(path));
+        // A crop in place turns the picture of the round before.
+        return readFile(path).ends_with("\xFF\xD9") &&
+               (picture.size() == kSize || picture.size() == kSize.transposed());
+    };
+
+    const int kills = numberFromEnvironment("QUILLON_KILLS", 2);
+    std::string current = jpegBefore;
+    for (int round = 0; round < kills; ++round) {
+        ASSERT_NO_FATAL_FAILURE(startWith(jpeg, round > 0));
+        // Escape leaves a crop mode that an earlier try may have entered.
+        ASSERT_TRUE(Desktop::repeatUntil([&] { desktop.press("Escape Escape ctrl+k ctrl+r Return"); },
+                                         [&] { return desktop.visibleWindowCount() > 1; }));
+        // Save, and OK to the question whether to replace, whose safe button has the focus; or Save As,
+        // and the name that the panel offers.
+        const bool replaces = round % 2 == 0;
+        const std::string keys = replaces ? "shift+Tab Return" : "Return";
+        desktop.pressInDialog(keys);
+        ASSERT_TRUE(waitUntil([&] { return desktop.visibleWindowCount() > 2; }));
+        desktop.pressInDialog(keys);
+        ASSERT_TRUE(waitUntil([&] { return callCount("CropImage") > 0; }));
+        // The crop takes a few hundred milliseconds; the kill falls at another moment of it each round.
+        std::this_thread::sleep_for(std::chrono::milliseconds(round * 37 % 400));
+        desktop.kill();
+
+        const std::string now = readFile(jpeg);
+        EXPECT_TRUE(now == current || (replaces && isWholeCrop(jpeg))) << round;
+        current = now;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path() != jpeg && entry.path().extension() == ".jpg") {
+                EXPECT_TRUE(isWholeCrop(entry.path())) << entry;
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(expectEveryFileWhole({{raw, original}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(startWith(jpeg, true));
+    EXPECT_EQ(desktop.quit(), 0);
+}
+
+// A pasted profile writes one sidecar after another, and quitting saves the application's settings.
+TEST_F(Program, KilledWhileItSavesSettingsLeavesEveryPropertyListWholeAndStartsAgain)
+{
+    const std::map<std::string, std::string> originals = writeShoot();
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(chooseMonochrome());
+    const std::string settings = readFile(raw + ".quillon");
+    EXPECT_EQ(desktop.quit(), 0);
+
+    const int kills = numberFromEnvironment("QUILLON_KILLS", 2);
+    bool wasKilled = false;
+    for (int round = 0; round < kills; ++round) {
+        ASSERT_NO_FATAL_FAILURE(start(wasKilled));
+        if (round % 2 == 0) {
+            ASSERT_TRUE(
+                Desktop::repeatUntil([&] { desktop.press("ctrl+c ctrl+a ctrl+v"); },
+                                     [&] { return callCount("PasteAttachedProfile") > 1 + round % 7; }));
+        } else {
+            desktop.press("ctrl+q");
+            // Quitting takes a moment; the kill falls at another point of it each round.
+            std::this_thread::sleep_for(std::chrono::milliseconds(round * 7 % 40));
+        }
+        desktop.kill();
+        wasKilled = endedWhileRunning();
+
+        ASSERT_NO_FATAL_FAILURE(expectEveryFileWhole(originals));
+        EXPECT_EQ(readFile(raw + ".quillon"), settings);
+    }
+    ASSERT_NO_FATAL_FAILURE(start(wasKilled));
     EXPECT_EQ(desktop.quit(), 0);
 }
 
