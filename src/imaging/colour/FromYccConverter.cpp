@@ -64,24 +64,12 @@ IMAGING_VECTORISED void ComputePixels(LumaWeights weights, const uint8_t* luma, 
     }
 }
 
-template <BitmapFormat kFormat>
-std::unique_ptr<FromYccConverter> Make(const YccTables* tables)
-{
-    if (tables)
-        return std::make_unique<TableFromYcc<kFormat>>(*tables);
-    return std::make_unique<CalcFromYcc<kFormat>>();
-}
-
 } // namespace
 
 std::unique_ptr<FromYccConverter> FromYccConverter::CreateFor(BitmapFormat format,
                                                               const LumaCoefficients* coefficients)
 {
-    const YccTables* tables = FindYccTables(coefficients);
-    if (format == BitmapFormat::Dib)
-        return Make<BitmapFormat::Dib>(tables);
-    return format == BitmapFormat::Pixels ? Make<BitmapFormat::Pixels>(tables)
-                                          : Make<BitmapFormat::Packed>(tables);
+    return MakeYccConverter<FromYccConverter, TableFromYcc, CalcFromYcc>(format, coefficients);
 }
 
 bool FromYccConverter::UsesTables(const LumaCoefficients* coefficients)

@@ -65,24 +65,12 @@ IMAGING_VECTORISED void ComputePixels(LumaWeights weights, const uint8_t* pixels
     }
 }
 
-template <BitmapFormat kFormat>
-std::unique_ptr<ToYccConverter> Make(const YccTables* tables)
-{
-    if (tables)
-        return std::make_unique<TableToYcc<kFormat>>(*tables);
-    return std::make_unique<CalcToYcc<kFormat>>();
-}
-
 } // namespace
 
 std::unique_ptr<ToYccConverter> ToYccConverter::CreateFor(BitmapFormat format,
                                                           const LumaCoefficients* coefficients)
 {
-    const YccTables* tables = FindYccTables(coefficients);
-    if (format == BitmapFormat::Dib)
-        return Make<BitmapFormat::Dib>(tables);
-    return format == BitmapFormat::Pixels ? Make<BitmapFormat::Pixels>(tables)
-                                          : Make<BitmapFormat::Packed>(tables);
+    return MakeYccConverter<ToYccConverter, TableToYcc, CalcToYcc>(format, coefficients);
 }
 
 bool ToYccConverter::UsesTables(const LumaCoefficients* coefficients)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "imaging/image/Image_RGBBitmap.h"
 #include "imaging/image/YccParameters.h"
+
+#include <memory>
 
 // What the table-driven converters look up in place of computing. The weights are BT.601's.
 struct YccTables {
@@ -28,3 +31,25 @@ const YccTables& BuildYccTables();
 
 // The tables if they have been built and fit these coefficients, else null.
 const YccTables* FindYccTables(const LumaCoefficients* coefficients);
+
+template <class Base, template <BitmapFormat> class Table, template <BitmapFormat> class Calc,
+          BitmapFormat kFormat>
+std::unique_ptr<Base> MakeYccConverterFor(const YccTables* tables)
+{
+    if (tables)
+        return std::make_unique<Table<kFormat>>(*tables);
+    return std::make_unique<Calc<kFormat>>();
+}
+
+// A converter family's table class where the tables fit the coefficients, else its computing class, in
+// the variant for the format.
+template <class Base, template <BitmapFormat> class Table, template <BitmapFormat> class Calc>
+std::unique_ptr<Base> MakeYccConverter(BitmapFormat format, const LumaCoefficients* coefficients)
+{
+    const YccTables* tables = FindYccTables(coefficients);
+    if (format == BitmapFormat::Dib)
+        return MakeYccConverterFor<Base, Table, Calc, BitmapFormat::Dib>(tables);
+    return format == BitmapFormat::Pixels
+               ? MakeYccConverterFor<Base, Table, Calc, BitmapFormat::Pixels>(tables)
+               : MakeYccConverterFor<Base, Table, Calc, BitmapFormat::Packed>(tables);
+}
