@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
 
@@ -69,6 +70,17 @@ void DialogWindow::ensureLoaded()
     // Left to Qt, a default button would take Return before our own rule sees it.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
+    // A text field keeps the release of every key for itself, and Escape answers on its release.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(this);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyRelease || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return QDialog::eventFilter(watched, event);
+    keyReleaseEvent(static_cast<QKeyEvent*>(event));
+    return true;
 }
 
 int DialogWindow::contentWidth() const

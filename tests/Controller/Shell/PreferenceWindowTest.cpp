@@ -63,4 +63,18 @@ TEST_F(Preferences, IntervalsKeepOnlyDigitsAndStayInRange)
     EXPECT_EQ(config().CameraConnectionMonitoringInterval, 30'000);
     EXPECT_EQ(config().CameraConnectedMonitoringInterval, 50);
     EXPECT_EQ(config().FolderMonitoringInterval, 3'600'000);
+
+    // A field keeps the release of every key, and Escape answers on its release.
+    const std::string saved = readFile(configPath());
+    edit([](QWidget& shown) {
+        auto& folder = child<QLineEdit>(shown, "txtFolderMonitoring");
+        folder.setFocus();
+        folder.setText("1000");
+        QTest::keyClick(&folder, Qt::Key_Escape);
+        if (shown.isVisible()) {
+            ADD_FAILURE() << "Escape in a field left the window open";
+            shown.close();
+        }
+    });
+    EXPECT_EQ(readFile(configPath()), saved);
 }
