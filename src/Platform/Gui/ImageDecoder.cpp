@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <tiffio.h>
+
 #include <mutex>
 #include <string_view>
 
@@ -43,8 +45,14 @@ enum class Extent { HeaderOnly, Pixels };
 
 DecodedImage readImage(std::span<const std::uint8_t> bytes, const DecodeOptions& options, Extent extent)
 {
-    static std::once_flag limitRaised;
-    std::call_once(limitRaised, [] { QImageReader::setAllocationLimit(kAllocationLimitMiB); });
+    static std::once_flag configured;
+    std::call_once(configured, [] {
+        QImageReader::setAllocationLimit(kAllocationLimitMiB);
+        // Qt's TIFF reader leaves libtiff's own warning handler in place, which writes a line to stderr for
+        // every private tag (such as the rating, 0x4746) and every Exif copyright in two parts. Both are
+        // valid; a file that cannot be read still fails the read and is reported as damaged.
+        TIFFSetWarningHandler(nullptr);
+    });
 
     const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const bool isJpeg = data.starts_with("\xFF\xD8"sv);

@@ -39,6 +39,38 @@ DecodedImage decode(const QByteArray& bytes, DecodeOptions options = {})
                        options);
 }
 
+// A 2 x 2 red TIFF, big-endian, that carries a rating tag and a copyright of photographer and editor.
+QByteArray tiffWithRatingAndTwoPartCopyright()
+{
+    struct Entry {
+        std::uint16_t tag, type;
+        std::uint32_t count, value;
+    };
+    constexpr std::uint16_t kShort = 3, kLong = 4, kAscii = 2;
+    constexpr std::uint32_t kBitsOffset = 8 + 2 + 11 * 12 + 4, kPixelsOffset = kBitsOffset + 6;
+    const Entry entries[] = {
+        {256, kShort, 1, 2u << 16},    {257, kShort, 1, 2u << 16},     {258, kShort, 3, kBitsOffset},
+        {259, kShort, 1, 1u << 16},    {262, kShort, 1, 2u << 16},     {273, kLong, 1, kPixelsOffset},
+        {277, kShort, 1, 3u << 16},    {278, kShort, 1, 2u << 16},     {279, kLong, 1, 12},
+        {0x4746, kShort, 1, 4u << 16}, {0x8298, kAscii, 4, 0x41004200}};
+    QByteArray bytes = QByteArray::fromHex("4d4d002a00000008000b");
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
+            bytes.append(char(value >> shift & 0xFF));
+    };
+    for (const Entry& entry : entries) {
+        put(entry.tag, 2);
+        put(entry.type, 2);
+        put(entry.count, 4);
+        put(entry.value, 4);
+    }
+    put(0, 4);
+    bytes.append(QByteArray::fromHex("000800080008"));
+    for (int pixel = 0; pixel < 4; ++pixel)
+        bytes.append(QByteArray::fromHex("ff0000"));
+    return bytes;
+}
+
 bool isRed(const QImage& image, int x, int y)
 {
     return qRed(image.pixel(x, y)) > 200 && qBlue(image.pixel(x, y)) < 50;
@@ -83,4 +115,16 @@ TEST(ImageDecoder, ReportsWhatItCannotDecode)
     EXPECT_EQ(decode(encode("jpeg").chopped(40)).error, DecodeError::Damaged);
     EXPECT_EQ(decode(encode("tiff").left(2000)).error, DecodeError::Damaged);
     EXPECT_TRUE(decode(encode("jpeg") + "padding after the picture"));
+}
+
+TEST(ImageDecoder, ReadsValidTiffTagsWithoutWritingToStderr)
+{
+    testing::internal::CaptureStderr();
+    const DecodedImage decoded = decode(tiffWithRatingAndTwoPartCopyright());
+    const std::string printed = testing::internal::GetCapturedStderr();
+
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded.image.size(), QSize(2, 2));
+    EXPECT_TRUE(isRed(decoded.image, 1, 1));
+    EXPECT_EQ(printed, "");
 }
