@@ -56,6 +56,7 @@ Bitmap blurred(const Bitmap& picture, int radius)
             }
         }
         std::transform(squares.begin(), squares.end(), result.pixel(0, y), [share](int sum) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative; std::lround costs a call.
             return static_cast<std::uint8_t>(static_cast<float>(sum) * share + 0.5f);
         });
     }
@@ -116,6 +117,7 @@ void brightenCorners(Bitmap& picture)
             const float across = static_cast<float>(x) - centreX;
             const float gain = 1 + gainPerSquare * (across * across + down * down);
             for (int channel = 0; channel < 3; ++channel, ++sample)
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative; std::lround costs a call.
                 *sample = clamped(static_cast<int>(*sample * gain + 0.5f));
         }
     }

@@ -12,6 +12,8 @@ struct Tag {
     Directory directory;
     std::uint16_t number;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 in the generated comparison for a
+    // pointer.
     auto operator<=>(const Tag&) const = default;
 };
 

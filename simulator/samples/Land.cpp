@@ -50,6 +50,7 @@ void terrain(Canvas& canvas, const Terrain& land)
 {
     const int width = canvas.size().width;
     const int slices = canvas.size().height;
+    const int middle = width / 2; // A whole column, so that one column stands straight ahead.
     const float growth = std::pow(land.farthest / land.nearest, 1.0f / static_cast<float>(slices));
     const QVector3D toSun = QVector3D(-1, land.sunSlope + 0.15f, -0.25f).normalized();
     const Color sunlight = rgb(land.sunlight) * 1.5f;
@@ -65,7 +66,7 @@ void terrain(Canvas& canvas, const Terrain& land)
     float z = land.nearest;
     for (int slice = 0; slice <= slices; ++slice, z *= growth) {
         const float spacing = canvas.pixel() * z;
-        const auto placeOf = [&](int index) { return static_cast<float>(index - width / 2) * spacing; };
+        const auto placeOf = [&](int index) { return static_cast<float>(index - middle) * spacing; };
         std::swap(heights, heightsBefore);
         for (int index = 0; index <= width; ++index)
             heights[index] = land.height(placeOf(index), z);
@@ -111,13 +112,15 @@ Outline rolling(Canvas& canvas, float level, float height)
 
 void ridge(Canvas& canvas, const Outline& outline, Color crest, Color foot, float depth)
 {
-    const auto [width, height] = canvas.size();
+    const int width = canvas.size().width;
+    const int height = canvas.size().height;
     std::vector<float> tops(width);
     for (int column = 0; column < width; ++column)
         tops[column] = outline(static_cast<float>(column) * canvas.pixel());
     const float highest = *std::min_element(tops.begin(), tops.end());
 
     canvas.shade(highest, 1, [&](float x, float y, Color under) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): x is never negative, and std::lround costs a call.
         const float top = tops[static_cast<int>(x * static_cast<float>(height) + 0.5f)];
         if (y <= top)
             return under;

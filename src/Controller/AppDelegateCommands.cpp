@@ -121,7 +121,8 @@ void AppDelegate::closePreferenceWindow(bool)
 
 void AppDelegate::doMenuSelectFolder(const MenuItem& item)
 {
-    // Copies, since changing the folder rebuilds the submenu.
+    // Copies, since changing the folder rebuilds the submenu and so destroys the item.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a reference would dangle.
     const std::string fullPath = item.identifier();
     const std::string viewString = item.data().toByteArray().toStdString();
     if (m_mainWindowController->isValidFolder(fullPath))

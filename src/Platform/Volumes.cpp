@@ -32,7 +32,7 @@ std::string unescape(std::string_view field)
     constexpr std::size_t kDigits = 3;
     std::string text;
     for (std::size_t at = 0; at < field.size(); ++at) {
-        int byte = field[at];
+        int byte = static_cast<unsigned char>(field[at]);
         if (byte == '\\' && at + kDigits < field.size()) {
             std::from_chars(field.data() + at + 1, field.data() + at + 1 + kDigits, byte, 8);
             at += kDigits;

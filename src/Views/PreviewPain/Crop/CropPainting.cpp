@@ -9,6 +9,7 @@ namespace {
 
 constexpr QColor withAlpha(int gray, double alpha)
 {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): alpha lies in [0, 1], and std::lround is not constexpr.
     return QColor(gray, gray, gray, static_cast<int>(alpha * 255 + 0.5));
 }
 

@@ -35,6 +35,7 @@ public:
     ZEB_ERROR ZEB_Open(ZEB_DEVICE device, ZEB_SESSION& session) const;
 
     struct EntryPoints {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the name of the member declared, not a value.
 #define CAMLINK_ENTRY_POINT(name) name##_FUNC* name = nullptr;
         ZEB_ENTRY_POINTS(CAMLINK_ENTRY_POINT)
 #undef CAMLINK_ENTRY_POINT
