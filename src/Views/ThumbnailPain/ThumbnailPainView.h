@@ -59,8 +59,6 @@ public:
     void updateFileInfo(const std::string& fileID, const std::string& newFileID, bool redraw);
     void updateThumbnailItem(const std::string& fileID);
     void thumbnailRedraw();
-    // For background senders of lists, to keep their turns. The main thread never takes it.
-    std::mutex& lock_() { return m_lock; }
 
     // ---- The selection. Any thread, except deSelectAll.
 
@@ -70,8 +68,6 @@ public:
     void clearSelectedList();
 
     std::vector<std::string> getSelectedFileIDList() const;
-    std::vector<std::string> getSelectedFileIDListToCopy() const { return getSelectedFileIDList(); }
-    std::vector<std::string> getReSelectThumbnailList() const { return getSelectedFileIDList(); }
 
     void selectAll();
     void deSelectAll();
@@ -186,6 +182,5 @@ private:
     int m_splitMode = 0;
     bool m_isShutDown = false;
     std::atomic<bool> m_isFolderLoading = false;
-    std::mutex m_lock;
     Platform::Lifetime m_lifetime;
 };
