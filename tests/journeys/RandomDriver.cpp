@@ -118,6 +118,10 @@ void RandomDriver::actAsUser()
     if (QWidget* question = openQuestion())
         return answerWindow(*question);
 
+    // Or else a click on another picture would end most crops before they are saved.
+    if (AppShell::shared().isCroppingProcess() && roll(2))
+        return useCropTool();
+
     const int choice = roll(12);
     if (choice < 4)
         chooseMenuItem();
