@@ -12,6 +12,9 @@ public:
     bool IsFinished() const { return m_currentRow >= m_height; }
 
 protected:
+    static constexpr uint16_t kSamplesInPixel = 3;
+    static constexpr uint32_t kBandRows = 16; // What ReadInto reads at a time.
+
     explicit TiffStripReader(const TiffIfd& ifd) : m_ifd(ifd) {}
 
     // The steps of opening, in their order.
