@@ -48,7 +48,6 @@ public:
     const StripEntries& entries() const { return *m_entries; }
     // -1 for a file that is not in the strip.
     int getFileIndexInThumbnailContent(const std::string& fileID) const;
-    int findThumbnailItemIndexWithFileIDStr(const std::string& fileID) const;
     void refreshThumbnailItem();
     void updateThumbnailPain();
 
@@ -58,7 +57,6 @@ public:
     // The file keeps its place and its picture, which `redraw` reads anew. Waits for the main thread.
     void updateFileInfo(const std::string& fileID, const std::string& newFileID, bool redraw);
     void updateThumbnailItem(const std::string& fileID);
-    void thumbnailRedraw();
 
     // ---- The selection. Any thread, except deSelectAll.
 
