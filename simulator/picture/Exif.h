@@ -55,6 +55,8 @@ private:
         std::uint64_t position = 0; // Where `parse` found them.
     };
 
+    /// 0 for a type that TIFF does not define.
+    static std::size_t widthOfType(std::uint32_t type);
     std::uint64_t readDirectory(const ByteReader& tiff, Directory directory, std::uint64_t offset);
     void dropThumbnail(std::string& block) const;
     void dropPrivatePreviews(std::string& block) const;
