@@ -6,8 +6,11 @@
 #include "Platform/Gui/Workspace.h"
 #include "QLN/Common/TraceLog.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTreeView>
 #include <QWidget>
 
 namespace UIUtility {
@@ -153,6 +156,18 @@ void centerWindowFrame(const QWidget* parent, QWidget* childWindow)
         childWindow->adjustSize();
     childWindow->move(centeredOrigin(parent->window()->frameGeometry(), childWindow->frameSize(),
                                      parent->screen()->availableGeometry()));
+}
+
+void fitFileDialogColumns(QFileDialog* panel)
+{
+    auto* list = panel ? panel->findChild<QTreeView*>("treeView") : nullptr;
+    if (!list)
+        return;
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 QPoint checkOverhangScreen(const QWidget* window, const QScreen* screen)

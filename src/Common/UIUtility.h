@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class QFileDialog;
 class QScreen;
 class QWidget;
 
@@ -41,6 +42,10 @@ QString createDisplayPathString(const std::string& path);
 // Centres the child on the parent, within the parent's screen. Does nothing when either is null.
 void centerWindowFrame(const QWidget* parent, QWidget* childWindow);
 QPoint centeredOrigin(const QRect& parent, QSize child, const QRect& visibleFrame);
+
+// Lets the size, kind and date columns of a file dialog that Qt draws itself take the width of what they
+// show, and the name column the rest; Qt's fixed widths cut a date short. Does nothing to a native dialog.
+void fitFileDialogColumns(QFileDialog* panel);
 
 // An origin that brings the window back onto the screen; its own when it fits.
 QPoint checkOverhangScreen(const QWidget* window, const QScreen* screen);

@@ -1,6 +1,11 @@
 #include "Common/UIUtility.h"
 
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -48,4 +53,35 @@ TEST(UIUtility, AnOverhangingWindowIsMovedBack)
         window.move(from);
         EXPECT_EQ(UIUtility::checkOverhangScreen(&window, window.screen()), to);
     }
+}
+
+TEST(UIUtility, FileDialogColumnsShowWholeDates)
+{
+    const QTemporaryDir folder;
+    QFile picture(folder.filePath("IMG_0001.JPG"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("picture");
+    picture.close();
+
+    QFileDialog panel(nullptr, "Save", folder.path());
+    panel.setOption(QFileDialog::DontUseNativeDialog);
+    UIUtility::fitFileDialogColumns(&panel);
+    panel.resize(600, 400);
+    panel.show();
+    auto* list = panel.findChild<QTreeView*>("treeView");
+    ASSERT_NE(list, nullptr);
+    QModelIndex row;
+    for (int turn = 0; turn < 200 && !row.isValid(); ++turn) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        row = list->model()->index(0, 0, list->rootIndex());
+    }
+    ASSERT_TRUE(row.isValid());
+    QCoreApplication::processEvents();
+
+    for (int column = 1; column < list->header()->count(); ++column) {
+        const QString shown = row.siblingAtColumn(column).data().toString();
+        EXPECT_GE(list->header()->sectionSize(column), list->fontMetrics().horizontalAdvance(shown))
+            << column << " " << shown.toStdString();
+    }
+    UIUtility::fitFileDialogColumns(nullptr);
 }

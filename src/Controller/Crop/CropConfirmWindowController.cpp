@@ -1,5 +1,6 @@
 #include "Controller/Crop/CropConfirmWindowController.h"
 
+#include "Common/UIUtility.h"
 #include "Controller/Crop/CropAlerts.h"
 #include "Platform/Gui/FileNames.h"
 #include "Platform/Gui/Text.h"
@@ -46,6 +47,7 @@ std::optional<std::string> runSavePanel(QWidget* parent, const std::string& fold
     panel.setAcceptMode(QFileDialog::AcceptSave);
     panel.setDefaultSuffix("jpg");
     panel.selectFile(Platform::toQString(name));
+    UIUtility::fitFileDialogColumns(&panel);
     if (panel.exec() != QDialog::Accepted) {
         TRACE_LOG("cancel save as.");
         return std::nullopt;
