@@ -30,7 +30,6 @@ public:
     QLNFileInfo* FindByPath(const std::string& path) const;
 
     bool HasFileType(ImageType type) const;
-    bool HasSupportedFile() const;
 
     // Takes the place of the record with the same ID, or else is inserted by order.
     void AddFileInfo(const Ref<QLNFileInfo>& record);
