@@ -12,8 +12,8 @@ struct Tag {
     Directory directory;
     std::uint16_t number;
 
-    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 in the generated comparison for a
-    // pointer.
+    // clang-tidy 14 takes the 0 that the generated comparison compares with for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     auto operator<=>(const Tag&) const = default;
 };
 
