@@ -92,16 +92,23 @@ TEST(Alerts, KeysStillHeldFromTheWindowBeforeAnswerNothing)
 
 TEST(Alerts, TheOwnerFillsInTheAlertAndMayLeaveOnlyOK)
 {
-    QLNAlertWindowController alert;
-    alert.alertMessageText()->setText(QString(300, 'W'));
-    alert.btnCancelConfirm()->hide();
-    const WhenShown<QLNAlertWindowController> answer([](QLNAlertWindowController& shown) {
-        EXPECT_LT(shown.width(), 500);
-        EXPECT_GT(shown.alertMessageText()->height(), 5 * shown.fontMetrics().height());
-        press(shown, Qt::Key_Return);
+    struct Owner : QLNAlertWindowControllerDelegate {
+        void didInitalized_AlertWindowController(QLNAlertWindowController* alert) override
+        {
+            alert->alertMessageText()->setText(QString(300, 'W'));
+            alert->btnCancelConfirm()->hide();
+        }
+        void setWindowPos_AlertWindowController(QLNAlertWindowController*) override { ++placements; }
+        int placements = 0;
+    } owner;
+    const WhenShown<QLNAlertWindowController> answer([](QLNAlertWindowController& alert) {
+        EXPECT_LT(alert.width(), 500);
+        EXPECT_GT(alert.alertMessageText()->height(), 5 * alert.fontMetrics().height());
+        press(alert, Qt::Key_Return);
     });
 
-    EXPECT_EQ(alert.doModal(), ModalResult::OK);
+    EXPECT_EQ(QLNAlertWindowController(&owner).doModal(), ModalResult::OK);
+    EXPECT_EQ(owner.placements, 1);
 }
 
 TEST(Alerts, ClosingTheErrorAlertAnswersItAndEndsNoOtherLoop)

@@ -98,6 +98,7 @@ std::string CropConfirmWindowController::getOverwriteFileName(const std::string&
 
 void CropConfirmWindowController::windowDidLoad()
 {
+    m_delegate.didInitalized_CropConfirmWindowController(*this);
     m_btnSaveAs->setFocus();
 }
 

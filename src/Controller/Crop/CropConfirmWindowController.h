@@ -8,6 +8,9 @@ class CropConfirmWindowControllerDelegate {
 public:
     virtual ~CropConfirmWindowControllerDelegate() = default;
 
+    // The dialog is complete and about to open.
+    virtual void didInitalized_CropConfirmWindowController(CropConfirmWindowController&) {}
+
     // The dialog stays open: the delegate disables it, writes dialog.crop(), enables it and closes it.
     virtual void delegateConfirmCropSave(CropConfirmWindowController& dialog, const std::string& fileID,
                                          const std::string& savePath) = 0;

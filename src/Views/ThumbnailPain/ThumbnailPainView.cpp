@@ -166,6 +166,11 @@ int ThumbnailPainView::getFileIndexInThumbnailContent(const std::string& fileID)
     return m_entries->findFileId(fileID);
 }
 
+int ThumbnailPainView::findThumbnailItemIndexWithFileIDStr(const std::string& fileID) const
+{
+    return m_entries->findFileId(fileID);
+}
+
 void ThumbnailPainView::updateFileInfo(const std::string& fileID, const std::string& newFileID, bool redraw)
 {
     Platform::runOnMain(
@@ -190,6 +195,11 @@ void ThumbnailPainView::updateThumbnailItem(const std::string& fileID)
         if (const ThumbnailItem* item = m_thumbnailScrollView->itemOfFile(fileID))
             m_thumbnailScrollView->documentView()->updateItem(item->ItemTag());
     });
+}
+
+void ThumbnailPainView::thumbnailRedraw()
+{
+    onMain([this] { m_thumbnailScrollView->documentView()->refresh(); });
 }
 
 // ---- Keys and clicks

@@ -48,6 +48,7 @@ public:
     const StripEntries& entries() const { return *m_entries; }
     // -1 for a file that is not in the strip.
     int getFileIndexInThumbnailContent(const std::string& fileID) const;
+    int findThumbnailItemIndexWithFileIDStr(const std::string& fileID) const;
     void refreshThumbnailItem();
     void updateThumbnailPain();
 
@@ -57,6 +58,9 @@ public:
     // The file keeps its place and its picture, which `redraw` reads anew. Waits for the main thread.
     void updateFileInfo(const std::string& fileID, const std::string& newFileID, bool redraw);
     void updateThumbnailItem(const std::string& fileID);
+    void thumbnailRedraw();
+    // For background senders of lists, to keep their turns. The main thread never takes it.
+    std::mutex& lock_() { return m_lock; }
 
     // ---- The selection. Any thread, except deSelectAll.
 
@@ -66,6 +70,8 @@ public:
     void clearSelectedList();
 
     std::vector<std::string> getSelectedFileIDList() const;
+    std::vector<std::string> getSelectedFileIDListToCopy() const { return getSelectedFileIDList(); }
+    std::vector<std::string> getReSelectThumbnailList() const { return getSelectedFileIDList(); }
 
     void selectAll();
     void deSelectAll();
@@ -180,5 +186,6 @@ private:
     int m_splitMode = 0;
     bool m_isShutDown = false;
     std::atomic<bool> m_isFolderLoading = false;
+    std::mutex m_lock;
     Platform::Lifetime m_lifetime;
 };

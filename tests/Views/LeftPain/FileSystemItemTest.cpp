@@ -16,7 +16,8 @@ namespace {
 TEST(FileSystemItem, BuildsItsChildrenOnceInTheBackground)
 {
     struct Log : FileSystemItemDelegate {
-        void delegateFileSystemItemMakeChildrenFinish(FileSystemItem&) override { text += "finish "; }
+        void delegateFileSystemItemMakeChildrenStart(FileSystemItem&) override { text += "start "; }
+        void delegateFileSystemItemMakeChildrenFinish(FileSystemItem&) override { text += "finish"; }
         std::string text;
     };
     const auto log = std::make_shared<Log>();
@@ -32,7 +33,7 @@ TEST(FileSystemItem, BuildsItsChildrenOnceInTheBackground)
     EXPECT_EQ(item->numberOfChildren(), 0u);
     ASSERT_TRUE(waitUntil([&] { return item->children() != nullptr; }));
 
-    EXPECT_EQ(log->text, "finish ");
+    EXPECT_EQ(log->text, "start finish");
     EXPECT_THAT(item->getSubFolders(), ElementsAre(folder + "/b", folder + "/Link"));
     EXPECT_EQ(item->childIndexAtFullpath(folder + "/Link"), 1);
     EXPECT_FALSE(item->containtFolder(folder + "/Link/"));

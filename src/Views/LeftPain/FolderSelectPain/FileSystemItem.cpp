@@ -36,6 +36,9 @@ const FileSystemItem::List* FileSystemItem::children()
 void FileSystemItem::startBuild()
 {
     m_isMakeChildren = true;
+    if (const auto delegate = m_delegate.lock())
+        delegate->delegateFileSystemItemMakeChildrenStart(*this);
+
     Platform::postToBackground([item = shared_from_this(), path = m_fullPath]() mutable {
         Platform::postToMain([item = std::move(item), listing = FolderListing::of(path)] {
             item->m_isMakeChildren = false;

@@ -13,7 +13,8 @@ class FileSystemItemDelegate {
 public:
     virtual ~FileSystemItemDelegate() = default;
 
-    // A build in the background has put its children in place. Main thread.
+    // Bracket a build in the background. Both come on the main thread.
+    virtual void delegateFileSystemItemMakeChildrenStart(FileSystemItem& /*item*/) {}
     virtual void delegateFileSystemItemMakeChildrenFinish(FileSystemItem& item) = 0;
 };
 

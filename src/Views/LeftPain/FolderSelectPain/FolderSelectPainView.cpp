@@ -25,6 +25,11 @@ void FolderSelectPainView::folderRefresh()
     m_folderView->reloadFolder();
 }
 
+void FolderSelectPainView::onGetSelectFolder() const
+{
+    qInfo("%s", selectPath().c_str());
+}
+
 void FolderSelectPainView::delegatefolderViewDidSelectFolder(FolderView*, const std::string& path)
 {
     if (m_delegate)

@@ -25,6 +25,8 @@ public:
     void setSelectPath(const std::string& path);
     std::string selectPath() const;
     void folderRefresh();
+    // Writes the selected path to the system log.
+    void onGetSelectFolder() const;
 
 private:
     void delegatefolderViewDidSelectFolder(FolderView* view, const std::string& path) override;

@@ -82,3 +82,8 @@ void SettingListHeader::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         m_delegate.expandCollapseItem(m_headerName);
 }
+
+SettingListSeparator::SettingListSeparator(QWidget* parent) : ListTableRowView(parent)
+{
+    addSubview(new QWidget, CellKind::Separator);
+}

@@ -38,3 +38,9 @@ private:
     QToolButton* m_triangle;
     QLabel* m_headerTitleLabel;
 };
+
+// A row that only sets two groups of rows apart.
+class SettingListSeparator final : public ListTableRowView {
+public:
+    explicit SettingListSeparator(QWidget* parent = nullptr);
+};

@@ -96,6 +96,12 @@ void ThumbnailDocumentView::updateCellPosition()
     recycleOutside(0, m_geometry.count - 1);
 }
 
+void ThumbnailDocumentView::recycleToindex(int index)
+{
+    if (ItemCell* cell = viewWithItemTag(index))
+        recycle(cell);
+}
+
 void ThumbnailDocumentView::recycleAllViews()
 {
     while (!m_cells.empty())

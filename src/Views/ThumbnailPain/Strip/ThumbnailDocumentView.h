@@ -63,6 +63,7 @@ public:
     void updateCellPosition();
 
     ItemCell* getRecycleView() { return m_spareCells.getQueue(); }
+    void recycleToindex(int index);
     void recycleAllViews();
 
     // Takes up a new number of items.
