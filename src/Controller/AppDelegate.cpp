@@ -10,6 +10,7 @@
 #include "Controller/Windows/StartUpAlerts.h"
 #include "Platform/Folders.h"
 #include "Platform/Gui/MainLoop.h"
+#include "Platform/Gui/OpenRequests.h"
 #include "Platform/Gui/Pictures.h"
 #include "Platform/Gui/Text.h"
 #include "Platform/Gui/Theme.h"
@@ -105,10 +106,21 @@ bool AppDelegate::startCore()
     TestLogger::CreateInstance(AppendPathComponent(debugRoot, "kvdbg/QLNTest"), ".log");
 
     if (!m_instanceLock.acquireInstanceLock()) {
-        showAttentionDialog("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG");
         TestLogger::LogAppStart(false);
+        if (handOverFilesToRunningCopy())
+            terminate();
+        else
+            showAttentionDialog("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG");
         return false;
     }
+    m_openRequests = std::make_unique<Platform::OpenRequestServer>(
+        InstanceLock::openRequestName(), [this](const std::vector<std::string>& paths) {
+            applicationOpenFiles(paths);
+            if (QWidget* window = mainWindow()) {
+                window->raise();
+                window->activateWindow();
+            }
+        });
     // Opening starts the log anew, which only the copy that holds the lock may do.
     TraceLog::Open(AppendPathComponent(debugRoot, "kvdbg/QLN.log"));
 
@@ -235,6 +247,17 @@ void AppDelegate::startFileAndFolderObserverThread()
         if (!m_openFilesTimer.isActive())
             openQueuedFiles();
     }));
+}
+
+// A file manager starts the program for the files that it opens, also while a copy runs.
+bool AppDelegate::handOverFilesToRunningCopy()
+{
+    if (m_openFilenames.empty() ||
+        !Platform::sendOpenRequest(InstanceLock::openRequestName(), m_openFilenames))
+        return false;
+    m_openFilesTimer.stop();
+    m_openFilenames.clear();
+    return true;
 }
 
 void AppDelegate::applicationOpenFiles(const std::vector<std::string>& paths)

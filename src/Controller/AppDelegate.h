@@ -8,6 +8,10 @@
 
 #include <QTimer>
 
+namespace Platform {
+class OpenRequestServer;
+}
+
 class ErrorAlertWindowController;
 class MainMenu;
 class MenuItem;
@@ -52,6 +56,7 @@ public:
 
 private:
     bool startCore();
+    bool handOverFilesToRunningCopy();
     void createMainWindow();
     void installHooks();
     void checkOSVeriosnForCatalina();
@@ -81,6 +86,8 @@ private:
     std::unique_ptr<MainMenu> m_mainMenu;
     std::unique_ptr<PreferenceWindowController> m_prefWindowController;
     std::unique_ptr<ErrorAlertWindowController> m_attentionWindow;
+    // Files that the copies started after this one hand over.
+    std::unique_ptr<Platform::OpenRequestServer> m_openRequests;
 
     std::vector<std::string> m_openFilenames;
     QTimer m_openFilesTimer;

@@ -3,6 +3,7 @@
 #include "Common/Alerts/ErrorAlertWindowController.h"
 #include "Common/AppShell.h"
 #include "Controller/Menu/MainMenu.h"
+#include "Platform/Gui/OpenRequests.h"
 #include "QLN/ActiveImageRecollection.h"
 #include "QLN/ApplicationRunningFlag.h"
 #include "QLN/Common/ConversionStatusMonitor.h"
@@ -63,6 +64,8 @@ void AppDelegate::delegateAlertWindowControllerClose(BaseAlertWindowController*,
 void AppDelegate::terminate()
 {
     m_isTerminated = true;
+    // A copy that starts now must not hand its files to this one.
+    m_openRequests.reset();
     m_terminateTimer.stop();
     m_attentionWindow.reset();
     if (m_mainMenu)

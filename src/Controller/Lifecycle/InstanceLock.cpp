@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
+
 #include <cstdlib>
 #include <utility>
 
@@ -31,10 +33,15 @@ int descendInto(int parent, const char* name)
     return folder;
 }
 
-int openLockFile()
+std::string lockRoot()
 {
     const char* root = std::getenv("QUILLON_LOCK_ROOT");
-    int folder = open(root && *root ? root : "/tmp", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return root && *root ? root : "/tmp";
+}
+
+int openLockFile()
+{
+    int folder = open(lockRoot().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     folder = descendInto(folder, "KESTRAVO");
     folder = descendInto(folder, "lock");
     const int file =
@@ -63,6 +70,14 @@ bool InstanceLock::acquireInstanceLock()
     }
     release();
     return false;
+}
+
+std::string InstanceLock::openRequestName()
+{
+    constexpr qsizetype kDigits = 16;
+    const QByteArray root = QByteArray::fromStdString(lockRoot());
+    return "quillon-open-" +
+           QCryptographicHash::hash(root, QCryptographicHash::Sha1).toHex().left(kDigits).toStdString();
 }
 
 void InstanceLock::release()

@@ -1,5 +1,7 @@
 #include "Common/Alerts/ErrorAlertWindowController.h"
+#include "Controller/Lifecycle/InstanceLock.h"
 #include "Controller/Windows/StartUpAlerts.h"
+#include "Platform/Gui/OpenRequests.h"
 #include "QLN/ActiveImageRecollection.h"
 #include "ShellFixture.h"
 
@@ -136,6 +138,40 @@ TEST_F(Lifecycle, ARefusedLockEndsTheCopyAndSparesTheOthersLog)
 
     expectFailedStart("Another copy");
     EXPECT_EQ(readFile(log), "first copy");
+    fs::remove(vendor);
+}
+
+TEST_F(Lifecycle, ALaterCopyHandsItsFilesToTheOneThatRunsAndEndsWithoutAWord)
+{
+    const std::string name = InstanceLock::openRequestName();
+    const auto sendAsLaterCopy = [&](const std::vector<std::string>& paths) {
+        bool isSent = false;
+        std::thread([&] { isSent = Platform::sendOpenRequest(name, paths); }).join();
+        return isSent;
+    };
+    launch();
+    takeCommands();
+    EXPECT_TRUE(sendAsLaterCopy({"/x/b.jpg", "/x/a.jpg"}));
+    ASSERT_TRUE(waitUntil([&] { return !window().commands.empty(); }));
+    EXPECT_THAT(takeCommands(), ElementsAre("openFiles /x/b.jpg /x/a.jpg"));
+    quit();
+    EXPECT_FALSE(sendAsLaterCopy({"/x/a.jpg"}));
+
+    // Now this is the later copy, and a stand-in holds the lock and listens.
+    const fs::path vendor = fs::path(std::getenv("QUILLON_LOCK_ROOT")) / "KESTRAVO";
+    fs::remove_all(vendor);
+    writeFile(vendor, "held");
+    std::vector<std::string> handedOver;
+    const Platform::OpenRequestServer first(name,
+                                            [&](std::vector<std::string> paths) { handedOver = paths; });
+    create();
+    application->applicationOpenFiles({"/x/c.jpg"});
+    application->applicationDidFinishLaunching();
+    EXPECT_TRUE(application->isTerminated());
+    EXPECT_EQ(visibleWindow<ErrorAlertWindowController>(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !handedOver.empty(); }));
+    EXPECT_THAT(handedOver, ElementsAre("/x/c.jpg"));
+    application.reset();
     fs::remove(vendor);
 }
 
