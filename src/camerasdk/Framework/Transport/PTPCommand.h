@@ -124,4 +124,17 @@ private:
     std::map<ZEB_SESSION, Session> m_sessions;
 };
 
+template <typename Entry, typename... Arguments>
+SDKErr CPTPCommand::callAnyway(Entry entry, ZEB_SESSION session, Arguments... arguments)
+{
+    return ZEBPTPErrToSDKErr(session, transportOf(session).Call(entry, session, arguments...));
+}
+
+template <typename Entry, typename... Arguments>
+SDKErr CPTPCommand::call(Entry entry, ZEB_SESSION session, Arguments... arguments)
+{
+    const SDKErr error = CheckCommunicationError(session);
+    return error ? error : callAnyway(entry, session, arguments...);
+}
+
 } // namespace Camlink
