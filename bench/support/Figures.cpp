@@ -41,11 +41,16 @@ double seconds(const Work& work, int runs)
 
 double ratio(const Work& work, const Work& baseline, int runs)
 {
+    return timedRatio([&] { return seconds(work); }, [&] { return seconds(baseline); }, runs);
+}
+
+double timedRatio(const TimedWork& work, const TimedWork& baseline, int runs)
+{
     double workTime = kUnmeasured;
     double baselineTime = kUnmeasured;
     for (int run = 0; run < runs; ++run) {
-        baselineTime = std::min(baselineTime, seconds(baseline));
-        workTime = std::min(workTime, seconds(work));
+        baselineTime = std::min(baselineTime, baseline());
+        workTime = std::min(workTime, work());
     }
     return workTime / baselineTime;
 }

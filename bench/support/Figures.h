@@ -17,6 +17,10 @@ double seconds(const Work& work, int runs = 1);
 // The time of the work over the time of the baseline. The two take turns.
 double ratio(const Work& work, const Work& baseline, int runs = 5);
 
+// The same for work that times itself, in seconds, such as another program that says when it is done.
+using TimedWork = std::function<double()>;
+double timedRatio(const TimedWork& work, const TimedWork& baseline, int runs = 5);
+
 // Each prints one line: name, measured value, target.
 void expectAtMost(std::string_view name, double measured, double target);
 void expectAtLeast(std::string_view name, double measured, double target);

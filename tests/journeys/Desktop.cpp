@@ -54,20 +54,20 @@ Desktop::~Desktop()
     m_server.waitForFinished();
 }
 
-void Desktop::start(const std::string& file)
+void Desktop::start(const QStringList& arguments)
 {
-    startAsDependent(m_program, QUILLON_PROGRAM, {QString::fromStdString(file)}, SIGKILL);
+    startAsDependent(m_program, QUILLON_PROGRAM, arguments, SIGKILL);
 }
 
-void Desktop::waitForCamera()
+void Desktop::waitForMainWindow(const std::string& titlePattern)
 {
-    const auto findWindow = [this] {
-        const std::string found = xdotool("search --onlyvisible --name 'Quillon .*Simulator' 2>/dev/null");
+    const auto findWindow = [&] {
+        const std::string found = xdotool("search --onlyvisible --name '" + titlePattern + "' 2>/dev/null");
         m_mainWindow = found.substr(0, found.find('\n'));
         return !m_mainWindow.empty() || !isRunning();
     };
     if (!waitUntil(findWindow) || !isRunning())
-        throw std::runtime_error("no window names the camera\n" + output());
+        throw std::runtime_error("no window is called " + titlePattern + "\n" + output());
 }
 
 QSize Desktop::mainWindowSize() const

@@ -15,11 +15,19 @@ public:
     Desktop();
     ~Desktop();
 
-    void start(const std::string& file);
+    void start(const std::string& file) { start(QStringList{QString::fromStdString(file)}); }
+    void start(const QStringList& arguments);
     bool isRunning() const { return m_program.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_program.processId(); }
+    // For other programs on this X server, as DISPLAY has it.
+    const std::string& display() const { return m_display; }
 
     // Waits until the main window's title names a camera.
-    void waitForCamera();
+    void waitForCamera() { waitForMainWindow("Quillon .*Simulator"); }
+    // Waits until a window whose title matches the pattern is visible, and takes it as the main window.
+    void waitForMainWindow(const std::string& titlePattern);
+    // The main window's X id, once it has been waited for.
+    unsigned long mainWindowID() const { return std::stoul(m_mainWindow); }
     QSize mainWindowSize() const;
 
     // Popups and dialogs count too.

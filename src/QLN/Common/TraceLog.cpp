@@ -73,7 +73,13 @@ void TraceLog::Open(const std::string& path)
     Close();
     const std::lock_guard lock(g_fileMutex);
     unlink(path.c_str());
-    g_file = std::fopen(path.c_str(), "ae");
+    // Each line reaches the file at once, so that it can be followed while the program runs and no crash
+    // takes the last lines with it.
+    std::FILE* file = std::fopen(path.c_str(), "ae");
+    if (file) {
+        std::setvbuf(file, nullptr, _IOLBF, 0);
+    }
+    g_file = file;
 }
 
 void TraceLog::Close()

@@ -139,6 +139,7 @@ void PreviewView::display(const Ref<QLNImageInfo>& image, const std::string& fil
     }
 
     m_isEmbeddedJpeg = picture && image->m_fromKdw;
+    m_isSharpPaintAwaited = picture && form == Form::Full;
     m_hasRating = record && form == Form::Full;
     m_overlays->showFile(record.get());
     m_overlays->setErrorVisible(image && (!record || (hasBytes && !picture)));

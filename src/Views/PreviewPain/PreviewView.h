@@ -141,6 +141,8 @@ private:
     std::atomic<bool> m_isShowEnableImage = false;
     bool m_isEmbeddedJpeg = false;
     bool m_hasRating = false;
+    // Until the full picture has been painted sharp once; the log line tells a watcher outside.
+    bool m_isSharpPaintAwaited = false;
     Plane::Point m_reportedScrollOrigin;
     Platform::Lifetime m_lifetime;
 };

@@ -1,5 +1,6 @@
 #include "Views/PreviewPain/PreviewView.h"
 
+#include "QLN/Common/TraceLog.h"
 #include "Views/PreviewPain/Area/PreviewOverlays.h"
 #include "Views/PreviewPain/Area/PreviewPicture.h"
 #include "Views/PreviewPain/Area/PreviewViewContentView.h"
@@ -142,4 +143,10 @@ void PreviewView::delegatePreviewViewContentViewPaint(QPainter& painter)
     m_picture->paint(painter, !m_cropTool->isTurning());
     if (isCropping)
         paintCropFrame(painter, *m_canvas, m_cropTool->look());
+
+    if (m_isSharpPaintAwaited && isImageSharp()) {
+        m_isSharpPaintAwaited = false;
+        const QSize shown = (QSizeF(imageSize()) * m_canvas->scale()).toSize();
+        TRACE_LOG("painted sharp [%s] %dx%d", currentfileID().c_str(), shown.width(), shown.height());
+    }
 }
