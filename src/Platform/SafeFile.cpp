@@ -147,6 +147,8 @@ std::error_code SafeFile::replace()
 
 std::error_code SafeFile::createAs(const std::string& path)
 {
+    if (m_descriptor >= 0 && m_temporary.empty())
+        return linkUnnamedAs(path);
     if (!flush())
         return m_error;
 
@@ -159,12 +161,47 @@ std::error_code SafeFile::createAs(const std::string& path)
     return error;
 }
 
+// The unnamed file takes the name in one step, which fails if the name is taken, so that no hidden file
+// stands in between for a kill to leave behind.
+std::error_code SafeFile::linkUnnamedAs(const std::string& path)
+{
+    if (!settle())
+        return m_error;
+    const int injected = injectedError(FileStep::Rename, path);
+    std::error_code error;
+    if (injected)
+        error = errorCode(injected);
+    else if (linkat(AT_FDCWD, pathOfDescriptor(m_descriptor).c_str(), AT_FDCWD, path.c_str(),
+                    AT_SYMLINK_FOLLOW) != 0)
+        error = errorCode(errno);
+
+    if (!error) {
+        // The bytes are on the disk already, and the file has its name.
+        close(std::exchange(m_descriptor, -1));
+        flushFolder(folderOf(path));
+    } else if (error != std::errc::file_exists) {
+        m_error = error;
+    }
+    return error;
+}
+
 bool SafeFile::flush()
+{
+    if (m_descriptor < 0)
+        return !m_error;
+    if (!settle())
+        return false;
+    if (m_temporary.empty() && !takeTemporaryName())
+        return false;
+    if (close(std::exchange(m_descriptor, -1)) != 0 && errno != EINTR)
+        return fail(errno);
+    return true;
+}
+
+bool SafeFile::settle()
 {
     if (m_error)
         return false;
-    if (m_descriptor < 0)
-        return true;
 
     // Memory cards refuse permissions and some network volumes times; the bytes matter more.
     if (m_permissions)
@@ -176,10 +213,6 @@ bool SafeFile::flush()
     if (const int injected = injectedError(FileStep::Flush, m_target))
         return fail(injected);
     if (fsync(m_descriptor) != 0 && errno != EINVAL)
-        return fail(errno);
-    if (m_temporary.empty() && !takeTemporaryName())
-        return false;
-    if (close(std::exchange(m_descriptor, -1)) != 0 && errno != EINTR)
         return fail(errno);
     return true;
 }

@@ -45,6 +45,8 @@ public:
 
 private:
     bool flush();
+    bool settle();
+    std::error_code linkUnnamedAs(const std::string& path);
     bool takeTemporaryName();
     bool fail(int number);
     void finish();

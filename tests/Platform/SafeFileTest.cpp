@@ -82,6 +82,21 @@ TEST(SafeFile, NothingIsThereForAKillToLeaveBehindWhileItIsWritten)
     Platform::SafeFile file(folder + "/a");
     file.write("half");
     EXPECT_EQ(namesIn(folder).size(), volumeHasUnnamedFiles ? 0u : 1u);
+
+    // A new file takes its name straight from nothing, also after a name that was taken.
+    Testing::writeFile(folder + "/taken", "old");
+    std::vector<std::vector<std::string>> beforeNaming;
+    const Platform::ScopedFileFault look([&](FileStep step, const std::string&) {
+        if (step == FileStep::Rename)
+            beforeNaming.push_back(namesIn(folder));
+        return 0;
+    });
+    EXPECT_EQ(file.createAs(folder + "/taken"), std::errc::file_exists);
+    EXPECT_FALSE(file.createAs(folder + "/b"));
+    EXPECT_EQ(Testing::readFile(folder + "/b"), "half");
+    if (volumeHasUnnamedFiles) {
+        EXPECT_THAT(beforeNaming, testing::Each(UnorderedElementsAre("taken")));
+    }
 }
 
 TEST(SafeFile, ReadsOnlyRegularFilesWithinTheLimit)
