@@ -121,6 +121,24 @@ TEST_F(ThumbnailPane, ALowColumnOffersItsToolsInTheDock)
     EXPECT_EQ(pictureOf(dock.toolDocTargetOnlySupportButton()), "OTHER_CAMERA");
 }
 
+TEST_F(ThumbnailPane, OpeningTheDockKeepsWhatTheLayoutHasNotSavedYet)
+{
+    PreferenceController& preferences = *MainController::GetInstance()->m_preferenceController;
+    PreferenceLayout& layout = *preferences.m_preferenceLayout;
+    layout.SortCondition = static_cast<SortOrder>(3);
+    preferences.SaveLayout();
+    // Panels and sections write what the user opened and closed, and the layout is saved at the end.
+    layout.OpenStateHistgramPain = 0;
+    layout.OpenStateRightPain = 0;
+
+    m_pane->resize(600, 235);
+    m_pane->pushToolDocButton(m_pane->docMenuButton());
+    EXPECT_EQ(pictureOf(m_pane->toolDocView()->toolDocSortButton()), "DATE_UP");
+    m_pane->closeDocMenu();
+    EXPECT_EQ(layout.OpenStateHistgramPain, 0);
+    EXPECT_EQ(layout.OpenStateRightPain, 0);
+}
+
 TEST_F(ThumbnailPane, TheLoadProgressOnlyRisesAndThenGivesThePathBack)
 {
     m_pane->setIsFolderLoading(true);

@@ -63,8 +63,9 @@ void SortAndFilteringCategoryView::setRatingFilterButtonState(std::uint32_t filt
 
 void SortAndFilteringCategoryView::delegateThumbnailToolDocViewUpdateButtonState()
 {
-    PreferenceController& preferences = *MainController::GetInstance()->m_preferenceController;
-    preferences.LoadLayout();
+    // The record in memory, not the file: panels and sections that were opened or closed since the last
+    // save are written to it only.
+    const PreferenceController& preferences = *MainController::GetInstance()->m_preferenceController;
 
     // Without a camera there is no telling which files it supports, so all are shown.
     const bool isConnected = ThumbnailRecords::isCameraConnected();
