@@ -54,15 +54,21 @@ void BusyIndicator::setEnabledMainWindow(bool isEnabled)
     m_context.updateMenuStatus();
 }
 
+void BusyIndicator::setPaneProgressHidden(bool isHidden)
+{
+    m_pane = isHidden ? Request() : Request{true, true, true};
+    update();
+}
+
 bool BusyIndicator::isOverlayVisible() const
 {
-    return m_preview.overlay || m_job.overlay || !m_isMainWindowEnabled;
+    return m_preview.overlay || m_job.overlay || m_pane.overlay || !m_isMainWindowEnabled;
 }
 
 void BusyIndicator::updatePreviewIndicators()
 {
-    const bool spins = m_preview.spinner || m_job.spinner || !m_isMainWindowEnabled;
-    const bool beforeSpins = m_preview.beforeSpinner || m_job.beforeSpinner;
+    const bool spins = m_preview.spinner || m_job.spinner || m_pane.spinner || !m_isMainWindowEnabled;
+    const bool beforeSpins = m_preview.beforeSpinner || m_job.beforeSpinner || m_pane.beforeSpinner;
     const PreviewPainView& pane = *m_context.window.previewPainView;
     for (int index = 0; PreviewView* area = pane.getPreviewAtIndex(index); ++index) {
         const bool isBefore = isBeforeAfter(pane.splitMode()) && index == kBeforeAreaIndex;

@@ -2,8 +2,8 @@
 
 struct WindowContext;
 
-// The overlay that swallows clicks, and the spinners of the preview areas. The preview and a job each ask for
-// the overlay on their own account, and it stays until the last of them is done.
+// The overlay that swallows clicks, and the spinners of the preview areas. The preview, a job and the preview
+// pane each ask for the overlay on their own account, and it stays until the last of them is done.
 // Main thread.
 class BusyIndicator {
 public:
@@ -17,6 +17,9 @@ public:
     void hideJobOverlay();
     void setEnabledMainWindow(bool isEnabled);
     bool isMainWindowEnabled() const { return m_isMainWindowEnabled; }
+
+    // For the preview pane's own long steps.
+    void setPaneProgressHidden(bool isHidden);
 
     bool isOverlayVisible() const;
 
@@ -35,5 +38,6 @@ private:
     WindowContext& m_context;
     Request m_preview;
     Request m_job;
+    Request m_pane;
     bool m_isMainWindowEnabled = true;
 };

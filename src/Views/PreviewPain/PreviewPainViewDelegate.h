@@ -20,6 +20,7 @@ public:
     // Follows every split change while the pane's animation is switched on.
     virtual void delegatePreviewPainFinishScreenAnimation() = 0;
     virtual void delegatePreviewPainViewChangeScaleValue() = 0;
+    virtual void delegatePreviewPainSetHiddenProgress(bool hidden) = 0;
     virtual void delegatePreviewPainUpdatePreview() = 0;
 
     // In pixels of the shown picture, from its BOTTOM left; (-1, -1) beside the picture.

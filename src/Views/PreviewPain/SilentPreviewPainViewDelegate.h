@@ -8,6 +8,7 @@ public:
     void delegatePreviewPainSelected(int) override {}
     void delegatePreviewPainFinishScreenAnimation() override {}
     void delegatePreviewPainViewChangeScaleValue() override {}
+    void delegatePreviewPainSetHiddenProgress(bool) override {}
     void delegatePreviewPainUpdatePreview() override {}
     void delegatePreviewPainMouseMove(QPointF) override {}
     void delegatePreviewPainMouseExited() override {}

@@ -38,6 +38,11 @@ void PreviewPaneRequests::delegatePreviewPainViewChangeScaleValue()
     m_context.viewModes->onViewScale(m_context.window.previewPainView->scaleMode());
 }
 
+void PreviewPaneRequests::delegatePreviewPainSetHiddenProgress(bool hidden)
+{
+    m_context.busy->setPaneProgressHidden(hidden);
+}
+
 void PreviewPaneRequests::delegatePreviewPainUpdatePreview()
 {
     m_context.renderer->updateActivePreview();
@@ -235,6 +240,11 @@ void PreviewPaneRequests::delegateToolbarViewDidChangedRotateValue()
 void PreviewPaneRequests::delegateToolbarViewUpdateCropRatioValue()
 {
     m_context.window.previewPainView->getActivePreview()->updateCropFrame();
+}
+
+bool PreviewPaneRequests::delegateToolbarViewCheckConfirmCropSize()
+{
+    return m_context.cropSaver->isCropConfirming();
 }
 
 std::vector<std::string> PreviewPaneRequests::shownFile() const

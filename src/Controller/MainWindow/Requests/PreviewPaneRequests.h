@@ -16,6 +16,7 @@ public:
     void delegatePreviewPainSelected(int index) override;
     void delegatePreviewPainFinishScreenAnimation() override;
     void delegatePreviewPainViewChangeScaleValue() override;
+    void delegatePreviewPainSetHiddenProgress(bool hidden) override;
     void delegatePreviewPainUpdatePreview() override;
     void delegatePreviewPainMouseMove(QPointF point) override;
     void delegatePreviewPainMouseExited() override;
@@ -56,6 +57,7 @@ public:
     void delegateToolbarViewStartRotateForSlider(double angle, bool updatePrev) override;
     void delegateToolbarViewDidChangedRotateValue() override;
     void delegateToolbarViewUpdateCropRatioValue() override;
+    bool delegateToolbarViewCheckConfirmCropSize() override;
 
 private:
     std::vector<std::string> shownFile() const;

@@ -23,4 +23,6 @@ public:
     virtual void delegateToolbarViewStartRotateForSlider(double angle, bool updatePrev) = 0;
     virtual void delegateToolbarViewDidChangedRotateValue() = 0;
     virtual void delegateToolbarViewUpdateCropRatioValue() = 0;
+    // Whether one of the crop dialogs is open.
+    virtual bool delegateToolbarViewCheckConfirmCropSize() { return false; }
 };

@@ -26,6 +26,7 @@ public:
     // Queues a report of the active file, unless an arrow key is down.
     void changeActive();
 
+    void delegateThumbnailScrollViewDeSelect() override { deSelectAll(); }
     // Catches up on what the key's press held back.
     void delegateThumbnailScrollViewKeyUp() override;
     std::string delegateThumbnailScrollViewSelected() const override { return list.firstObject(); }

@@ -26,7 +26,12 @@ public:
     virtual void delegateThumbnailDocumentViewBoundsDidChange() = 0;
 
     // For others who hold the data source; the document view has no need of these.
+    virtual QRectF delegateThumbnailDocumentViewVisibleRect() const = 0;
+    virtual std::string delegateThumbnailDocumentViewItemKey(int index) const = 0;
     virtual void delegateThumbnailDocumentViewClearItem(ItemCell* cell) = 0;
+    // Null and -1 without a selection.
+    virtual ItemCell* delegateThumbnailDocumentViewSelectedItem() const = 0;
+    virtual int delegateThumbnailDocumentViewSelectedIndex() const = 0;
 };
 
 // A window on one row of equal cells. Only the cells in view and a few more exist; those that scroll out
@@ -48,6 +53,7 @@ public:
     // The width of the whole row, and the x of the row at the left edge of the view.
     double documentWidth() const { return m_geometry.rowWidth(); }
     double visibleOrigin() const { return m_geometry.origin; }
+    QRectF getVisibleRect() const { return QRectF(rect()).translated(m_geometry.origin, 0.0); }
 
     // The cells that show an item, in view or just beside it.
     const std::vector<ItemCell*>& visibleItems() const { return m_cells; }

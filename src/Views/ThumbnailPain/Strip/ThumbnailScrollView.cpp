@@ -213,9 +213,24 @@ void ThumbnailScrollView::delegateThumbnailDocumentViewReloadDataFinish()
         setDataSource(std::exchange(m_nextThumbnailFileIDs, nullptr), m_itemDelegate);
 }
 
+std::string ThumbnailScrollView::delegateThumbnailDocumentViewItemKey(int index) const
+{
+    return m_thumbnailFileIDs->at(index);
+}
+
 void ThumbnailScrollView::delegateThumbnailDocumentViewClearItem(ItemCell* cell)
 {
     asItem(cell)->thumbnailImageView()->cleraImage();
+}
+
+ItemCell* ThumbnailScrollView::delegateThumbnailDocumentViewSelectedItem() const
+{
+    return itemAtIndex(delegateThumbnailDocumentViewSelectedIndex());
+}
+
+int ThumbnailScrollView::delegateThumbnailDocumentViewSelectedIndex() const
+{
+    return m_thumbnailFileIDs->findFileId(selectedFileID());
 }
 
 void ThumbnailScrollView::delegateThumbnailDocumentViewBoundsDidChange()

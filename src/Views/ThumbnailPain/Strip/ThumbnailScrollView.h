@@ -15,6 +15,7 @@ class ThumbnailScrollViewDelegate {
 public:
     virtual ~ThumbnailScrollViewDelegate() = default;
 
+    virtual void delegateThumbnailScrollViewDeSelect() = 0;
     // An arrow key has come up.
     virtual void delegateThumbnailScrollViewKeyUp() = 0;
     // The file to keep in view when the list changes; empty for none.
@@ -77,7 +78,14 @@ private:
     void delegateThumbnailDocumentViewItemPosition(ItemCell* cell) override;
     void delegateThumbnailDocumentViewReloadDataFinish() override;
     void delegateThumbnailDocumentViewBoundsDidChange() override;
+    QRectF delegateThumbnailDocumentViewVisibleRect() const override
+    {
+        return m_documentView->getVisibleRect();
+    }
+    std::string delegateThumbnailDocumentViewItemKey(int index) const override;
     void delegateThumbnailDocumentViewClearItem(ItemCell* cell) override;
+    ItemCell* delegateThumbnailDocumentViewSelectedItem() const override;
+    int delegateThumbnailDocumentViewSelectedIndex() const override;
 
     ThumbnailScrollViewDelegate* m_delegate = nullptr;
     ThumbnailItemDelegate* m_itemDelegate = nullptr;
