@@ -193,6 +193,15 @@ void RandomDriver::answerWindow(QWidget& window)
         // Accepting a folder makes copies in it, and the name that the crop's panel offers is free. Any other
         // file that is accepted could be a picture that is replaced.
         const bool isCropPanel = dynamic_cast<CropConfirmWindowController*>(panel->parentWidget()) != nullptr;
+        if (isCropPanel && roll(3) == 0) {
+            // A name of the user's own, which is no picture's: the crop ends in ".jpg" whatever is typed, and
+            // a name that is taken is asked about.
+            constexpr const char* kTypedNames[] = {"crop", "crop.jpg", "crop.png"};
+            const std::string typed = pick(kTypedNames);
+            panel->selectFile(QString::fromStdString(typed));
+            // The crop takes its source's settings along, and no name tells where they came from.
+            m_givenSettings.insert({typed, typed + ".jpg"});
+        }
         QDialog& dialog = *panel;
         return (panel->fileMode() == QFileDialog::Directory || isCropPanel) && roll(2) ? dialog.accept()
                                                                                        : dialog.reject();

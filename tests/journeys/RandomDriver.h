@@ -32,7 +32,7 @@ public:
     std::string recentSteps() const;
 
     // By name in the folder: the files that were shown or selected when the user chose, pasted or applied
-    // settings, and those that the user converted.
+    // settings, those that the user converted, and crops saved under a name that the user typed.
     const std::set<std::string>& givenSettings() const { return m_givenSettings; }
     // The pictures on which the user saved a crop.
     const std::set<std::string>& croppedOver() const { return m_croppedOver; }
