@@ -69,6 +69,11 @@ bool QLNFileInfoArray::HasFileType(ImageType type) const
     return std::any_of(begin(), end(), [type](const auto& record) { return record->m_fileType == type; });
 }
 
+bool QLNFileInfoArray::HasSupportedFile() const
+{
+    return std::any_of(begin(), end(), [](const auto& record) { return record->IsSupported(); });
+}
+
 void QLNFileInfoArray::AddFileInfo(const Ref<QLNFileInfo>& record)
 {
     ReplaceFileInfo(record->m_fileID, record);

@@ -30,6 +30,8 @@ public:
     QLNFileInfo* FindByPath(const std::string& path) const;
 
     bool HasFileType(ImageType type) const;
+    // True when the conversion supports any of the records.
+    bool HasSupportedFile() const;
 
     // Takes the place of the record with the same ID, or else is inserted by order.
     void AddFileInfo(const Ref<QLNFileInfo>& record);

@@ -265,7 +265,14 @@ TEST_F(FileControllerTest, APlainListLinksAndUpdatesRecordsInPlace)
     records.insertByOrderAndLink(makeRecord("c.jpg"));
     EXPECT_THAT(namesOf(records), ElementsAre("b.kdw", "z.jpg", "c.jpg"));
     EXPECT_FALSE(records.HasFileType(ImageType::TIFF));
+    EXPECT_TRUE(records.HasFileType(ImageType::JPEG));
     EXPECT_EQ(records.GetAt(3), nullptr);
+
+    QLNFileInfoArray unsupported;
+    EXPECT_FALSE(unsupported.HasSupportedFile());
+    unsupported.AppendFileInfo(makeRecord("d.jpg", {.supported = false}));
+    EXPECT_FALSE(unsupported.HasSupportedFile());
+    EXPECT_TRUE(records.HasSupportedFile());
 
     records.UpdateFileInfo(makeRecord("z.jpg", {.rating = 4, .size = 9}));
     const QLNFileInfo copy = *records.FindByPath("/shoot/z.jpg");
