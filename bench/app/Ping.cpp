@@ -39,7 +39,7 @@ Ping::Ping(const std::string& display, unsigned long window)
     m_protocols = internAtom(m_connection, "WM_PROTOCOLS");
     m_ping = internAtom(m_connection, "_NET_WM_PING");
     // The answer goes to the root window, for whoever watches its children.
-    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &events);
     xcb_flush(m_connection);
 }
