@@ -4,8 +4,20 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
+namespace {
+
+// Pictures pass through buffers of many megabytes on several threads. Left to itself, the allocator raises
+// its threshold for mapping such a buffer of its own once the first is freed, and from then on takes them
+// from the threads' heaps, which grow with every picture browsed and do not shrink.
+constexpr int kLargestHeapBlock = 512 * 1024;
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     // Qt takes its own options out of the arguments. The rest are files, and stay the bytes that they are.
     const QApplication application(argc, argv);
     const Platform::MainLoop mainLoop;
