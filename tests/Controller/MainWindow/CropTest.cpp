@@ -99,9 +99,14 @@ TEST_F(Crop, AFailureIsShownWithItsFileAndOnlyAWriteErrorKeepsTheFrame)
 TEST_F(Crop, ASmallFrameIsWarnedAboutAndClosingTheWarningSavesNothing)
 {
     startCropping({.width = 600, .height = 239});
-    const WhenShown<CropSizeAlertWindowController> warning([](auto& dialog) { dialog.close(); });
+    QLNToolbarViewDelegate& toolbar = *app.window().toolbarView->delegate();
+    const WhenShown<CropSizeAlertWindowController> warning([&](auto& dialog) {
+        EXPECT_TRUE(toolbar.delegateToolbarViewCheckConfirmCropSize());
+        dialog.close();
+    });
     app.press(Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return warning.count() == 1; }));
+    EXPECT_FALSE(toolbar.delegateToolbarViewCheckConfirmCropSize());
     EXPECT_EQ(visibleWindow<CropConfirmWindowController>(), nullptr);
     EXPECT_EQ(status(), ProcessingStatus::Cropping);
     EXPECT_TRUE(app.isEnabled("MENU_IMAGE_ROTATE"));

@@ -19,6 +19,7 @@ public:
     explicit ToolbarView(QWidget* parent = nullptr);
 
     void setDelegate(QLNToolbarViewDelegate* delegate) { m_delegate = delegate; }
+    QLNToolbarViewDelegate* delegate() const { return m_delegate; }
     void setViewColor();
 
     void setPreviewSplitMode(SplitMode mode);
