@@ -174,8 +174,11 @@ TEST_F(FileControllerTest, FiltersByKindSupportAndRating)
         {0x300003, {}},
         {0x238003, {"a.jpg"}},
     };
+    std::vector<std::string> fileIDs = {"left over"};
     for (const auto& [filter, names] : cases) {
         EXPECT_EQ(list(filter), names) << std::hex << filter;
+        files.SearchFileIDs(SortOrder::NameAscending, filter, fileIDs);
+        EXPECT_EQ(fileIDs, names) << std::hex << filter;
     }
     EXPECT_TRUE(partner->m_standAlone);
     list();

@@ -119,6 +119,21 @@ TEST(ImageLoader, ARecordTakesTheRawSizeOrElseThatOfTheJpeg)
     }
 }
 
+TEST(ImageLoader, WritesAnImageFileAsItWasLoaded)
+{
+    const std::string folder = makeFolder();
+    const std::string jpeg = writeJpeg(folder + "/a.jpg", {.width = 32, .height = 16});
+    QLNImageInfo info;
+    ASSERT_TRUE(LoadImage(jpeg, &info, 0, nullptr));
+    writeFile(folder + "/copy.jpg", "an earlier and longer file of the same name");
+    EXPECT_TRUE(WriteImageFile(folder + "/copy.jpg", &info));
+    EXPECT_EQ(readFile(folder + "/copy.jpg"), readFile(jpeg));
+
+    EXPECT_FALSE(WriteImageFile("", &info));
+    EXPECT_FALSE(WriteImageFile(folder + "/b.jpg", nullptr));
+    EXPECT_FALSE(WriteImageFile(folder + "/no such folder/b.jpg", &info));
+}
+
 TEST(ImageController, SlotsShareImagesAndIgnoreBadIndexes)
 {
     ImageController store;

@@ -258,4 +258,16 @@ TEST_F(CoreStart, CopyingAConfigurationTakesOnlyWhatAUserChooses)
     EXPECT_EQ(config.BlinkInterval, 1000);
     EXPECT_EQ(config.ActiveFilePath.get(), "");
     EXPECT_THAT(pathsOf(*ActiveImageRecollection::GetInstance()), ElementsAre("/shoot/a.jpg"));
+
+    PreferenceLayout layout;
+    layout.WindowSizeWidth = 1400;
+    layout.SplitThumbnailHeight = 123;
+    layout.FilteringCondition = 0x200003;
+    layout.OpenStateThumbnailPain = 0;
+    core.m_preferenceController->SetLayout(layout);
+    const PreferenceLayout& copied = *core.m_preferenceController->m_preferenceLayout;
+    EXPECT_EQ(copied.WindowSizeWidth, 1400);
+    EXPECT_EQ(copied.SplitThumbnailHeight, 123);
+    EXPECT_EQ(copied.FilteringCondition, 0x200003U);
+    EXPECT_EQ(copied.OpenStateThumbnailPain, 0);
 }
