@@ -18,6 +18,7 @@ constexpr char kJournal[] = "journal";
 constexpr char kFailure[] = ".fail";
 constexpr char kLatch[] = ".latch";
 constexpr char kWaiting[] = ".waiting-";
+constexpr char kFileWrites[] = "FileWrites";
 constexpr std::chrono::milliseconds kLatchPollInterval{2};
 
 std::string pathOf(const std::string& name)
@@ -91,6 +92,16 @@ std::map<std::string, std::int64_t> failures()
             codes[file.stem()] = failureOf(file.stem());
     }
     return codes;
+}
+
+void failFileWrites(int errorNumber)
+{
+    fail(kFileWrites, errorNumber);
+}
+
+int fileWriteFailure()
+{
+    return exists("") ? static_cast<int>(failureOf(kFileWrites)) : 0;
 }
 
 void closeLatch(const std::string& call)

@@ -17,6 +17,11 @@ std::int64_t admit(const std::string& call);
 void fail(const std::string& call, std::int64_t code);
 std::map<std::string, std::int64_t> failures();
 
+/// Every file that the library writes then fails to open with this errno value, as in a read-only folder
+/// (EACCES), which root's tests cannot make with permissions. 0 ends that.
+void failFileWrites(int errorNumber);
+int fileWriteFailure();
+
 void closeLatch(const std::string& call);
 void openLatch(const std::string& call);
 bool isWaitingAtLatch(const std::string& call);

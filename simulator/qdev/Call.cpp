@@ -1,7 +1,9 @@
 #include "simulator/qdev/Call.h"
 
+#include "Platform/SafeFile.h"
 #include "simulator/camera/CallControl.h"
 
+#include <optional>
 #include <system_error>
 
 namespace Simulator {
@@ -11,7 +13,15 @@ QDEV_RESULT answerWithCode(std::string_view function, const std::function<QDEV_R
     constexpr std::string_view kPrefix = "QDEV_";
     try {
         const QDEV_RESULT ordered = CallControl::admit(std::string(function.substr(kPrefix.size())));
-        return ordered != QDEV_OK ? ordered : body();
+        if (ordered != QDEV_OK)
+            return ordered;
+        // The hook asks again at each file, so that one left behind by calls that overlap does no harm.
+        std::optional<Platform::ScopedFileFault> writeFault;
+        if (CallControl::fileWriteFailure() != 0)
+            writeFault.emplace([](Platform::FileStep step, const std::string&) {
+                return step == Platform::FileStep::Open ? CallControl::fileWriteFailure() : 0;
+            });
+        return body();
     } catch (const Failure& failure) {
         return failure.code;
     } catch (const std::system_error&) {

@@ -31,6 +31,11 @@ void failCall(const std::string& call, std::int64_t code)
     CallControl::fail(call, code);
 }
 
+void failFileWrites(int errorNumber)
+{
+    CallControl::failFileWrites(errorNumber);
+}
+
 CallLatch::CallLatch(std::string call) : m_call(std::move(call))
 {
     CallControl::closeLatch(m_call);

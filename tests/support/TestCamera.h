@@ -27,6 +27,10 @@ void setBatteries(std::int64_t body1, std::int64_t body2 = 0, std::int64_t grip1
 // From now on the call does nothing and returns the code, with or without a camera; 0 ends that.
 void failCall(const std::string& call, std::int64_t code);
 
+// From now on every file that the library writes fails to open with the errno value: EACCES makes each folder
+// read-only, also for root. 0 ends that.
+void failFileWrites(int errorNumber);
+
 // Holds every thread that makes the call, until `release` or the end of its life. A held PreviewImage,
 // ConvertImage or SendImage shows as a busy camera. Failures and unplugging take effect after the release.
 class CallLatch {

@@ -96,6 +96,32 @@ TEST_F(Crop, AFailureIsShownWithItsFileAndOnlyAWriteErrorKeepsTheFrame)
     EXPECT_EQ(readFile(app.path("A.jpg")), original);
 }
 
+TEST_F(Crop, InAReadOnlyFolderNeitherSaveNorSaveAsWritesAndBothNameTheFile)
+{
+    startCropping();
+    app.choose("MENU_IMAGE_ROTATE");
+    failFileWrites(EACCES);
+    for (const auto& [button, written] :
+         {std::pair("btnSave", "A.jpg"), std::pair("btnSaveAs", "A(1).jpg")}) {
+        const WhenShown<CropAlertWindowController> overwrite(
+            [](auto& dialog) { pressButton(dialog, "btnOK"); });
+        const WhenShown<QFileDialog> panel([](QDialog& dialog) { dialog.accept(); });
+        const WhenShown<ErrorAlertWindowController> error([&](auto& dialog) {
+            EXPECT_EQ(dialog.warnListView()->item(0)->text().toStdString(), app.path(written));
+            dialog.btnOKErrorAlert()->click();
+        });
+        confirmWith(button);
+        EXPECT_EQ(error.count(), 1) << button;
+        EXPECT_EQ(status(), ProcessingStatus::Cropping);
+    }
+    failFileWrites(0);
+    EXPECT_EQ(readFile(app.path("A.jpg")), original);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(app.folder()))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("A.jpg", "B.KDW"));
+}
+
 TEST_F(Crop, ASmallFrameIsWarnedAboutAndClosingTheWarningSavesNothing)
 {
     startCropping({.width = 600, .height = 239});

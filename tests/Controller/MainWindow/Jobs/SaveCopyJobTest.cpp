@@ -99,3 +99,16 @@ TEST_F(SaveCopy, TwoFilesNeedNoProgressWindow)
     expectList("IMAGE_COPY_ERROR", {"01.KDW", "03.KDW"});
     expectWindowGivenBack();
 }
+
+TEST_F(SaveCopy, AReadOnlyFolderGetsNoFileAndEveryFileIsNamed)
+{
+    const std::string before = readFile(app.path("02.KDW"));
+    failFileWrites(EACCES);
+    copyToTarget();
+    app.settle();
+    failFileWrites(0);
+    expectList("IMAGE_COPY_ERROR", {"01.KDW", "02.KDW", "03.KDW", "04.KDW"});
+    EXPECT_TRUE(std::filesystem::is_empty(target));
+    EXPECT_EQ(readFile(app.path("02.KDW")), before);
+    expectWindowGivenBack();
+}
