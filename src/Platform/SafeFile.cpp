@@ -132,6 +132,10 @@ std::error_code SafeFile::replace()
         // Only root may give a file away, and memory cards know no owners.
         [[maybe_unused]] const int ignored = fchown(m_descriptor, old.st_uid, old.st_gid);
         m_permissions = m_permissions.value_or(old.st_mode);
+    } else if (m_descriptor >= 0 && m_temporary.empty() && errno == ENOENT) {
+        // With nothing to replace, the file needs no hidden name on its way.
+        if (const std::error_code error = linkUnnamedAs(m_resolvedTarget); error != std::errc::file_exists)
+            return error;
     }
     if (!flush())
         return m_error;

@@ -94,8 +94,13 @@ TEST(SafeFile, NothingIsThereForAKillToLeaveBehindWhileItIsWritten)
     EXPECT_EQ(file.createAs(folder + "/taken"), std::errc::file_exists);
     EXPECT_FALSE(file.createAs(folder + "/b"));
     EXPECT_EQ(Testing::readFile(folder + "/b"), "half");
+    // So does a replacement for a file that is not there.
+    EXPECT_FALSE(Platform::replaceFile(folder + "/c", "new"));
+    EXPECT_EQ(Testing::readFile(folder + "/c"), "new");
     if (volumeHasUnnamedFiles) {
-        EXPECT_THAT(beforeNaming, testing::Each(UnorderedElementsAre("taken")));
+        EXPECT_THAT(beforeNaming,
+                    testing::ElementsAre(UnorderedElementsAre("taken"), UnorderedElementsAre("taken"),
+                                         UnorderedElementsAre("taken", "b")));
     }
 }
 

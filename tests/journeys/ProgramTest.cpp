@@ -32,6 +32,20 @@ void expectWholePropertyLists(const std::string& folder, const std::string& exte
     }
 }
 
+// Replacing a file takes a hidden name on the way, and a kill just before the rename leaves it there: it must
+// be whole. Gives their number.
+int expectWholeLeftovers(const std::string& folder)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".part") {
+            ++count;
+            EXPECT_THAT(readFile(entry.path()), testing::HasSubstr("</plist>")) << entry;
+        }
+    }
+    return count;
+}
+
 // Whether the last run ended without clearing its mark, so that the next one asks about it.
 bool endedWhileRunning()
 {
@@ -83,12 +97,15 @@ protected:
     void expectEveryFileWhole(const std::map<std::string, std::string>& originals)
     {
         expectNoPartialPicture(folder);
-        expectNoUnfinishedWrite(folder);
         for (const auto& [path, bytes] : originals)
             ASSERT_TRUE(readFile(path) == bytes) << path;
         expectWholePropertyLists(folder, ".quillon");
-        expectSettingsFilesWhole();
+        expectWholePropertyLists(Platform::settingsFolder(), ".plist");
+        leftovers = std::max(leftovers,
+                             expectWholeLeftovers(folder) + expectWholeLeftovers(Platform::settingsFolder()));
     }
+
+    void TearDown() override { RecordProperty("hiddenLeftovers", leftovers); }
 
     void chooseMonochrome()
     {
@@ -117,6 +134,7 @@ protected:
     const std::string folder = makeFolder("Shoot");
     const std::string raw = writeKdw(folder + "/A.KDW", {.color = 0xC03030});
     const std::string original = readFile(raw);
+    int leftovers = 0;
     Desktop desktop;
 };
 
