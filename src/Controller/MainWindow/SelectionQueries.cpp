@@ -108,8 +108,16 @@ bool SelectionQueries::isActiveImageMultiOrLarge() const
 
 bool SelectionQueries::isActiveImageSupportedCrop() const
 {
-    const Ref<QLNFileInfo> file = FileQueries::record(firstSelectedFileID());
-    return file && file->m_fileType == ImageType::JPEG;
+    const auto isJpeg = [](const std::string& fileID) {
+        const Ref<QLNFileInfo> file = FileQueries::record(fileID);
+        return file && file->m_fileType == ImageType::JPEG;
+    };
+    const std::string fileID = firstSelectedFileID();
+    if (!isJpeg(fileID))
+        return false;
+    // The crop works in the active area, which may have been clicked while it shows another file.
+    const std::string shown = shownFileID();
+    return shown.empty() || shown == fileID || isJpeg(shown);
 }
 
 bool SelectionQueries::isShowEnableImage() const

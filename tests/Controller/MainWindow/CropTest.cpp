@@ -198,3 +198,39 @@ TEST_F(Crop, EscapeStepsBackToTheIdleWindowAndDropsAPendingTurn)
     EXPECT_EQ(app.area().actionMode(), ActionMode::Hand);
     EXPECT_EQ(status(), ProcessingStatus::Idle);
 }
+
+TEST_F(Crop, IsOfferedOnlyWhereTheActiveAreaShowsAPicture)
+{
+    writeKdw(app.path("A.KDW"), {.color = kRed});
+    writeJpeg(app.path("B.jpg"), {.width = 600, .height = 400, .shotNumber = 2});
+    app.launchWithCamera();
+    app.click("A.KDW");
+    split("MENU_SPLIT_SIDE_BY_SIDE");
+    clickArea(1);
+    app.click("B.jpg");
+    app.settle();
+    const QAbstractButton& cropButton = *app.window().toolbarView->cropBtn();
+    const auto isOffered = [&] { return !cropButton.isHidden() && app.isEnabled("MENU_IMAGE_CROP"); };
+    EXPECT_TRUE(isOffered());
+
+    // The picture stays the first selected file, but a crop would work on the other area's file.
+    clickArea(0);
+    ASSERT_EQ(app.shown(), "A.KDW");
+    EXPECT_TRUE(waitUntil([&] { return !isOffered(); }));
+
+    clickArea(1);
+    EXPECT_TRUE(waitUntil(isOffered));
+    app.choose("MENU_IMAGE_CROP");
+    EXPECT_EQ(status(), ProcessingStatus::Cropping);
+    app.press(Qt::Key_Escape);
+    app.press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([] { return status() == ProcessingStatus::Idle; }));
+
+    // A picture chosen in the strip comes to the active area, and with it the crop.
+    clickArea(0);
+    app.click("A.KDW");
+    app.click("B.jpg");
+    app.settle();
+    EXPECT_EQ(app.shown(), "B.jpg");
+    EXPECT_TRUE(isOffered());
+}

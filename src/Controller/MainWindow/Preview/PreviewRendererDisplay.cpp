@@ -1,3 +1,4 @@
+#include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
 #include "Controller/MainWindow/Preview/PreviewRenderer.h"
 
 #include "Common/AppShell.h"
@@ -47,6 +48,7 @@ void PreviewRenderer::showImage(const Ref<QLNImageInfo>& image, const std::strin
         pane.setImageDataAtIndex(image, index, fileID);
     };
     showIn(pane.activePreviewIndex());
+    m_context.thumbnails->updateCropControl();
     if (isNeedSetBeforeImage && isBeforeAfter(pane.splitMode()))
         showIn(kBeforeAreaIndex);
 }

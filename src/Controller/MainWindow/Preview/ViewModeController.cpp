@@ -1,4 +1,5 @@
 #include "Controller/MainWindow/Preview/ViewModeController.h"
+#include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
 
 #include "Common/AppShell.h"
 #include "Controller/MainWindow/BusyIndicator.h"
@@ -138,6 +139,7 @@ void ViewModeController::areaDidBecomeActive(int index)
     window.toolbarView->setScaleValue(area.currentScaleValue());
     m_context.updateMenuScaleValue(area.currentScaleValue());
     m_context.updateMenuStatus();
+    m_context.thumbnails->updateCropControl();
 
     // A slot keeps its image when its area is cleared.
     const Ref<QLNImageInfo> image = m_context.images().GetImageInfo(index);
