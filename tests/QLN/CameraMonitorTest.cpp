@@ -98,6 +98,27 @@ TEST_F(CameraMonitor, TheConversionStatusFollowsASlowPreviewAndTheBusyCount)
     EXPECT_THAT(statuses->get(), ElementsAre(Idle, Converting, Idle, Converting, Idle, None));
 }
 
+TEST_F(CameraMonitor, ANewConversionStatusPollerEndsTheOneBeforeIt)
+{
+    std::atomic<int> oldReports = 0;
+    const auto old =
+        ConversionStatusMonitor::CreateInstance([&oldReports](ConversionStatus) { ++oldReports; });
+    ASSERT_TRUE(old->Start());
+    connectCamera();
+    ASSERT_TRUE(waitUntil([&] { return oldReports == 1; }));
+
+    std::atomic<int> newReports = 0;
+    const auto next =
+        ConversionStatusMonitor::CreateInstance([&newReports](ConversionStatus) { ++newReports; });
+    EXPECT_EQ(ConversionStatusMonitor::GetInstance(), next);
+    // Still polling, the old one would now report that there is no camera.
+    old->SetCameraConnected(false);
+    next->SetCameraConnected(true);
+    ASSERT_TRUE(next->Start());
+    EXPECT_TRUE(waitUntil([&] { return newReports == 1; }));
+    EXPECT_EQ(oldReports, 1);
+}
+
 TEST_F(UpdatePass, ReportsProgressKeepsWarningsAndIsNotDisturbedByARefusedClaim)
 {
     for (int number = 0; number < 120; ++number) {
