@@ -1,9 +1,12 @@
 #include "CoreFixture.h"
 
+#include "QLN/ImageType.h"
 #include "QLN/ImageUtility.h"
 #include "QLN/KdwContainer.h"
 
 #include <sys/stat.h>
+
+#include <array>
 
 using namespace Testing;
 
@@ -90,6 +93,51 @@ TEST(ImageLoader, LoadsByContentAndNeverReadsPastItsBounds)
     QLNImageInfo info;
     EXPECT_TRUE(LoadImage(folder + "/pipe.jpg", &info, 0, nullptr));
     EXPECT_EQ(info.GetData(), nullptr);
+}
+
+TEST(ImageLoader, TellsTheTypeByTheNameOrByTheFirstBytes)
+{
+    using enum ImageType;
+    const std::pair<const char*, ImageType> names[] = {
+        {"x.tiff", TIFF},   {"Y.JPEG", JPEG},   {"z.kdw", KDW},   {".kdw", KDW},          {"a.TiF", TIFF},
+        {"PHOTOJPG", JPEG}, {"A.TXT", Unknown}, {"jpg", Unknown}, {"a.jpg.bak", Unknown}, {"", Unknown},
+    };
+    for (const auto& [name, type] : names) {
+        EXPECT_EQ(GetImageTypeFromExtension(name), type) << name;
+        ImageType listed = KDW;
+        EXPECT_EQ(GetImageTypeByExtension(name, listed), type != Unknown) << name;
+        EXPECT_EQ(listed, type) << name;
+    }
+
+    const std::pair<std::string, ImageType> headers[] = {
+        {std::string(kKdwMagic), KDW},
+        {std::string(kKdwMagic.substr(0, 14)), Unknown},
+        {std::string("\xFF\xD8\xFF\xE0\0\x10"
+                     "JFIF",
+                     10),
+         JPEG},
+        {std::string("\xFF\xD8\xFF\xE1\0\x10"
+                     "Exif",
+                     10),
+         JPEG},
+        {std::string("\xFF\xD8\xFF\xE1\0\x10"
+                     "JFIF",
+                     10),
+         Unknown},
+        {std::string("\xFF\xD8\xFF\xDB\0\x10"
+                     "JFIF",
+                     10),
+         Unknown},
+        {std::string("II*\0", 4), TIFF},
+        {std::string("MM\0*", 4), TIFF},
+        {std::string("MM*\0", 4), Unknown},
+        {"", Unknown},
+    };
+    for (const auto& [bytes, type] : headers) {
+        std::array<uint8_t, kImageHeaderSize> header{};
+        std::copy(bytes.begin(), bytes.end(), header.begin());
+        EXPECT_EQ(GetImageTypeFromHeader(header), type) << bytes;
+    }
 }
 
 TEST(ImageLoader, ARecordTakesTheRawSizeOrElseThatOfTheJpeg)
