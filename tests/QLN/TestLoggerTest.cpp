@@ -90,4 +90,11 @@ TEST(ParameterLabels, OneValueWithoutALabelRemovesItsPair)
     info.SetWhiteBalance(QDEV_WB_AUTO, 1000, 3, -2);
     info.SetMonochromaticColor(30, 5);
     EXPECT_EQ(info.MakeString(), "Ｗ:R:3 B:-2");
+
+    info.SetWhiteBalance(QDEV_WB_COLOR_TEMPERATURE, 0, 0, 0);
+    EXPECT_EQ(info.MakeString(), "ホ:色温度設定 &Ｗ:R:0 B:0");
+    info.SetWhiteBalance(QDEV_WB_COLOR_TEMPERATURE, 5505, 0, 0);
+    EXPECT_EQ(info.MakeString(), "Ｗ:R:0 B:0");
+    info.Clear();
+    EXPECT_EQ(info.MakeString(), "");
 }
