@@ -112,6 +112,12 @@ std::vector<Ref<ActiveImageInfo>> ActiveImageRecollection::GetList() const
     return m_entries;
 }
 
+uint32_t ActiveImageRecollection::GetCount() const
+{
+    const std::lock_guard lock(m_mutex);
+    return static_cast<uint32_t>(m_entries.size());
+}
+
 void ActiveImageRecollection::Clear()
 {
     const std::lock_guard lock(m_mutex);

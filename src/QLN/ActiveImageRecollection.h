@@ -45,6 +45,7 @@ public:
     Ref<ActiveImageInfo> SetActiveImage(const std::string& fullPath);
 
     std::vector<Ref<ActiveImageInfo>> GetList() const;
+    uint32_t GetCount() const;
     void Clear();
 
     // File errors are silent; both return true. Save writes only when the file differs.

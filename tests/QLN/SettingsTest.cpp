@@ -219,6 +219,7 @@ TEST_F(Settings, ActiveImagesAreKeptByUseAndSavedOnlyWhenChanged)
     history.SetActiveImage("/vanished", "c.jpg");
     EXPECT_THAT(pathsOf(history), ElementsAre("/vanished/c.jpg", folder + "/a.jpg"));
     EXPECT_EQ(history.GetActiveFileName("/vanished"), std::nullopt);
+    EXPECT_EQ(history.GetCount(), 1U);
 
     int writes = 0;
     const Platform::ScopedFileFault counter([&](Platform::FileStep step, const std::string&) {
