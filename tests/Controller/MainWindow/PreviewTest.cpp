@@ -314,3 +314,23 @@ TEST_F(Preview, AnUndoIsKeptWhenTheFolderChangesDuringItsRender)
     app.select({"A.KDW"});
     EXPECT_EQ(colorOf(), "red");
 }
+
+TEST_F(Preview, ASlowFileIsDevelopedAtOnceWhenItIsCompared)
+{
+    writeThreeRawFiles();
+    writeKdw(app.path("D.KDW"), {.color = kRed, .shotNumber = 4, .multiShotKind = 1});
+    app.launchWithCamera();
+    app.click("A.KDW");
+    split("MENU_TOP_AFTER");
+    recordCalls();
+    app.click("D.KDW");
+    app.settle();
+    EXPECT_EQ(splitMode(), SplitMode::BeforeAfterStacked);
+    EXPECT_GE(callCount("PreviewImage"), 1);
+    EXPECT_EQ(colorOf(kBeforeAreaIndex), "red");
+    EXPECT_EQ(colorOf(kAfterAreaIndex), "red");
+    EXPECT_FALSE(app.area().btnUpdatePreview()->isVisible());
+    EXPECT_FALSE(
+        app.window().previewPainView->getPreviewAtIndex(kBeforeAreaIndex)->btnUpdatePreview()->isVisible());
+    EXPECT_EQ(status(), ProcessingStatus::Idle);
+}
