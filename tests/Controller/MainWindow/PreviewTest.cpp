@@ -334,3 +334,23 @@ TEST_F(Preview, ASlowFileIsDevelopedAtOnceWhenItIsCompared)
         app.window().previewPainView->getPreviewAtIndex(kBeforeAreaIndex)->btnUpdatePreview()->isVisible());
     EXPECT_EQ(status(), ProcessingStatus::Idle);
 }
+
+TEST_F(Preview, AComparisonOrFitAsksForNoNewDevelopmentOfAFullQualityPicture)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("A.KDW");
+    app.choose("MENU_SCALE_VALUE_3");
+    app.settle();
+    recordCalls();
+    split("MENU_TOP_AFTER");
+    EXPECT_EQ(callCount("PreviewImage"), 0);
+    EXPECT_EQ(splitMode(), SplitMode::BeforeAfterStacked);
+    EXPECT_EQ(colorOf(kBeforeAreaIndex), "red");
+    EXPECT_EQ(status(), ProcessingStatus::Idle);
+    split("MENU_LEFT_AFTER");
+    EXPECT_EQ(callCount("PreviewImage"), 0);
+    app.choose("MENU_SCALE_FULLVIEW");
+    app.settle();
+    EXPECT_EQ(callCount("PreviewImage"), 0);
+}
