@@ -255,7 +255,6 @@ private:
     int64_t PrepareForEditing(Ref<QLNFileInfo> record);
     int64_t PrepareForConversion(Ref<QLNFileInfo> record);
     int64_t TracedChangeImage(const char* function, Ref<QLNFileInfo>& record);
-    bool IsUnsavedEditHeld(const std::string& heldPath, const QLNFileInfo& record) const;
     int64_t SendToCamera(const char* function, const std::string& path, QLNFileInfo* errorRecord);
     int64_t ActivateWithSettings(const char* function, const QLNFileInfo& record, bool sentNow,
                                  QLNFileInfo* errorRecord);

@@ -146,7 +146,7 @@ int64_t MainController::PrepareForPreview(Ref<QLNFileInfo> record, bool force)
         return held.code;
     }
     if (const int64_t code = TracedChangeImage(function, record)) {
-        return !force && IsUnsavedEditHeld(held.path, *record) ? kOk : code;
+        return code;
     }
     const bool send = force || held.path != record->GetFullPath();
     if (send) {
@@ -167,7 +167,7 @@ int64_t MainController::PrepareForEditing(Ref<QLNFileInfo> record)
         return held.code;
     }
     if (const int64_t code = TracedChangeImage(function, record)) {
-        return IsUnsavedEditHeld(held.path, *record) ? kOk : code;
+        return code;
     }
     const bool send = held.path != record->GetFullPath();
     if (!send) {
@@ -206,17 +206,6 @@ int64_t MainController::TracedChangeImage(const char* function, Ref<QLNFileInfo>
     const int64_t code = TRACED_STEP(function, "changeImage", changeImage());
     record = FindLatestRecord(record);
     return code;
-}
-
-// A failed write has been reported and stays pending. While the camera holds the file with the settings that
-// could not be saved, it is shown with them rather than not at all; sending or loading it again would drop
-// them.
-bool MainController::IsUnsavedEditHeld(const std::string& heldPath, const QLNFileInfo& record) const
-{
-    const ActiveFileState::Snapshot state = m_active.Get();
-    const std::string path = record.GetFullPath();
-    return state.m_settingsChanged && state.m_settingsLoaded && heldPath == path &&
-           AppendPathComponent(state.m_folder, state.m_fileName) == path;
 }
 
 // errorRecord, when given, keeps the first failure for the panes to show.

@@ -123,13 +123,6 @@ TEST_F(Editing, AFailedWriteIsReportedAndNeverReachesAnotherFile)
     EXPECT_FALSE(record(a)->HasAttachedSettings());
     EXPECT_EQ(core.changeImage(), QDEV_ERROR_WRITE);
 
-    // The file is still shown, with the settings that could not be saved, and the write stays pending.
-    EXPECT_EQ(preview(a), 0);
-    EXPECT_EQ(exposure(), 30);
-    EXPECT_EQ(core.PreSendImage(a), 0);
-    EXPECT_EQ(core.changeImage(), QDEV_ERROR_WRITE);
-    EXPECT_FALSE(hasStoredSettings("A.KDW"));
-
     fail("AttachProfile", 0);
     bool sizeChanged = false;
     ASSERT_EQ(core.LoadImage(b, 0, sizeChanged), 0);
