@@ -152,3 +152,25 @@ TEST_F(Conversion, TheApplicationCanEndWhileTheStopQuestionIsOpen)
     ASSERT_TRUE(waitUntil([&] { return app.delegate().isTerminated(); }));
     EXPECT_THAT(outputs(), ElementsAre("01.JPG"));
 }
+
+TEST_F(Conversion, WhatThePreviewShowsMeanwhileFollowsTheChosenSpeed)
+{
+    writeRawFiles(4);
+    app.launchWithCamera();
+    run("MENU_SELECT_ALL");
+    CallLatch latch("ConvertImage");
+    app.choose("MENU_CONVERT");
+    reach(latch);
+    push(progress(), "radioHighSpeed");
+    step(latch, "ConvertImage");
+    flushMainQueue();
+    EXPECT_EQ(colorOf(), "none");
+    push(progress(), "radioLowSpeed");
+    step(latch, "ConvertImage");
+    flushMainQueue();
+    EXPECT_EQ(colorOf(), "green");
+    EXPECT_EQ(app.shown(), "02.JPG");
+    latch.release();
+    app.settle();
+    expectWindowGivenBack();
+}
