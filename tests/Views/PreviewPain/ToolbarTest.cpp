@@ -116,6 +116,30 @@ TEST_F(Toolbar, EachActionModeOffersItsControls)
     }
 }
 
+TEST_F(Toolbar, TheCropGroupsShowOnlyDuringACropAndAsTold)
+{
+    const auto shown = [&] {
+        std::string states;
+        for (const char* name : {"cropStylePopUp", "cropRatioWValue", "AngleSlider"})
+            states += child(*toolbar, name).isVisible() ? '+' : ' ';
+        return states;
+    };
+    EXPECT_EQ(shown(), "+++");
+    toolbar->setHiddenRotateControl(true);
+    EXPECT_EQ(shown(), "++ ");
+    toolbar->setHiddenCropStyleAndRatioValue(true);
+    EXPECT_EQ(shown(), "   ");
+    toolbar->setHiddenCropStyleAndRatioValue(false);
+    toolbar->setCropStyle(PreviewSettings::kFreeCropStyle);
+    EXPECT_EQ(shown(), "+ +");
+
+    // Outside a crop the flag cannot bring them back.
+    toolbar->setPreviewActionMode(ActionMode::Hand);
+    toolbar->setHiddenCropStyleAndRatioValue(false);
+    toolbar->setHiddenRotateControl(false);
+    EXPECT_EQ(shown(), "   ");
+}
+
 TEST_F(Toolbar, AClickOnlyAsks)
 {
     click("cropBtn");

@@ -84,7 +84,9 @@ ToolbarView::ToolbarView(QWidget* parent)
     : QWidget(parent),
       m_rows(new QHBoxLayout(this)),
       m_viewControls(new QWidget(this)),
-      m_cropControls(new QWidget(this))
+      m_cropControls(new QWidget(this)),
+      m_cropStyleGroup(new QWidget(m_cropControls)),
+      m_rotateGroup(new QWidget(m_cropControls))
 {
     setObjectName("toolbarView");
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -105,10 +107,16 @@ ToolbarView::ToolbarView(QWidget* parent)
     viewRow.addStretch();
 
     QBoxLayout& cropRow = makeRow(m_cropControls);
-    addCropControls(cropRow);
-    addSeparator(cropRow);
-    addRotationControls(cropRow);
+    cropRow.addWidget(m_cropStyleGroup);
+    cropRow.addWidget(m_rotateGroup, 1);
+    m_cropStyleGroup->setObjectName("cropStyleGroup");
+    m_rotateGroup->setObjectName("rotateGroup");
+    addCropControls(makeRow(m_cropStyleGroup));
+    QBoxLayout& rotateRow = makeRow(m_rotateGroup);
+    addSeparator(rotateRow);
+    addRotationControls(rotateRow);
     setCropStyle(PreviewSettings::config().CropStyle);
+    setHiddenCropStyleAndRatioValue(false);
 }
 
 void ToolbarView::addSplitControls(QBoxLayout& row)
@@ -176,7 +184,7 @@ void ToolbarView::addCropControls(QBoxLayout& row)
             [this](int style) { report(&Delegate::onCropStyle, style); });
 
     m_ratioFields = new RatioFields([this] { report(&Delegate::delegateToolbarViewUpdateCropRatioValue); },
-                                    m_cropControls);
+                                    m_cropStyleGroup);
     row.addWidget(m_ratioFields);
 }
 
@@ -195,7 +203,7 @@ void ToolbarView::addRotationControls(QBoxLayout& row)
         report(&Delegate::delegateToolbarViewStartRotate, angle);
     };
     handlers.didComplete = [this] { report(&Delegate::delegateToolbarViewDidChangedRotateValue); };
-    m_angleControls = new AngleControls(std::move(handlers), m_cropControls);
+    m_angleControls = new AngleControls(std::move(handlers), m_rotateGroup);
     row.addWidget(m_angleControls, 1);
 }
 
@@ -235,7 +243,8 @@ void ToolbarView::setPreviewActionMode(ActionMode mode)
     const bool isFrameStanding = mode == ActionMode::Crop || mode == ActionMode::CropFramed;
 
     m_cropBtn->setChecked(isCropping);
-    updateCropGroups();
+    setHiddenCropStyleAndRatioValue(!isCropping);
+    setHiddenRotateControl(!isCropping);
     enable({m_zoomInBtn, m_zoomOutBtn, m_moveBtn}, !isCropping);
     enable({m_magnificationSepecificationPopUp, m_dotByDotBtn, m_fullViewAngleDisplayBtn},
            !isCropping || isFrameStanding || mode == ActionMode::Straighten);
@@ -261,13 +270,16 @@ void ToolbarView::setScaleValue(int zoomID)
 void ToolbarView::setCropStyle(std::int64_t style)
 {
     m_cropStylePopUp->setCurrentIndex(style == PreviewSettings::kFreeCropStyle ? 0 : 1);
-    updateCropGroups();
+    m_ratioFields->setHidden(m_cropStylePopUp->currentIndex() == PreviewSettings::kFreeCropStyle ||
+                             m_cropStyleGroup->isHidden());
+    setHiddenRotateControl(false);
 }
 
 void ToolbarView::setHiddenCropControl(bool hidden)
 {
     m_cropBtn->setHidden(hidden);
-    updateCropGroups();
+    setHiddenCropStyleAndRatioValue(hidden);
+    setHiddenRotateControl(hidden);
 }
 
 bool ToolbarView::isChangedRatioValue() const
@@ -314,10 +326,24 @@ void ToolbarView::resizeEvent(QResizeEvent*)
     wrapIfNarrow();
 }
 
-void ToolbarView::updateCropGroups()
+void ToolbarView::setHiddenCropStyleAndRatioValue(bool hidden)
 {
-    m_ratioFields->setHidden(m_cropStylePopUp->currentIndex() == PreviewSettings::kFreeCropStyle);
-    m_cropControls->setHidden(!m_cropBtn->isChecked() || m_cropBtn->isHidden());
+    // Outside a crop neither group has anything to act on.
+    m_cropStyleGroup->setHidden(!m_cropBtn->isChecked() || hidden);
+    m_ratioFields->setHidden(m_cropStylePopUp->currentIndex() == PreviewSettings::kFreeCropStyle ||
+                             m_cropStyleGroup->isHidden());
+    updateCropRow();
+}
+
+void ToolbarView::setHiddenRotateControl(bool hidden)
+{
+    m_rotateGroup->setHidden(!m_cropBtn->isChecked() || hidden);
+    updateCropRow();
+}
+
+void ToolbarView::updateCropRow()
+{
+    m_cropControls->setHidden(m_cropStyleGroup->isHidden() && m_rotateGroup->isHidden());
     wrapIfNarrow();
 }
 

@@ -33,6 +33,10 @@ public:
 
     void setCropStyle(std::int64_t style);
     void setHiddenCropControl(bool hidden);
+    // Each group shows only while the crop button is on, and then as the flag says. The ratio fields show
+    // with the style group, for a fixed ratio.
+    void setHiddenCropStyleAndRatioValue(bool hidden);
+    void setHiddenRotateControl(bool hidden);
     bool isChangedRatioValue() const;
     void invalidateRatioTimer();
 
@@ -61,7 +65,7 @@ private:
     void addZoomControls(QBoxLayout& row);
     void addCropControls(QBoxLayout& row);
     void addRotationControls(QBoxLayout& row);
-    void updateCropGroups();
+    void updateCropRow();
     void wrapIfNarrow();
 
     QLNToolbarViewDelegate* m_delegate = nullptr;
@@ -71,6 +75,8 @@ private:
     QWidget* m_viewControls = nullptr;
     // What shows only in the crop modes. In a narrow window it moves to a second row.
     QWidget* m_cropControls = nullptr;
+    QWidget* m_cropStyleGroup = nullptr;
+    QWidget* m_rotateGroup = nullptr;
 
     QAbstractButton* m_singlePageBtn = nullptr;
     QAbstractButton* m_splitRightAndLeftBtn = nullptr;
