@@ -60,8 +60,11 @@ void expectNoPartialPicture(const std::string& folder)
 }
 
 void expectSettingsOnlyWhereGiven(const std::string& folder, const std::set<std::string>& given,
+                                  const std::set<std::string>& converted,
                                   const std::set<std::string>& foreign)
 {
+    std::set<std::string> sources = given;
+    sources.insert(converted.begin(), converted.end());
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename();
         if (!name.ends_with(kSidecarExtension))
@@ -74,9 +77,10 @@ void expectSettingsOnlyWhereGiven(const std::string& folder, const std::set<std:
 
         const std::string picture = name.substr(0, name.size() - kSidecarExtension.size());
         const bool isMadeFromGiven = std::ranges::any_of(
-            given, [&](const std::string& source) { return firstStem(source) == firstStem(picture); });
+            sources, [&](const std::string& source) { return firstStem(source) == firstStem(picture); });
         EXPECT_TRUE(given.contains(picture) || (!foreign.contains(picture) && isMadeFromGiven))
-            << picture << " has settings that the user did not give it";
+            << picture << " has settings that the user did not give it:\n"
+            << readFile(entry.path());
     }
 }
 

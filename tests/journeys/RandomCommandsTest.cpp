@@ -68,9 +68,11 @@ TEST_P(RandomCommands, LeaveTheWindowAtRestAndEveryPictureWhole)
     expectOriginalsWhole(driver.croppedOver());
     expectNoPartialPicture(app.folder());
     expectNoUnfinishedWrite(app.folder());
-    expectSettingsOnlyWhereGiven(app.folder(), driver.givenSettings(), foreignFiles(driver));
+    expectSettingsOnlyWhereGiven(app.folder(), driver.givenSettings(), driver.converted(),
+                                 foreignFiles(driver));
     expectSettingsFilesWhole();
-    EXPECT_FALSE(fs::exists(app.path(RandomDriver::kSparedFile) + ".quillon"));
+    const std::string sparedSidecar = app.path(RandomDriver::kSparedFile) + ".quillon";
+    EXPECT_FALSE(fs::exists(sparedSidecar)) << readFile(sparedSidecar) << driver.recentSteps();
 
     // Whatever writes of its own failed, the next start comes to rest.
     app.launch();

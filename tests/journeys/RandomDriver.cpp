@@ -46,9 +46,7 @@ constexpr std::int64_t kErrors[] = {QDEV_ERROR_NO_CAMERA, QDEV_ERROR_IMAGE_REFUS
 const std::set kLeavingCommands = {None, hide, willTerminate, doMenuSelectFolder};
 const std::set kEditingCommands = {doMenuProfilePaste, doMenuUnDoSetting, doMenuReDoSetting, doMenuSetRating,
                                    doMenuChangeRating};
-// A conversion gives its new file the settings of the one converted.
-const std::set kGivingCommands = {doMenuProfilePaste, doMenuUnDoSetting, doMenuReDoSetting,
-                                  doMenuConvertImage};
+const std::set kGivingCommands = {doMenuProfilePaste, doMenuUnDoSetting, doMenuReDoSetting};
 
 void collectReachable(const MenuItem& menu, std::map<MenuCommand, std::vector<MenuItem*>>& items)
 {
@@ -226,7 +224,7 @@ void RandomDriver::answerPopup(QWidget& popup)
     const Qt::Key key = roll(2) ? Qt::Key_Down : mayEdit() && roll(2) ? Qt::Key_Return : Qt::Key_Escape;
     note("popup " + QKeySequence(key).toString().toStdString());
     if (key == Qt::Key_Return)
-        noteGivenSettings();
+        noteGivenSettings(m_givenSettings);
     QTest::keyClick(&popup, key);
 }
 
@@ -250,7 +248,9 @@ void RandomDriver::chooseMenuItem()
     MenuItem* item = pick(std::next(items.begin(), roll(static_cast<int>(items.size())))->second);
     note("choose " + item->objectName().toStdString());
     if (kGivingCommands.contains(item->command()))
-        noteGivenSettings();
+        noteGivenSettings(m_givenSettings);
+    else if (item->command() == doMenuConvertImage)
+        noteGivenSettings(m_converted);
     item->trigger();
 }
 
@@ -282,7 +282,7 @@ void RandomDriver::openSetting()
     table.scrollTo(value);
     note("open setting " + std::to_string(value.row()));
     if (value.row() >= kLeadingPopupRows)
-        noteGivenSettings();
+        noteGivenSettings(m_givenSettings);
     clickAt(*table.viewport(), table.visualRect(value).center());
 }
 
@@ -357,7 +357,7 @@ void RandomDriver::useProfilePane()
         return;
     const auto [widget, point] = pick(targets);
     note("click " + widget->objectName().toStdString() + " in the profiles");
-    noteGivenSettings();
+    noteGivenSettings(m_givenSettings);
     clickAt(*widget, point);
 }
 
@@ -390,12 +390,12 @@ bool RandomDriver::mayEdit() const
     return m_app.shown() != kSparedFile && std::ranges::count(m_app.selection(), kSparedFile) == 0;
 }
 
-void RandomDriver::noteGivenSettings()
+void RandomDriver::noteGivenSettings(std::set<std::string>& files)
 {
     if (const std::string shown = m_app.shown(); !shown.empty())
-        m_givenSettings.insert(shown);
+        files.insert(shown);
     for (const std::string& name : m_app.selection())
-        m_givenSettings.insert(name);
+        files.insert(name);
 }
 
 void RandomDriver::note(const std::string& step)

@@ -32,8 +32,11 @@ public:
     std::string recentSteps() const;
 
     // By name in the folder: the files that were shown or selected when the user chose, pasted or applied
-    // settings, those that the user converted, and crops saved under a name that the user typed.
+    // settings, and crops saved under a name that the user typed.
     const std::set<std::string>& givenSettings() const { return m_givenSettings; }
+    // Those that were selected for a conversion, which gives its new file settings and leaves the source
+    // alone.
+    const std::set<std::string>& converted() const { return m_converted; }
     // The pictures on which the user saved a crop.
     const std::set<std::string>& croppedOver() const { return m_croppedOver; }
     // The files that appeared without the user: they are nobody's copy.
@@ -57,7 +60,7 @@ private:
     void endFaults();
 
     bool mayEdit() const;
-    void noteGivenSettings();
+    void noteGivenSettings(std::set<std::string>& files);
     void note(const std::string& step);
     int roll(int sides) { return static_cast<int>(m_dice() % sides); }
     template <typename List>
@@ -73,6 +76,7 @@ private:
     std::set<std::string> m_failingCalls;
     std::optional<Platform::ScopedFileFault> m_writeFault;
     std::set<std::string> m_givenSettings;
+    std::set<std::string> m_converted;
     std::set<std::string> m_croppedOver;
     std::set<std::string> m_visitors;
     std::deque<std::string> m_recentSteps;
