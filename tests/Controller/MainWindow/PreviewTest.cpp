@@ -223,6 +223,27 @@ TEST_F(Preview, ASlowFileIsOnlySentUntilItsUpdateIsAskedFor)
     EXPECT_FALSE(app.area().btnUpdatePreview()->isVisible());
 }
 
+TEST_F(Preview, AnEditThatCannotBeSavedIsNamedAndTheFileIsShownAsItIsStored)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("B.KDW");
+    failCall("AttachProfile", QDEV_ERROR_WRITE);
+    app.chooseSetting(kStockmode, kMonochrome);
+    app.settle();
+    failCall("AttachProfile", 0);
+
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->alertMessageText()->text().toStdString(), app.path("B.KDW"));
+    alert()->btnOKErrorAlert()->click();
+    app.settle();
+    EXPECT_EQ(app.shown(), "B.KDW");
+    EXPECT_EQ(colorOf(), "green");
+    EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
+    EXPECT_TRUE(app.isEnabled("MENU_CONVERT"));
+    EXPECT_FALSE(hasSettings("B.KDW"));
+}
+
 TEST_F(Preview, AFileThatCannotBeSentIsNamedOnceAndTheOthersStillWork)
 {
     writeThreeRawFiles();

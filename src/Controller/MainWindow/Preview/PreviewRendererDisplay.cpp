@@ -9,6 +9,7 @@
 #include "Controller/MainWindow/Preview/ViewModeController.h"
 #include "Controller/MainWindow/SelectionQueries.h"
 #include "Controller/MainWindow/WindowContext.h"
+#include "QDEV.h"
 #include "QLN/Common/TraceLog.h"
 #include "QLN/ImageController.h"
 #include "QLN/QLNImageInfo.h"
@@ -126,8 +127,14 @@ void PreviewRenderer::reportFailure(const Target& target, std::int64_t result)
     if (PreviewLoader::isPreviewAllowed()) {
         window.thumbnailPainView->updateThumbnailItem(target.fileID);
         m_context.preview->clearPreviewImageAndRAWSettings();
-        m_context.preview->setSettingsControlsEnabled(false, false);
-        m_context.preview->noteInvalidFile(target.fileID);
+        if (result == QDEV_ERROR_WRITE) {
+            // Only the changed settings could not be written back. The clearing has dropped them, and the
+            // file is shown again as it is stored.
+            m_context.preview->execPreview();
+        } else {
+            m_context.preview->setSettingsControlsEnabled(false, false);
+            m_context.preview->noteInvalidFile(target.fileID);
+        }
     } else {
         window.rawSettingPainView->reloadData();
         window.previewPainView->getActivePreview()->btnUpdatePreview()->hide();
