@@ -112,12 +112,8 @@ bool SelectionQueries::isActiveImageSupportedCrop() const
         const Ref<QLNFileInfo> file = FileQueries::record(fileID);
         return file && file->m_fileType == ImageType::JPEG;
     };
-    const std::string fileID = firstSelectedFileID();
-    if (!isJpeg(fileID))
-        return false;
-    // The crop works in the active area, which may have been clicked while it shows another file.
-    const std::string shown = shownFileID();
-    return shown.empty() || shown == fileID || isJpeg(shown);
+    // The crop works in the active area, which may have been clicked while it shows another file, or none.
+    return isJpeg(firstSelectedFileID()) && isJpeg(shownFileID());
 }
 
 bool SelectionQueries::isShowEnableImage() const

@@ -233,4 +233,10 @@ TEST_F(Crop, IsOfferedOnlyWhereTheActiveAreaShowsAPicture)
     app.settle();
     EXPECT_EQ(app.shown(), "B.jpg");
     EXPECT_TRUE(isOffered());
+
+    split("MENU_SINGLE_SCREEN");
+    split("MENU_SPLIT_SIDE_BY_SIDE");
+    ASSERT_EQ(app.shown(1), "");
+    clickArea(1);
+    EXPECT_TRUE(waitUntil([&] { return !isOffered(); }));
 }
