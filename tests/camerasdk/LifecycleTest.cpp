@@ -143,6 +143,38 @@ TEST_F(Lifecycle, OpenRefusesWhatItCannotServe)
     EXPECT_EQ(m_bus.transport(Link::Usb).openSessions, 4);
 }
 
+TEST_F(Lifecycle, ACommandTimeoutHoldsForTheNextCameraOpenedAndNotForProperties)
+{
+    const std::shared_ptr<Camera> cameras[] = {m_bus.plug(), m_bus.plug()};
+    ASSERT_EQ(start(), 2);
+    const QCAM_HANDLE first = open(0);
+    ASSERT_EQ(QCAM_SetCmdTimeout(5000), QCAM_COMPLETE);
+    const QCAM_HANDLE second = open(1);
+    ASSERT_EQ(QCAM_SetCmdTimeout(1000), QCAM_COMPLETE) << "no camera is left to open";
+
+    std::vector<std::pair<Operation, std::uint32_t>> timeouts;
+    for (const auto& camera : cameras) {
+        camera->intercept([&](Request& request, const Camera::Serve& serve) {
+            if (request.operation == Operation::DeleteObject ||
+                (request.operation == Operation::GetProperty && request.parameter == 0x5005))
+                timeouts.emplace_back(request.operation, request.timeout);
+            return serve();
+        });
+    }
+    const auto timeoutsOf = [&](QCAM_HANDLE handle) {
+        timeouts.clear();
+        long mode = 0;
+        EXPECT_EQ(QCAM_ClearAllImage(handle), QCAM_COMPLETE);
+        EXPECT_EQ(QCAM_GetWBMode(handle, &mode), QCAM_COMPLETE);
+        return timeouts;
+    };
+    using testing::Pair;
+    EXPECT_THAT(timeoutsOf(first),
+                ElementsAre(Pair(Operation::DeleteObject, 15000), Pair(Operation::GetProperty, 15000)));
+    EXPECT_THAT(timeoutsOf(second),
+                ElementsAre(Pair(Operation::DeleteObject, 5000), Pair(Operation::GetProperty, 15000)));
+}
+
 TEST_F(Lifecycle, OpenTakesOverASessionThatWasLeftOpenAndThePicturesInIt)
 {
     const auto camera = m_bus.plug();

@@ -47,6 +47,7 @@ struct Request {
     std::span<std::uint8_t> answer; ///< The room for the answer; for a description, up to its list's address.
     std::span<std::uint8_t> list;   ///< The room for a description's values.
     std::uint32_t answered = 0;     ///< How many bytes the camera claims to have sent.
+    std::uint32_t timeout = 0;      ///< The milliseconds that the caller allows; the camera takes no notice.
 };
 
 } // namespace Simulator::Ptp

@@ -260,9 +260,9 @@ int ZEB_PTP_GetThumb(ZEB_SESSION session, uint32_t handle, uint8_t* buffer, uint
                     size);
 }
 
-int ZEB_PTP_DeleteObject(ZEB_SESSION session, uint32_t handle, uint32_t)
+int ZEB_PTP_DeleteObject(ZEB_SESSION session, uint32_t handle, uint32_t timeout)
 {
-    return transact(session, {Operation::DeleteObject, handle});
+    return transact(session, {.operation = Operation::DeleteObject, .parameter = handle, .timeout = timeout});
 }
 
 int ZEB_PTP_InitiateCapture(ZEB_SESSION session, uint32_t storageID, uint32_t, uint32_t)
@@ -293,11 +293,14 @@ int ZEB_PTP_GetDevicePropDesc_Str(ZEB_SESSION session, uint16_t code,
 }
 
 int ZEB_PTP_GetDevicePropValue(ZEB_SESSION session, uint16_t code, ZEB_PTP_DATA_TYPE type,
-                               GET_DEVICE_PROP_DATA buffer, uint32_t size, uint32_t)
+                               GET_DEVICE_PROP_DATA buffer, uint32_t size, uint32_t timeout)
 {
     const auto answer = room(buffer, type == ZEB_PTP_TYPE_STRING ? size : sizeof(int32_t));
-    return transact(session,
-                    {.operation = Operation::GetProperty, .parameter = code, .type = type, .answer = answer});
+    return transact(session, {.operation = Operation::GetProperty,
+                              .parameter = code,
+                              .type = type,
+                              .answer = answer,
+                              .timeout = timeout});
 }
 
 int ZEB_PTP_SetDevicePropValue(ZEB_SESSION session, uint16_t code, ZEB_PTP_DATA_TYPE type,
