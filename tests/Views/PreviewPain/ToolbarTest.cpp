@@ -70,6 +70,13 @@ TEST_F(Toolbar, ASeriesOfAngleChangesIsCommittedOnce)
     type("AngleValueTxt", "40");
     toolbar->setRotateValue(7);
     EXPECT_FALSE(toolbar->isAngleCommitPending());
+
+    // A movement that cancels a typed angle is not the first of a quiet time.
+    reports.clear();
+    type("AngleValueTxt", "40");
+    slideTo(2);
+    ASSERT_TRUE(waitUntil([&] { return !toolbar->isAngleCommitPending(); }));
+    EXPECT_THAT(reports, testing::ElementsAre("next", "done"));
 }
 
 TEST_F(Toolbar, OnlyAValidRatioReachesTheSettings)

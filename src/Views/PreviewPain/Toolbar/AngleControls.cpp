@@ -97,8 +97,10 @@ void AngleControls::cancelCommit()
 
 void AngleControls::didChangeAngleSlider(double angle)
 {
+    // A typed angle still waiting counts as pending too, though the movement drops it.
+    const bool isFirstMovement = !isCommitPending();
     setAngle(angle);
-    m_handlers.didMoveSlider(angle, !isCommitPending());
+    m_handlers.didMoveSlider(angle, isFirstMovement);
     completeSoon();
 }
 
