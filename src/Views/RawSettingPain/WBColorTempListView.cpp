@@ -131,9 +131,10 @@ void WBColorTempListView::doHoverEvent(int row)
 
 void WBColorTempListView::doClick()
 {
+    // A choice ends a waiting hover even when there is nothing to choose.
+    TimerClass::cancelTimer();
     const int row = selectedRow();
     if (row == -1)
         return;
-    TimerClass::cancelTimer();
     m_delegate.SetWBColorTempValue(m_temperatures[row], false);
 }

@@ -300,6 +300,24 @@ TEST(ColorTemperatureList, ReportsWhereTheSelectionRestsAndWhatIsChosen)
     EXPECT_THAT(reports.all, testing::ElementsAre(std::pair(5000, true), std::pair(3000, false)));
 }
 
+TEST(ColorTemperatureList, ReturnWithNothingSelectedStillDropsAWaitingHover)
+{
+    ListReports reports;
+    WBColorTempListView list({3000, 4000}, reports);
+    list.show();
+    QTest::keyClick(&list, Qt::Key_Down);
+    ASSERT_EQ(list.currentRow(), 0);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&list, &leave);
+    ASSERT_TRUE(list.selectedItems().isEmpty());
+    QTest::keyClick(&list, Qt::Key_Return);
+
+    bool isOver = false;
+    Platform::postToMainAfter(600ms, [&] { isOver = true; });
+    ASSERT_TRUE(waitUntil([&] { return isOver; }));
+    EXPECT_TRUE(reports.all.empty());
+}
+
 TEST(ColorTemperatureList, GrowsWithTheScreenFrom33Temperatures)
 {
     EXPECT_EQ(WBColorTempListView::sizeFor(32, 900), QSize(120, 225));
