@@ -7,6 +7,7 @@ constexpr long kCapStockmode = 0x2183;
 constexpr long kSetStockmode = 0x2121;
 constexpr long kGetStockmode = 0x2122;
 constexpr std::uint16_t kStockmode = 0xD001;
+constexpr std::uint16_t kCameraMode = 0xD16E;
 
 class Modules : public CamlinkTest {
 protected:
@@ -20,11 +21,11 @@ protected:
 
     std::string tablePath() const { return m_folder / "QCAM.DAT"; }
 
-    /// The name of the module that a camera of this model gets, or nothing.
-    std::string moduleFor(const std::string& model)
+    /// The name of the module that a camera of this model and mode gets, or nothing.
+    std::string moduleFor(const std::string& model, std::int32_t cameraMode = 1)
     {
         m_bus.clear();
-        m_bus.plug({.model = model});
+        m_bus.plug({.model = model})->setValue(kCameraMode, cameraMode);
         start();
         QCAM_HANDLE handle = nullptr;
         long mode = 0;
@@ -71,6 +72,15 @@ TEST_F(Modules, AReadableTableHidesTheBuiltInNames)
     }
     writeTable("'MAV 20K' Mapped Other " + std::string(256, 'x'));
     EXPECT_EQ(moduleFor("MAV 20K"), "MAV20K");
+}
+
+TEST_F(Modules, WithATableAnUnknownModelGetsTheModuleForItsKindOfCamera)
+{
+    for (const char* name : {"Plain", "Streaming"})
+        installModule(name);
+    writeTable("TetherV Plain Webcam Streaming");
+    EXPECT_EQ(moduleFor("Unknown"), "Plain");
+    EXPECT_EQ(moduleFor("Unknown", 0x09), "Streaming");
 }
 
 TEST_F(Modules, NoNameLeadsOutOfTheFolder)
