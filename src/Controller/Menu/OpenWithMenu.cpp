@@ -1,6 +1,7 @@
 #include "Controller/Menu/OpenWithMenu.h"
 
 #include "Platform/Gui/FileNames.h"
+#include "Platform/Strings.h"
 
 #include <QMenu>
 
@@ -16,6 +17,13 @@ void fillOpenWithMenu(QMenu& menu, const std::vector<OpenWithItem>& items,
     };
 
     menu.clear();
+    // An empty submenu would open as a blank strip; say instead that nothing here can be chosen.
+    if (items.empty()) {
+        menu.addAction(Platform::plainMenuTitle(
+                           Platform::toQString(Platform::localizedString("MENU_OPEN_FILES_NONE"))))
+            ->setEnabled(false);
+        return;
+    }
     if (const auto first = std::ranges::find_if(items, &OpenWithItem::isDefault); first != items.end()) {
         add(*first);
         menu.addSeparator();

@@ -13,7 +13,8 @@ struct OpenWithItem {
     bool isDefault = false;
 };
 
-// Replaces the menu's items: the default application first and set apart, then the others in their order.
+// Replaces the menu's items: the default application first and set apart, then the others in their order;
+// without any, one disabled item that says so.
 // Main thread.
 void fillOpenWithMenu(QMenu& menu, const std::vector<OpenWithItem>& items,
                       const std::function<void(const Platform::Application&)>& selectApplication);

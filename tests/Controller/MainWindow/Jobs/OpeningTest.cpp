@@ -4,6 +4,7 @@
 #include "Controller/MainWindow/Jobs/OpenWith.h"
 #include "Controller/MainWindow/SelectionQueries.h"
 #include "Platform/Folders.h"
+#include "Platform/Strings.h"
 #include "QLN/FolderHistory.h"
 
 #include <QMenu>
@@ -113,4 +114,32 @@ TEST_F(Opening, AnotherApplicationGetsEachPathAsItIs)
     });
     ASSERT_EQ(app.workspace.launches.size(), 1U);
     EXPECT_THAT(app.workspace.launches[0].second, ElementsAre(app.path(name)));
+}
+
+TEST_F(Opening, WithoutAnyOtherApplicationTheMenusSaySoInADisabledItem)
+{
+    app.workspace.applications[".KDW"] = {application(Platform::applicationIdentifier())};
+    writeKdw(app.path("A.KDW"));
+    app.launch();
+    app.click("A.KDW");
+
+    const auto saysNone = [](QMenu& submenu) {
+        ASSERT_TRUE(waitUntil([&] { return !submenu.isEmpty(); }));
+        ASSERT_EQ(submenu.actions().size(), 1);
+        EXPECT_FALSE(submenu.actions().front()->isEnabled());
+        EXPECT_EQ(submenu.actions().front()->text().toStdString(),
+                  Platform::localizedString("MENU_OPEN_FILES_NONE"));
+    };
+    QAction& openWith = app.menuItem("MENU_OPEN_FILES");
+    auto* fileMenu = qobject_cast<QMenu*>(openWith.associatedObjects().value(0));
+    ASSERT_NE(fileMenu, nullptr);
+    Q_EMIT fileMenu->aboutToShow();
+    EXPECT_TRUE(openWith.isEnabled());
+    saysNone(*openWith.menu());
+
+    withPreviewMenu([&](auto& items) {
+        const auto withSubmenu =
+            std::ranges::find_if(items, [](const auto& item) { return item.second->menu() != nullptr; });
+        saysNone(*withSubmenu->second->menu());
+    });
 }
