@@ -115,7 +115,10 @@ void AppDelegate::doMenuShowPreferenceWindow()
 
 void AppDelegate::closePreferenceWindow(bool)
 {
-    m_prefWindowController.reset();
+    // The window asks for its end from its own button and inside its own modal loop, so it goes once both are
+    // over.
+    if (m_prefWindowController)
+        m_prefWindowController.release()->deleteLater();
     m_mainMenu->setPreferenceWindowOpen(false);
 }
 
