@@ -114,6 +114,8 @@ private:
     void delegatePreviewViewContentViewContextMenu(QPoint screenPosition) override;
     void delegatePreviewViewContentViewLayout(Plane::Size size) override;
     void delegatePreviewViewContentViewPaint(QPainter& painter) override;
+    void delegatePreviewViewContentSetMouseCursor(Plane::Point position) override;
+    bool delegatePreviewViewContentContainsImageArea(Plane::Point documentPoint) const override;
 
     void display(const Ref<QLNImageInfo>& image, const std::string& fileID, Form form);
     void showDecodeError();

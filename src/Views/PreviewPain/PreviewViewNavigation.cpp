@@ -62,6 +62,7 @@ void PreviewView::didChangeGeometry()
 {
     m_contentView->scrollView().reflectCanvas();
     m_contentView->update();
+    m_contentView->updateTrackingAreas();
     m_picture->requestPixels();
     if (std::exchange(m_reportedScrollOrigin, m_canvas->scrollOrigin()) != m_canvas->scrollOrigin())
         m_delegate.delegatePreviewViewScrolled(*this);
@@ -71,7 +72,7 @@ void PreviewView::fireMouseMoveEvent()
 {
     QPointF pixel(-1, -1);
     const std::optional<Point> pointer = m_contentView->pointer();
-    if (pointer && m_canvas->placement().contains(m_canvas->toDocument(*pointer))) {
+    if (pointer && delegatePreviewViewContentContainsImageArea(m_canvas->toDocument(*pointer))) {
         const Point onImage =
             m_canvas->placement().toUnturned(m_canvas->toDocument(*pointer)) / m_canvas->scale();
         pixel = {onImage.x, onImage.y};
@@ -129,6 +130,18 @@ void PreviewView::delegatePreviewViewContentViewLayout(Plane::Size size)
     m_canvas->setViewportSize(size);
     m_overlays->layOut();
     didChangeGeometry();
+}
+
+void PreviewView::delegatePreviewViewContentSetMouseCursor(Point)
+{
+    // The crop tool reads the pointer where the widget keeps it.
+    if (m_cropTool)
+        m_cropTool->setCropCursor();
+}
+
+bool PreviewView::delegatePreviewViewContentContainsImageArea(Point documentPoint) const
+{
+    return m_canvas->placement().contains(documentPoint);
 }
 
 void PreviewView::delegatePreviewViewContentViewPaint(QPainter& painter)

@@ -1,5 +1,6 @@
 #include "PreviewRig.h"
 
+#include "Views/PreviewPain/Area/PreviewViewContentView.h"
 #include "Views/PreviewPain/Crop/CropTooltips.h"
 #include "Views/PreviewPain/PreviewSettings.h"
 
@@ -197,6 +198,24 @@ TEST_F(Crop, ChangesOfTheViewLeaveTheCropAlone)
     doubleClick(frameOnScreen().center());
     EXPECT_EQ(area().currentScaleValue(), kZoomFit);
     EXPECT_TRUE(isNear(area().getCropArea(), turned));
+}
+
+TEST_F(Crop, TheCursorFollowsThePictureThatMovesUnderARestingPointer)
+{
+    beginCrop();
+    drawFrame();
+    const QRectF frame = frameOnScreen();
+    const QPointF onRightEdge(frame.right(), frame.center().y());
+    hover(onRightEdge);
+    EXPECT_EQ(area().contentView().cropCursorType(), CropCursorType::RightEdge);
+
+    // No mouse move follows the zoom, nor the smaller window.
+    onViewScale(1);
+    EXPECT_NE(area().contentView().cropCursorType(), CropCursorType::RightEdge);
+    onViewScale(kZoomFit);
+    EXPECT_EQ(area().contentView().cropCursorType(), CropCursorType::RightEdge);
+    pane->resize(pane->width() / 2, pane->height());
+    EXPECT_NE(area().contentView().cropCursorType(), CropCursorType::RightEdge);
 }
 
 TEST_F(Crop, ACommitWhileZoomedKeepsTheFrameOnItsPlace)

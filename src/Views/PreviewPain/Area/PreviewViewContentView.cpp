@@ -76,6 +76,14 @@ void PreviewViewContentView::resizeEvent(QResizeEvent*)
 {
     m_delegate.delegatePreviewViewContentViewLayout(
         {static_cast<double>(width()), static_cast<double>(height())});
+    updateTrackingAreas();
+}
+
+void PreviewViewContentView::updateTrackingAreas()
+{
+    if (m_pointer && isCropMode(m_actionMode))
+        m_delegate.delegatePreviewViewContentSetMouseCursor(*m_pointer);
+    updateCursor();
 }
 
 void PreviewViewContentView::mousePressEvent(QMouseEvent* event)
@@ -159,7 +167,8 @@ void PreviewViewContentView::mouseDown(const QMouseEvent& event, int clickCount)
 
 bool PreviewViewContentView::isPointerOnImage() const
 {
-    return m_pointer && m_canvas.placement().contains(m_canvas.toDocument(*m_pointer));
+    return m_pointer &&
+           m_delegate.delegatePreviewViewContentContainsImageArea(m_canvas.toDocument(*m_pointer));
 }
 
 QCursor PreviewViewContentView::namedCursor(std::string_view name, QPoint hotSpot)

@@ -30,6 +30,8 @@ public:
     // Where the last mouse event was, from the bottom left; none once the pointer has left.
     std::optional<Plane::Point> pointer() const { return m_pointer; }
     CustomScrollView& scrollView() { return m_scrollView; }
+    // The picture's place in the widget changed: the cursor follows it without a mouse move.
+    void updateTrackingAreas();
 
 private:
     void paintEvent(QPaintEvent* event) override;

@@ -20,4 +20,8 @@ public:
     virtual void delegatePreviewViewContentViewContextMenu(QPoint screenPosition) = 0;
     virtual void delegatePreviewViewContentViewLayout(Plane::Size size) = 0;
     virtual void delegatePreviewViewContentViewPaint(QPainter& painter) = 0;
+    // The picture moved under a resting pointer in a crop mode: the area chooses the crop cursor for it.
+    virtual void delegatePreviewViewContentSetMouseCursor(Plane::Point position) = 0;
+    // Whether the point, in the document's coordinates, lies on the turned picture.
+    virtual bool delegatePreviewViewContentContainsImageArea(Plane::Point documentPoint) const = 0;
 };
