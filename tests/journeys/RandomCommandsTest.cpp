@@ -72,7 +72,8 @@ TEST_P(RandomCommands, LeaveTheWindowAtRestAndEveryPictureWhole)
                                  foreignFiles(driver));
     expectSettingsFilesWhole();
     const std::string sparedSidecar = app.path(RandomDriver::kSparedFile) + ".quillon";
-    EXPECT_FALSE(fs::exists(sparedSidecar)) << readFile(sparedSidecar) << driver.recentSteps();
+    EXPECT_FALSE(fs::exists(sparedSidecar)) << readFile(sparedSidecar) << "It appeared after:\n"
+                                            << driver.stepsBeforeSparedSidecar();
 
     // Whatever writes of its own failed, the next start comes to rest.
     app.launch();

@@ -401,9 +401,17 @@ void RandomDriver::noteGivenSettings(std::set<std::string>& files)
 void RandomDriver::note(const std::string& step)
 {
     const int status = static_cast<int>(AppShell::shared().getProcessingStatus());
-    m_recentSteps.push_back("status " + std::to_string(status) + ", showing " + m_app.shown() + ": " + step);
+    std::string selection;
+    for (const std::string& name : m_app.selection())
+        selection += " " + name;
+    m_recentSteps.push_back("status " + std::to_string(status) + ", showing " + m_app.shown() + ", selected" +
+                            selection + ": " + step);
     if (m_recentSteps.size() > kRememberedSteps)
         m_recentSteps.pop_front();
+    std::error_code absent;
+    if (m_stepsBeforeSparedSidecar.empty() &&
+        std::filesystem::exists(m_app.path(std::string(kSparedFile) + ".quillon"), absent))
+        m_stepsBeforeSparedSidecar = recentSteps();
 }
 
 } // namespace Testing

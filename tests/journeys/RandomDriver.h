@@ -30,6 +30,8 @@ public:
 
     // The last steps, for the message of a failure.
     std::string recentSteps() const;
+    // The steps before the spared file first had a sidecar, if it had one.
+    const std::string& stepsBeforeSparedSidecar() const { return m_stepsBeforeSparedSidecar; }
 
     // By name in the folder: the files that were shown or selected when the user chose, pasted or applied
     // settings, and crops saved under a name that the user typed.
@@ -80,6 +82,7 @@ private:
     std::set<std::string> m_croppedOver;
     std::set<std::string> m_visitors;
     std::deque<std::string> m_recentSteps;
+    std::string m_stepsBeforeSparedSidecar;
 };
 
 } // namespace Testing
