@@ -128,6 +128,10 @@ void ProfileCommands::didSave(std::int64_t result)
         NoticeAlert alert("ERROR_TITLE_MSG", "ERROR_ALERT_MESSAGE_ERROR_PROFILE_SAVE_FAILED",
                           NoticeAlert::Width::Wide);
         runDialog(alert);
+    } else if (!isCameraConnected()) {
+        // The settings come from the camera; without one, the library's refusal has no text of its own.
+        NoticeAlert alert("ERROR_TITLE_MSG", "ERROR_ALERT_MESSAGE_ERROR_NO_CAMERA", NoticeAlert::Width::Wide);
+        runDialog(alert);
     } else {
         m_delegate.delegateRawProfileQDEVError(result);
     }

@@ -105,6 +105,22 @@ TEST_F(Profiles, FailuresToSaveAreReported)
     EXPECT_EQ(status(), ProcessingStatus::Idle);
 }
 
+TEST_F(Profiles, SavingWithoutACameraSaysWhyNothingWasSaved)
+{
+    unplug();
+    failCall("RegisterProfile", QDEV_ERROR_NO_SETTINGS); // what the library answers once the camera is gone
+    QString said;
+    const WhenShown<QLNAlertWindowController> alertShown([&](auto& alert) {
+        said = alert.alertMessageText()->text();
+        press(alert, "btnOKConfirm");
+    });
+    saveAsProposed();
+    EXPECT_EQ(alertShown.count(), 1);
+    EXPECT_EQ(said, Platform::text("ERROR_ALERT_MESSAGE_ERROR_NO_CAMERA"));
+    EXPECT_THAT(requests, testing::IsEmpty());
+    EXPECT_EQ(status(), ProcessingStatus::Idle);
+}
+
 TEST_F(Profiles, AreAppliedBehindAnUndoPointAndShootingConditionsTakeThemOff)
 {
     addProfiles({"A", "B"});
