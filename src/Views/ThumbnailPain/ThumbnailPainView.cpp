@@ -10,7 +10,6 @@
 #include "Views/ThumbnailPain/Strip/StripEntries.h"
 #include "Views/ThumbnailPain/ThumbnailProcessingView.h"
 #include "Views/ThumbnailPain/ThumbnailRecords.h"
-#include "Views/ThumbnailPain/Tools/CountersToolTip.h"
 #include "Views/ThumbnailPain/Tools/SortAndFilteringCategoryView.h"
 #include "Views/ThumbnailPain/Tools/ThumbnailNumbercategoryView.h"
 
@@ -43,9 +42,7 @@ ThumbnailPainView::ThumbnailPainView(QWidget* parent)
     m_progress->hide();
     m_thumbnailScrollView->setDelegate(m_selection.get());
     m_column->setFilteringButtonState(ThumbnailRecords::currentFilter());
-    m_column->categoryNumberView()->setToolTipSource([this] {
-        return countersToolTip(m_entries->fileIDs(), m_selection->list, ThumbnailRecords::currentFilter());
-    });
+    m_column->categoryNumberView()->setDelegate(this);
 
     m_liveResizeTimer->setObjectName("liveResizeTimer");
     m_liveResizeTimer->setSingleShot(true);

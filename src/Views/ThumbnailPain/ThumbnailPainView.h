@@ -4,6 +4,7 @@
 #include "QLN/FileListOrder.h"
 #include "Views/ThumbnailPain/ThumbnailPainViewDelegate.h"
 #include "Views/ThumbnailPain/ThumbnailSelectedList.h"
+#include "Views/ThumbnailPain/Tools/ThumbnailNumbercategoryView.h"
 
 #include <QWidget>
 
@@ -28,7 +29,7 @@ class ThumbnailToolDocView;
 // The thumbnail pane: the strip of the folder's files with their selection, the column of counters and
 // tools beside it, and the folder path or the load progress below. The first selected file is the active
 // one. It needs an initialised core. Main thread, unless noted.
-class ThumbnailPainView : public QWidget {
+class ThumbnailPainView : public QWidget, public ThumbnailNumbercategoryViewDelegate {
 public:
     explicit ThumbnailPainView(QWidget* parent = nullptr);
     ~ThumbnailPainView() override;
@@ -101,6 +102,7 @@ public:
     void setSortButtonState(SortOrder order);
     void setFilteringButtonState(std::uint32_t filter);
     void setRatingFilterButtonState(std::uint32_t filter);
+    void delegateThumbnailNumbercategoryViewUpdateTooltip(ThumbnailNumbercategoryView& view) override;
     void pushToolDocButton(QWidget* sender);
     void closeDocMenu();
     void centerToolsButton();

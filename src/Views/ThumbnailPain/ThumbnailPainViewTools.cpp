@@ -1,5 +1,9 @@
 #include "Views/ThumbnailPain/ThumbnailPainView.h"
 
+#include "Views/ThumbnailPain/Selection/ThumbnailSelection.h"
+#include "Views/ThumbnailPain/Strip/StripEntries.h"
+#include "Views/ThumbnailPain/ThumbnailRecords.h"
+#include "Views/ThumbnailPain/Tools/CountersToolTip.h"
 #include "Views/ThumbnailPain/Tools/SortAndFilteringCategoryView.h"
 #include "Views/ThumbnailPain/Tools/ThumbnailToolButtons.h"
 
@@ -16,6 +20,12 @@ void ThumbnailPainView::setFilteringButtonState(std::uint32_t filter)
 void ThumbnailPainView::setRatingFilterButtonState(std::uint32_t filter)
 {
     m_column->setRatingFilterButtonState(filter);
+}
+
+void ThumbnailPainView::delegateThumbnailNumbercategoryViewUpdateTooltip(ThumbnailNumbercategoryView& view)
+{
+    view.setToolTip(
+        countersToolTip(m_entries->fileIDs(), m_selection->list, ThumbnailRecords::currentFilter()));
 }
 
 void ThumbnailPainView::pushToolDocButton(QWidget* sender)

@@ -9,12 +9,14 @@ CropKeyMonitor::CropKeyMonitor(const QWidget& view, Handlers handlers)
 {
 }
 
-void CropKeyMonitor::setEnabled(bool enabled)
+void CropKeyMonitor::addEventMonitor()
 {
-    if (enabled)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
+    qApp->installEventFilter(this);
+}
+
+void CropKeyMonitor::removeEventMonitor()
+{
+    qApp->removeEventFilter(this);
 }
 
 bool CropKeyMonitor::eventFilter(QObject* receiver, QEvent* event)

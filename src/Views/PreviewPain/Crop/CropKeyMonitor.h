@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// While it is enabled, sees Return and Escape wherever the focus is in the view's window. Keys of other
+// While it is installed, sees Return and Escape wherever the focus is in the view's window. Keys of other
 // windows, and all keys while a dialog or a menu is open, pass unseen. Main thread.
 class CropKeyMonitor : public QObject {
 public:
@@ -19,7 +19,9 @@ public:
 
     CropKeyMonitor(const QWidget& view, Handlers handlers);
 
-    void setEnabled(bool enabled);
+    // Installing it again leaves one in place.
+    void addEventMonitor();
+    void removeEventMonitor();
 
 private:
     bool eventFilter(QObject* receiver, QEvent* event) override;

@@ -80,12 +80,12 @@ void CropTool::enterCrop()
     m_canvas.beginCrop();
     resetFrame();
     updateRotAngle();
-    m_keyMonitor.setEnabled(true);
+    m_keyMonitor.addEventMonitor();
 }
 
 void CropTool::leaveCrop()
 {
-    m_keyMonitor.setEnabled(false);
+    m_keyMonitor.removeEventMonitor();
     endDrag();
     m_state = {};
     m_look = {};

@@ -68,6 +68,6 @@ void ThumbnailNumbercategoryView::showTotal(int count)
 
 void ThumbnailNumbercategoryView::enterEvent(QEnterEvent*)
 {
-    if (m_toolTipSource)
-        setToolTip(m_toolTipSource());
+    if (m_delegate)
+        m_delegate->delegateThumbnailNumbercategoryViewUpdateTooltip(*this);
 }

@@ -5,6 +5,15 @@
 #include <QWidget>
 
 class QLabel;
+class ThumbnailNumbercategoryView;
+
+class ThumbnailNumbercategoryViewDelegate {
+public:
+    virtual ~ThumbnailNumbercategoryViewDelegate() = default;
+    // The pointer entered the counters: the delegate gives them their tooltip. Counting the files is too slow
+    // to do at every change.
+    virtual void delegateThumbnailNumbercategoryViewUpdateTooltip(ThumbnailNumbercategoryView& view) = 0;
+};
 
 // The number of selected files over the number of all, written like a fraction. Main thread, except for
 // the two numbers' setters.
@@ -15,8 +24,7 @@ public:
     void setSelectedNum(int count);
     void setTotalNum(int count);
 
-    // Asked when the pointer enters: counting the files is too slow to do at every change.
-    void setToolTipSource(std::function<QString()> source) { m_toolTipSource = std::move(source); }
+    void setDelegate(ThumbnailNumbercategoryViewDelegate* delegate) { m_delegate = delegate; }
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -28,6 +36,6 @@ private:
     QLabel* m_lblSelectedNum;
     QWidget* m_separator;
     QLabel* m_lblTotalNum;
-    std::function<QString()> m_toolTipSource;
+    ThumbnailNumbercategoryViewDelegate* m_delegate = nullptr;
     Platform::Lifetime m_lifetime;
 };
