@@ -35,7 +35,8 @@ constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
   samples FOLDER [--size PIXELS]
                         Draw sample pictures into the folder, and list them.
 
-The camera's state lies in $QUILLON_SIMULATOR_DIR, or else under $XDG_STATE_HOME.
+The camera's state lies in $QUILLON_SIMULATOR_DIR, or else in quillon-simulator under $XDG_STATE_HOME
+(~/.local/state when that is unset).
 )";
 
 struct UsageError : std::runtime_error {
