@@ -103,8 +103,13 @@ void ThumbnailPainView::layOut()
     m_thumbnailScrollView->setFrame({kColumnWidth, 0, stripWidth, footTop});
     m_viewSelectedPath->setGeometry(kColumnWidth, footTop, stripWidth, kFootHeight);
     m_progress->setGeometry(0, footTop, width(), kFootHeight);
-    adjustItemSizeForScrollerStyle();
+    onResizeCollectionItem(size());
     centerToolsButton();
+}
+
+void ThumbnailPainView::onResizeCollectionItem(QSize)
+{
+    adjustItemSizeForScrollerStyle();
 }
 
 void ThumbnailPainView::adjustItemSizeForScrollerStyle()

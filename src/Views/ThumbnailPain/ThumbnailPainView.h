@@ -164,6 +164,8 @@ protected:
 private:
     void layOut();
     void viewWillStartLiveResize();
+    // The cells follow the pane's height; the size is passed for form's sake and not used.
+    void onResizeCollectionItem(QSize size);
     void adjustItemSizeForScrollerStyle();
     void replaceEntries(std::vector<std::string> fileIDs);
     std::shared_ptr<const StripEntries> shareEntries() const;
