@@ -9,6 +9,7 @@
 #include "Views/ThumbnailPain/Path/ThumbnailSelectedPathView.h"
 #include "Views/ThumbnailPain/ThumbnailProcessingView.h"
 #include "Views/ThumbnailPain/ThumbnailSplitView.h"
+#include "Views/ThumbnailPain/Tools/ThumbnailNumbercategoryView.h"
 #include "Views/ThumbnailPain/Tools/ThumbnailToolDocView.h"
 
 #include <QAbstractButton>
@@ -63,6 +64,27 @@ TEST_F(ThumbnailPane, ButtonsShowTheOrderAndTheFilter)
                             .starts_with("STAR_" + std::to_string(stars)));
         }
     }
+}
+
+TEST(ThumbnailCounters, TheBarUnderTheSelectionWidensWithTheDigitsOfTheTotal)
+{
+    constexpr int kWidth = 40;
+    ThumbnailNumbercategoryView counters(kWidth, nullptr);
+    const auto& separator = child<QWidget>(counters, "separator");
+    const struct {
+        int total;
+        const char* shown;
+        double share;
+    } cases[] = {
+        {7, "7", 0.3}, {42, "42", 0.4}, {512, "512", 0.6}, {1234, "1234", 0.75}, {12345, "9999", 0.75}};
+    for (const auto& [total, shown, share] : cases) {
+        counters.setTotalNum(total);
+        EXPECT_EQ(child<QLabel>(counters, "lblTotalNum").text(), shown);
+        EXPECT_EQ(separator.width(), qRound(kWidth * share)) << total;
+        EXPECT_EQ(separator.geometry().center().x(), counters.rect().center().x()) << total;
+    }
+    counters.setSelectedNum(10000);
+    EXPECT_EQ(child<QLabel>(counters, "lblSelectedNum").text(), "9999");
 }
 
 TEST_F(ThumbnailPane, TheCountersToolTipListsTheRatingsThatPassTheFilter)

@@ -54,16 +54,29 @@ void PreviewOverlays::showFile(const QLNFileInfo* record)
 {
     const std::int64_t kind =
         record && record->IsKdw() ? record->m_objectInfo.multiShotKind : std::int64_t{QDEV_MULTISHOT_SINGLE};
-    m_txtFileName->setText(record ? Platform::toQString(record->m_fileName) : QString());
-    m_multiRawIconImage->setPicture(kind == QDEV_MULTISHOT_SINGLE ? "" : "NAME_MULTIRAW");
+    setFileNameTextWithShadow(record ? Platform::toQString(record->m_fileName) : QString(),
+                              kind != QDEV_MULTISHOT_SINGLE);
     m_lblPixelShiftFrameCount->clear();
-    if (kind == QDEV_MULTISHOT_PIXEL_SHIFT) {
-        m_lblPixelShiftFrameCount->setText(QStringLiteral("[%1/%2]")
-                                               .arg(record->m_objectInfo.frameNumber)
-                                               .arg(record->m_objectInfo.frameTotal));
-    }
+    if (kind == QDEV_MULTISHOT_PIXEL_SHIFT)
+        setPixelShiftFrameCount(record->m_objectInfo.frameNumber, record->m_objectInfo.frameTotal);
     setRating(record ? record->m_rating.load() : 0);
     layOut();
+}
+
+void PreviewOverlays::setFileNameTextWithShadow(const QString& name, bool isMultiRaw)
+{
+    m_txtFileName->setText(name);
+    m_multiRawIconImage->setPicture(isMultiRaw ? "NAME_MULTIRAW" : "");
+}
+
+void PreviewOverlays::setPixelShiftFrameCount(std::int64_t frame, std::int64_t total)
+{
+    m_lblPixelShiftFrameCount->setText(QStringLiteral("[%1/%2]").arg(frame).arg(total));
+}
+
+void PreviewOverlays::centerActiveBar()
+{
+    m_activeBar->move((m_view.width() - m_activeBar->width()) / 2, 0);
 }
 
 void PreviewOverlays::setInformationHidden(bool hidden)
@@ -127,7 +140,7 @@ void PreviewOverlays::layOut()
     m_txtFileName->setGeometry(textStart, kTopMargin, textEnd - textStart, kLineHeight);
     m_lblPixelShiftFrameCount->setGeometry(m_txtFileName->geometry().translated(0, kLineHeight));
 
-    centerAt(m_activeBar, 0);
+    centerActiveBar();
     centerAt(m_imgError, (bounds.height() - m_imgError->height()) / 2);
     centerAt(m_indicatorView, (bounds.height() - m_indicatorView->height()) / 2);
     centerAt(m_btnUpdatePreview, bounds.height() - kButtonElevation - m_btnUpdatePreview->height());

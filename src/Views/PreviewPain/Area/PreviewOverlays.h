@@ -9,6 +9,7 @@ class PictureOverlay;
 class QAbstractButton;
 class QLabel;
 class QLNFileInfo;
+class QString;
 class QWidget;
 class RatingBackgroundView;
 
@@ -19,6 +20,9 @@ public:
 
     // The name, the multi-shot marks and the stars of that file; null for none.
     void showFile(const QLNFileInfo* record);
+    // The shadow is the label's. A multi-shot file has its mark before the name.
+    void setFileNameTextWithShadow(const QString& name, bool isMultiRaw);
+    void setPixelShiftFrameCount(std::int64_t frame, std::int64_t total);
     void setInformationHidden(bool hidden);
     void setErrorVisible(bool visible);
     void setRating(std::int64_t rating);
@@ -31,6 +35,7 @@ public:
     QWidget* indicatorView() const { return m_indicatorView; }
     QAbstractButton* btnUpdatePreview() const { return m_btnUpdatePreview; }
 
+    void centerActiveBar();
     void layOut();
 
 private:

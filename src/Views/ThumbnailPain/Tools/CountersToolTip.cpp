@@ -27,6 +27,13 @@ bool isMatchRateCondition(std::uint32_t filter, int rating)
     }
 }
 
+// Only the ratings that the filter lets through are listed.
+QString appendRatingInformation(const QString& text, int rate, int num, const std::string& formatKey,
+                                std::uint32_t filter)
+{
+    return isMatchRateCondition(filter, rate) ? text + Platform::text(formatKey, {num}) : text;
+}
+
 } // namespace
 
 QString countersToolTip(const std::vector<std::string>& fileIDs, const ThumbnailSelectedList& selection,
@@ -50,9 +57,8 @@ QString countersToolTip(const std::vector<std::string>& fileIDs, const Thumbnail
     QString text = Platform::text("ToolTip_Format_ThumbItems",
                                   {selection.count(), kdwSelected, fileIDs.size(), kdwTotal});
     for (int rating = kMaxRating; rating >= 0; --rating) {
-        if (isMatchRateCondition(filter, rating))
-            text += Platform::text("ToolTip_Format_ThumbItemsRate" + std::to_string(rating),
-                                   {filesByRating.at(rating)});
+        text = appendRatingInformation(text, rating, filesByRating.at(rating),
+                                       "ToolTip_Format_ThumbItemsRate" + std::to_string(rating), filter);
     }
     return text;
 }
