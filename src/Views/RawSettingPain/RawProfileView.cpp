@@ -68,8 +68,7 @@ void RawProfileView::connectControls()
 {
     connect(m_reflectPhotographingConditionsBtn, &QPushButton::clicked, this,
             [this] { onPushPhotographingCondition(); });
-    connect(m_customSettingsCopyBtn, &QPushButton::clicked, this,
-            [this] { m_delegate.delegateRawProfileCopyToCustomSettings(std::nullopt, std::nullopt); });
+    connect(m_customSettingsCopyBtn, &QPushButton::clicked, this, [this] { onPushCustomSettingsCopy(); });
 
     const auto connectSection = [this](QAbstractButton* button,
                                        Setting<int32_t> PreferenceLayout::*openState) {
@@ -86,7 +85,7 @@ void RawProfileView::connectControls()
         connect(table, &QTableWidget::cellClicked, this,
                 [this, table](int row) { didSelectRow(table, row); });
         connect(table, &QWidget::customContextMenuRequested, this,
-                [this, table](QPoint point) { showContextMenu(table, point); });
+                [this, table](QPoint point) { menuForEvent(table, point); });
         table->installEventFilter(this);
     }
 }
@@ -160,7 +159,7 @@ int RawProfileView::selectionOfProfile(const std::string& name) const
 void RawProfileView::showProfiles()
 {
     const int code = m_selectProfileValue;
-    const QPixmap mark = Platform::picture(supportedKdwRecord(currentFileID()) ? "CHECK" : "CHECK_WHITE",
+    const QPixmap mark = Platform::picture(isSupportKdw() ? "CHECK" : "CHECK_WHITE",
                                            m_userProfileView->iconSize(), devicePixelRatioF());
     m_shootingProfileChk->setPixmap(mark);
     m_shootingProfileChk->setVisible(!m_isHideSetting && code == ProfileSelection::kShootingConditions);
@@ -192,7 +191,7 @@ bool RawProfileView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void RawProfileView::showContextMenu(QTableWidget* table, QPoint point)
+void RawProfileView::menuForEvent(QTableWidget* table, QPoint point)
 {
     table->clearSelection();
     const int row = table->indexAt(point).row();
@@ -218,13 +217,24 @@ void RawProfileView::didSelectRow(QTableWidget* table, int row)
         didSelectCameraProfile(row + 1);
 }
 
+bool RawProfileView::isSupportKdw() const
+{
+    return supportedKdwRecord(currentFileID()) != nullptr;
+}
+
+void RawProfileView::onPushCustomSettingsCopy()
+{
+    // No name: the active file's settings go to the camera.
+    m_delegate.delegateRawProfileCopyToCustomSettings(std::nullopt, std::nullopt);
+}
+
 void RawProfileView::onPushPhotographingCondition()
 {
     TRACE_SCOPE();
     if (!beginApplying())
         return;
     Platform::postToMain(m_lifetime.guard([this] {
-        if (supportedKdwRecord(currentFileID())) {
+        if (isSupportKdw()) {
             core().PushHistory();
             if (core().ReflectShootingCondition() == CoreResult::kOk)
                 m_selectProfileValue = ProfileSelection::kShootingConditions;

@@ -69,7 +69,10 @@ private:
     void updateProfileControlSizeAndPosition();
 
     void onPushPhotographingCondition();
-    void showContextMenu(QTableWidget* table, QPoint point);
+    void onPushCustomSettingsCopy();
+    // A KDW file that the camera can develop is active.
+    bool isSupportKdw() const;
+    void menuForEvent(QTableWidget* table, QPoint point);
     void didSelectRow(QTableWidget* table, int row);
     void didSelectUserProfile(const std::string& name);
     void didSelectCameraProfile(int slot);
