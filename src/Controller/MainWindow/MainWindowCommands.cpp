@@ -1,5 +1,6 @@
 #include "Controller/MainWindow/MainWindowController.h"
 
+#include "Common/AppShell.h"
 #include "Controller/MainWindow/Browser/FilterController.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/BusyIndicator.h"
@@ -19,6 +20,7 @@
 #include "Controller/MainWindow/SelectionQueries.h"
 #include "Controller/MainWindow/WindowContext.h"
 #include "Controller/TitlePainView.h"
+#include "Platform/Dispatch.h"
 #include "Views/PreviewPain/PreviewPainView.h"
 #include "Views/RawSettingPain/RawProfileView.h"
 #include "Views/ThumbnailPain/ThumbnailPainView.h"
@@ -56,6 +58,10 @@ void MainWindowController::closeTooltip()
 
 void MainWindowController::processingStatusDidChange()
 {
+    // The settings pane asks for this status on the main thread as the user chooses a profile or a slot.
+    if (Platform::isMainThread() &&
+        AppShell::shared().getProcessingStatus() == ProcessingStatus::ApplyingSettings)
+        m_context.profileJobs->willApplySettings();
     m_context.tasks.processingStatusDidChange();
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Gui/Text.h"
 #include "Views/RawSettingPain/Grid/GridView.h"
 #include "Views/RawSettingPain/Grid/GridWindowController.h"
+#include "Views/RawSettingPain/RawProfileView.h"
 #include "Views/RawSettingPain/RawSettingPainView.h"
 #include "Views/RawSettingPain/RawSettingView.h"
 
@@ -130,4 +131,19 @@ TEST_F(SettingsPane, APopupNeverOpensUnderThePointer)
         }
         app.settle();
     }
+}
+
+TEST_F(SettingsPane, AFileChosenWhileASlotIsAppliedToAnotherGetsNoneOfIt)
+{
+    QTableWidget& slots = *app.window().rawSettingPainView->profileView()->cameraProfileView();
+    CallLatch slotLoad("LoadCustomSettings");
+    QTest::mouseClick(slots.viewport(), Qt::LeftButton, {},
+                      slots.visualRect(slots.model()->index(0, 0)).center());
+    ASSERT_TRUE(waitUntil([&] { return slotLoad.reached(); }));
+    app.click("B.KDW", {}, false);
+    flushMainQueue();
+    slotLoad.release();
+    app.settle();
+    EXPECT_FALSE(std::filesystem::exists(app.path("B.KDW.quillon")));
+    EXPECT_TRUE(std::filesystem::exists(app.path("A.KDW.quillon")));
 }

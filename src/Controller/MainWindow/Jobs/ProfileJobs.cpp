@@ -115,9 +115,14 @@ void ProfileJobs::showPasteReport()
     m_context.attention->showAttentionDialog({}, message, true, ErrorStatus::ThenPasteErrors);
 }
 
+void ProfileJobs::willApplySettings()
+{
+    m_selectionToApply = m_context.selection->selectedFileIDs();
+}
+
 void ProfileJobs::reflectShootingCondition()
 {
-    BatchJob job{m_context.selection->selectedFileIDs(), "MESSAGE_PROGRESS_TITLE_SHOTCONDITION",
+    BatchJob job{std::exchange(m_selectionToApply, {}), "MESSAGE_PROGRESS_TITLE_SHOTCONDITION",
                  "MESSAGE_PROGRESS_COUNT_SHOTCONDITION"};
     job.work = [this](const QLNFileInfo& file) { return doDeleteAttachedProfileFromSupportKDW(file); };
     job.didFinish = [this] {
@@ -165,7 +170,7 @@ void ProfileJobs::applyCameraProfile(std::int64_t customNo, std::int64_t current
 
 void ProfileJobs::applyProfile(BatchJob job, Apply apply, std::int64_t currentResult)
 {
-    job.fileIDList = m_context.selection->selectedFileIDs();
+    job.fileIDList = std::exchange(m_selectionToApply, {});
     job.work = [this, currentResult, apply = std::move(apply)](const QLNFileInfo& file) {
         const bool isEdited = file.m_fileID == m_editedFileID;
         const bool succeeded = (isEdited ? currentResult : apply(file.m_fileID)) == CoreResult::kOk;

@@ -17,6 +17,10 @@ public:
     void doProfileCopy(const std::string& fileID);
     void doProfilePaste(const FileIDList& targets);
 
+    // The settings pane has just set the status to ApplyingSettings. The files selected now are those that
+    // the settings are for, even if the user selects others before the pane has dealt with its own file.
+    void willApplySettings();
+
     // The settings pane has set the status to ApplyingSettings and has dealt with the file being edited;
     // these do the same to the rest of the selection.
     void reflectShootingCondition();
@@ -47,6 +51,8 @@ private:
     WindowContext& m_context;
     BatchRunner m_runner;
     CopyProfileWindowController* m_copyProfileWindow = nullptr;
+
+    FileIDList m_selectionToApply;
 
     // The running job's own, until it ends.
     std::string m_editedFileID;
