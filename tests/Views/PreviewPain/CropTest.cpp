@@ -218,6 +218,19 @@ TEST_F(Crop, TheCursorFollowsThePictureThatMovesUnderARestingPointer)
     EXPECT_NE(area().contentView().cropCursorType(), CropCursorType::RightEdge);
 }
 
+TEST_F(Crop, StraighteningOffersItsCursorOnlyOverThePicture)
+{
+    beginCrop();
+    click("RotateArbitraryBtn");
+    ASSERT_EQ(area().actionMode(), ActionMode::Straighten);
+    const QRectF picture = pictureOnScreen();
+    ASSERT_GT(picture.top(), 10);
+    hover(picture.center());
+    EXPECT_EQ(view().cursor().shape(), Qt::BitmapCursor);
+    hover({picture.center().x(), picture.top() / 2});
+    EXPECT_EQ(view().cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(Crop, ACommitWhileZoomedKeepsTheFrameOnItsPlace)
 {
     beginCrop();
