@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -56,7 +57,11 @@ public:
 
     // Zoom and scroll.
     int currentScaleValue() const;
-    void setScaleValue(int zoomID);
+    // Both keep the middle of the visible part and return the new scale over the old, 1 when there was
+    // none or nothing changed. Neither tells the delegate.
+    double setScaleValue(int zoomID);
+    double setStepScaleValue(ZoomStep step);
+    // One step that the delegate is told of.
     void setStepScale(ZoomStep step);
     void backupScrollPosition();
     void restoreScrollPosition();
@@ -122,7 +127,12 @@ private:
     void adoptPicture(bool isSameFile);
     void updateCanvasImage();
     void updateRatingVisibility();
-    void zoomAboutPoint(int zoomID, Plane::Point position);
+    // The zooms of the mouse: each brings what lay under the pointer to the middle, as far as the scroll
+    // allows, and tells the delegate.
+    void scaleZoomInWithCenter(Plane::Point position);
+    void scaleZoomOutWithCenter(Plane::Point position);
+    void scaleDoubleClickScaleValueWithCenter(int zoomID, Plane::Point position);
+    void zoomAboutPoint(Plane::Point position, const std::function<double()>& zoom);
     void didChangeGeometry();
     void onClickStar(std::int64_t rating);
 

@@ -17,28 +17,66 @@ int PreviewView::currentScaleValue() const
     return m_canvas->zoomID();
 }
 
-void PreviewView::setScaleValue(int zoomID)
+namespace {
+
+double ratioOf(double newScale, double oldScale)
+{
+    return oldScale > 0 ? newScale / oldScale : 1;
+}
+
+} // namespace
+
+double PreviewView::setScaleValue(int zoomID)
 {
     if (zoomID == currentScaleValue())
-        return;
+        return 1;
     // The full size of a KDW file may have become known since its embedded JPEG was shown.
     updateCanvasImage();
+    const double oldScale = m_canvas->scale();
     m_canvas->setZoom(zoomID);
     didChangeGeometry();
+    return ratioOf(m_canvas->scale(), oldScale);
+}
+
+double PreviewView::setStepScaleValue(ZoomStep step)
+{
+    updateCanvasImage();
+    const double oldScale = m_canvas->scale();
+    // Past either end of the table the zoom stays, but the picture is still laid out again.
+    m_canvas->setZoom(m_canvas->steppedZoom(step));
+    didChangeGeometry();
+    return ratioOf(m_canvas->scale(), oldScale);
 }
 
 void PreviewView::setStepScale(ZoomStep step)
 {
-    setScaleValue(m_canvas->steppedZoom(step));
+    setStepScaleValue(step);
     m_delegate.delegatePreviewViewChangeScaleValue(*this, currentScaleValue());
 }
 
-void PreviewView::zoomAboutPoint(int zoomID, Point position)
+void PreviewView::scaleZoomInWithCenter(Point position)
 {
-    updateCanvasImage();
-    m_canvas->setZoomAbout(zoomID, position);
+    zoomAboutPoint(position, [this] { return setStepScaleValue(ZoomStep::In); });
+}
+
+void PreviewView::scaleZoomOutWithCenter(Point position)
+{
+    zoomAboutPoint(position, [this] { return setStepScaleValue(ZoomStep::Out); });
+}
+
+void PreviewView::scaleDoubleClickScaleValueWithCenter(int zoomID, Point position)
+{
+    zoomAboutPoint(position, [this, zoomID] { return setScaleValue(zoomID); });
+}
+
+void PreviewView::zoomAboutPoint(Point position, const std::function<double()>& zoom)
+{
+    const Point center = m_canvas->fromPictureCenter(position);
+    const double ratio = zoom();
+    if (m_canvas->hasImage())
+        m_canvas->setScrollDocument(ratio, center);
     didChangeGeometry();
-    m_delegate.delegatePreviewViewChangeScaleValue(*this, zoomID);
+    m_delegate.delegatePreviewViewChangeScaleValue(*this, currentScaleValue());
 }
 
 void PreviewView::backupScrollPosition()
@@ -87,10 +125,11 @@ void PreviewView::delegatePreviewViewContentViewMouseDown(Point position, int cl
     if (!isFocus())
         m_delegate.delegatePreviewViewSelected(m_previewIndex);
     else if (clickCount == 2)
-        zoomAboutPoint(isZoomTool ? kZoomActualPixels : kZoomFit, position);
-    else if (isZoomTool)
-        zoomAboutPoint(m_canvas->steppedZoom(mode == ActionMode::ZoomIn ? ZoomStep::In : ZoomStep::Out),
-                       position);
+        scaleDoubleClickScaleValueWithCenter(isZoomTool ? kZoomActualPixels : kZoomFit, position);
+    else if (mode == ActionMode::ZoomIn)
+        scaleZoomInWithCenter(position);
+    else if (mode == ActionMode::ZoomOut)
+        scaleZoomOutWithCenter(position);
     else if (isCropMode(mode))
         m_cropTool->mouseDown(m_canvas->toDocument(position));
 }

@@ -203,6 +203,23 @@ TEST_F(Area, EmbeddedThumbnailAndFullFormCoverTheSameRectangle)
     EXPECT_EQ(pane->scaleMode(), 5) << "fit is 53 % of the full picture";
 }
 
+TEST_F(Area, AZoomReturnsHowMuchThePictureGrew)
+{
+    EXPECT_EQ(area().setStepScaleValue(ZoomStep::In), 1) << "without a picture";
+    showJpeg({.width = 1500, .height = 2000});
+    const double fit = area().canvas().scale();
+    ASSERT_GT(fit, 0);
+
+    EXPECT_DOUBLE_EQ(area().setScaleValue(kZoomActualPixels), 1 / fit);
+    EXPECT_EQ(area().setScaleValue(kZoomActualPixels), 1) << "the same zoom";
+    EXPECT_DOUBLE_EQ(area().canvas().getScale(kZoomFit), fit);
+    area().setScaleValue(1);
+    EXPECT_EQ(area().setStepScaleValue(ZoomStep::In), 1) << "past the largest scale";
+    EXPECT_EQ(area().currentScaleValue(), 1);
+    EXPECT_DOUBLE_EQ(area().setStepScaleValue(ZoomStep::Out), 3.0 / 4.0);
+    EXPECT_EQ(area().currentScaleValue(), 2);
+}
+
 TEST_F(Area, ADoubleClickOnALetterBoxedPictureCentresThatPixel)
 {
     showJpeg({.width = 1500, .height = 2000});

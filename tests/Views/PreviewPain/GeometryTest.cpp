@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 using namespace CropGeometry;
@@ -157,6 +158,27 @@ TEST(ZoomTable, StepsFromFitToTheNearestScaleAndStopsAtTheEnds)
     for (const auto& [from, fit, in, out] : cases) {
         EXPECT_EQ(ZoomTable::steppedZoom(from, fit, ZoomStep::In), in) << fit;
         EXPECT_EQ(ZoomTable::steppedZoom(from, fit, ZoomStep::Out), out) << fit;
+    }
+}
+
+TEST(ZoomTable, FindsTheRowOfAnIdWithFitLast)
+{
+    for (const auto& [zoomID, row] : {std::pair{1, 0}, {4, 3}, {13, 12}, {kZoomFit, 13}, {-1, -1}, {14, -1}})
+        EXPECT_EQ(ZoomTable::getScaleTblIndex(zoomID), row) << zoomID;
+}
+
+TEST(ZoomTable, TheFirstStepFromFitLeavesFitOnlyWhereAScaleLiesOnThatSide)
+{
+    const struct {
+        double fit;
+        int in;
+        int out;
+    } cases[] = {
+        {0.4, 6, 7},    {0.5, 5, 6},    {5.0, kZoomFit, 1},       {4.0, kZoomFit, 1},
+        {0.03, 13, 13}, {0.06, 12, 13}, {-1, kZoomFit, kZoomFit}, {std::nan(""), kZoomFit, kZoomFit}};
+    for (const auto& [fit, in, out] : cases) {
+        EXPECT_EQ(ZoomTable::adjustScaleValue(fit, ZoomStep::In), in) << fit;
+        EXPECT_EQ(ZoomTable::adjustScaleValue(fit, ZoomStep::Out), out) << fit;
     }
 }
 

@@ -34,11 +34,26 @@ void PreviewCanvas::setImage(Size pixels, double magnification)
     layOut();
 }
 
+double PreviewCanvas::getScaleWithSize(int zoomID, Size imageSize, Size viewSize) const
+{
+    if (const std::optional<double> fixed = ZoomTable::fixedScale(zoomID))
+        return *fixed * m_magnification;
+    if (imageSize.isEmpty())
+        return 0;
+    const double fit = std::min(viewSize.width / imageSize.width, viewSize.height / imageSize.height);
+    return m_isCropping ? fit * kFitWhileCropping : fit;
+}
+
+double PreviewCanvas::getScale(int zoomID) const
+{
+    return getScaleWithSize(zoomID, TurnedImage{{}, m_imageSize, angle()}.bounds().size(), m_viewportSize);
+}
+
 int PreviewCanvas::steppedZoom(ZoomStep step) const
 {
     if (!hasImage() && m_zoomID == kZoomFit)
         return kZoomFit;
-    return ZoomTable::steppedZoom(m_zoomID, m_scale / m_magnification, step);
+    return ZoomTable::steppedZoom(m_zoomID, getScale(kZoomFit) / m_magnification, step);
 }
 
 void PreviewCanvas::setZoom(int zoomID)
@@ -47,13 +62,9 @@ void PreviewCanvas::setZoom(int zoomID)
     layOut();
 }
 
-void PreviewCanvas::setZoomAbout(int zoomID, Point viewportPoint)
+void PreviewCanvas::setScrollDocument(double ratio, Point center)
 {
-    const Point fromCenter = toDocument(viewportPoint) - m_placement.center;
-    const double oldScale = m_scale;
-    setZoom(zoomID);
-    if (hasImage())
-        scrollTo(m_placement.center + fromCenter * (m_scale / oldScale) - m_viewportSize.half());
+    scrollTo(m_placement.center + center * ratio - m_viewportSize.half());
 }
 
 Point PreviewCanvas::maximumScroll() const
@@ -120,16 +131,10 @@ void PreviewCanvas::layOut()
     const Point center = visibleCenter();
     m_documentSize = m_viewportSize;
     const Size extent = TurnedImage{{}, m_imageSize, angle()}.bounds().size();
-    if (!hasImage()) {
-        m_scale = 0;
-    } else if (const std::optional<double> fixed = ZoomTable::fixedScale(m_zoomID)) {
-        m_scale = *fixed * m_magnification;
+    m_scale = hasImage() ? getScaleWithSize(m_zoomID, extent, m_viewportSize) : 0;
+    if (hasImage() && ZoomTable::fixedScale(m_zoomID)) {
         m_documentSize.width = std::max(m_viewportSize.width, extent.width * m_scale);
         m_documentSize.height = std::max(m_viewportSize.height, extent.height * m_scale);
-    } else {
-        m_scale = std::min(m_viewportSize.width / extent.width, m_viewportSize.height / extent.height);
-        if (m_isCropping)
-            m_scale *= kFitWhileCropping;
     }
     m_placement = {m_documentSize.half(), m_imageSize * m_scale, angle()};
     showAtCenter(center);

@@ -21,11 +21,23 @@ public:
     double scale() const { return m_scale; }
 
     int zoomID() const { return m_zoomID; }
+    // The scale of a zoom for a picture whose (turned) extent is `imageSize`, in a viewport of `viewSize`:
+    // the fixed scale, or for fit the largest that shows it whole, less a margin while cropping. Fit is 0
+    // for an empty picture.
+    double getScaleWithSize(int zoomID, Plane::Size imageSize, Plane::Size viewSize) const;
+    // The same for the present picture and viewport.
+    double getScale(int zoomID) const;
     int steppedZoom(ZoomStep step) const;
     // Keeps the middle of the visible part.
     void setZoom(int zoomID);
-    // Brings what lies at that place of the viewport into its middle.
-    void setZoomAbout(int zoomID, Plane::Point viewportPoint);
+    // Scrolls so that a place of the picture comes to the middle of the viewport. `center` is where that
+    // place lay from the picture's centre before the picture grew by `ratio`.
+    void setScrollDocument(double ratio, Plane::Point center);
+    // Where a place of the viewport lies from the picture's centre.
+    Plane::Point fromPictureCenter(Plane::Point viewportPoint) const
+    {
+        return toDocument(viewportPoint) - m_placement.center;
+    }
 
     Plane::Point scrollOrigin() const { return m_scrollOrigin; }
     Plane::Point maximumScroll() const;

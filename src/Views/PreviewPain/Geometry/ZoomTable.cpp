@@ -1,33 +1,71 @@
 #include "Views/PreviewPain/Geometry/ZoomTable.h"
 
-#include <algorithm>
 #include <array>
 
 namespace ZoomTable {
 namespace {
 
-// From zoom id 1 on.
-constexpr std::array<float, kZoomStepCount> kScales = {4.0F,  3.0F,   2.0F,   1.0F,    0.667F,  0.5F, 0.33F,
-                                                       0.25F, 0.167F, 0.125F, 0.0933F, 0.0625F, 0.05F};
+struct Row {
+    int zoomID;
+    float scale;
+};
+
+constexpr int kFitRow = kZoomStepCount;
+
+// In stepping order; the ids of the fixed scales are their row plus one.
+constexpr std::array<Row, kZoomStepCount + 1> kTable = {{{1, 4.0F},
+                                                         {2, 3.0F},
+                                                         {3, 2.0F},
+                                                         {4, 1.0F},
+                                                         {5, 0.667F},
+                                                         {6, 0.5F},
+                                                         {7, 0.33F},
+                                                         {8, 0.25F},
+                                                         {9, 0.167F},
+                                                         {10, 0.125F},
+                                                         {11, 0.0933F},
+                                                         {12, 0.0625F},
+                                                         {13, 0.05F},
+                                                         {kZoomFit, 0.0F}}};
 
 } // namespace
 
+int getScaleTblIndex(int zoomID)
+{
+    for (int row = 0; row < static_cast<int>(kTable.size()); ++row)
+        if (kTable[row].zoomID == zoomID)
+            return row;
+    return -1;
+}
+
 std::optional<double> fixedScale(int zoomID)
 {
-    if (zoomID < 1 || zoomID > kZoomStepCount)
+    const int row = getScaleTblIndex(zoomID);
+    if (row < 0 || row == kFitRow)
         return std::nullopt;
-    return kScales[zoomID - 1];
+    return kTable[row].scale;
+}
+
+int adjustScaleValue(double fitScale, ZoomStep step)
+{
+    for (int row = 0; row < static_cast<int>(kTable.size()); ++row) {
+        if (kTable[row].scale <= fitScale) {
+            // Read as an id, the row of the first scale that is not larger is the id of the last larger one.
+            return step == ZoomStep::Out && row < kFitRow ? row + 1 : row;
+        }
+    }
+    return kZoomFit;
 }
 
 int steppedZoom(int zoomID, double fitScale, ZoomStep step)
 {
-    if (fixedScale(zoomID))
-        return std::clamp(step == ZoomStep::In ? zoomID - 1 : zoomID + 1, 1, kZoomStepCount);
-
-    // The count of the larger scales is the id of the last of them, or fit when there is none.
-    const auto larger =
-        static_cast<int>(std::ranges::count_if(kScales, [&](double scale) { return scale > fitScale; }));
-    return step == ZoomStep::In ? larger : std::min(larger + 1, kZoomStepCount);
+    if (zoomID == kZoomFit)
+        return adjustScaleValue(fitScale, step);
+    const int row = getScaleTblIndex(zoomID);
+    const int next = (row < 0 ? kFitRow : row) + (step == ZoomStep::In ? -1 : 1);
+    if (next < 0 || next >= kFitRow)
+        return zoomID;
+    return kTable[next].zoomID;
 }
 
 } // namespace ZoomTable
