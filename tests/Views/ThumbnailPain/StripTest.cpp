@@ -84,6 +84,81 @@ TEST(StripGeometry, ARowWithoutSizeDividesByNothing)
     EXPECT_EQ(empty.originAfterResize(sized, 3), 0.0);
 }
 
+// A data source whose items may be fewer than it has said.
+class ShrinkingSource : public ThumbnailDocumentViewDelegate {
+public:
+    int claimed = 0;
+    int available = 0;
+    int finished = 0;
+    ThumbnailDocumentView view{*this, nullptr};
+
+    QSize delegateThumbnailDocumentViewItemSize() const override { return {100, 100}; }
+    double delegateThumbnailDocumentViewItemSpacing() const override { return 0.0; }
+    int delegateThumbnailDocumentViewItemNum() const override { return claimed; }
+    ItemCell* delegateThumbnailDocumentViewItemView(int index) override
+    {
+        if (index >= available)
+            return nullptr;
+        ItemCell* cell = view.getRecycleView();
+        return cell ? cell : new ItemCell(&view);
+    }
+    void delegateThumbnailDocumentViewUpdateItem(ItemCell*) override {}
+    void delegateThumbnailDocumentViewItemPosition(ItemCell*) override {}
+    void delegateThumbnailDocumentViewReloadDataFinish() override { ++finished; }
+    void delegateThumbnailDocumentViewBoundsDidChange() override {}
+    QRectF delegateThumbnailDocumentViewVisibleRect() const override { return view.getVisibleRect(); }
+    std::string delegateThumbnailDocumentViewItemKey(int index) const override
+    {
+        return std::to_string(index);
+    }
+    void delegateThumbnailDocumentViewClearItem(ItemCell*) override {}
+    ItemCell* delegateThumbnailDocumentViewSelectedItem() const override { return nullptr; }
+    int delegateThumbnailDocumentViewSelectedIndex() const override { return -1; }
+};
+
+TEST(ThumbnailDocumentView, ItemsThatRunOutDuringAPassLeadToAnotherPass)
+{
+    ShrinkingSource source;
+    source.view.resize(550, 100);
+    source.view.resizeData(-1);
+    source.claimed = 10;
+    source.available = 3;
+    source.view.reloadData();
+    Testing::flushMainQueue();
+    // Each pass ends with its report, and asks for one more while the items are short.
+    EXPECT_GE(source.finished, 1);
+    EXPECT_TRUE(source.view.isPassPending());
+
+    source.claimed = 3;
+    Testing::flushMainQueue();
+    EXPECT_FALSE(source.view.isPassPending());
+    ASSERT_EQ(source.view.visibleItems().size(), 3U);
+    ItemCell* last = source.view.viewWithItemTag(2);
+    ASSERT_TRUE(last);
+
+    // A cell that showed an item which is gone is parked once, and shows nothing.
+    source.available = 2;
+    source.view.reloadData();
+    Testing::flushMainQueue();
+    EXPECT_TRUE(source.view.isPassPending());
+    source.claimed = 2;
+    Testing::flushMainQueue();
+    EXPECT_FALSE(source.view.isPassPending());
+    EXPECT_EQ(source.view.visibleItems().size(), 2U);
+    EXPECT_FALSE(source.view.viewWithItemTag(2));
+    EXPECT_EQ(source.view.getRecycleView(), last);
+    EXPECT_EQ(source.view.getRecycleView(), nullptr);
+}
+
+TEST_F(ThumbnailStrip, AnIndexBeyondTheListGetsNoCellAndTakesNoSpareOne)
+{
+    show(addNumbered(20));
+    document().recycleToindex(0);
+    ThumbnailDocumentViewDelegate& source = strip();
+    EXPECT_EQ(source.delegateThumbnailDocumentViewItemView(20), nullptr);
+    EXPECT_TRUE(document().getRecycleView());
+}
+
 TEST_F(ThumbnailStrip, AFlingThroughTenThousandFilesLeavesEveryCellItsOwnPicture)
 {
     // More cells than the queue holds to begin with.

@@ -44,6 +44,7 @@ void ThumbnailDocumentView::runPass()
 
 void ThumbnailDocumentView::placeItems(bool asksAgain)
 {
+    resizeDocumentView();
     constrainOrigin();
     if (m_geometry.itemSize.isEmpty())
         return;
@@ -52,26 +53,42 @@ void ThumbnailDocumentView::placeItems(bool asksAgain)
     const int lastIndex = std::min(visible.location + visible.length + kExtraCells, m_geometry.count - 1);
     recycleOutside(visible.location, lastIndex);
     // Backwards, because the thumbnail that is asked for last is read first.
-    for (int index = lastIndex; index >= visible.location; --index)
-        placeItem(index, asksAgain);
+    for (int index = lastIndex; index >= visible.location; --index) {
+        // The items have become fewer than the row counts: the pass is given up for a new one.
+        if (!placeItem(index, asksAgain)) {
+            reloadData();
+            return;
+        }
+    }
 }
 
-void ThumbnailDocumentView::placeItem(int index, bool asksAgain)
+bool ThumbnailDocumentView::placeItem(int index, bool asksAgain)
 {
     ItemCell* present = viewWithItemTag(index);
     if (present && !asksAgain)
-        return;
+        return true;
     // At the head of the spare cells, the delegate gets this very cell back.
     if (present)
         m_spareCells.insertQueue(present, 0);
 
     ItemCell* cell = m_delegate.delegateThumbnailDocumentViewItemView(index);
+    if (!cell) {
+        if (present) {
+            // It must not stay in the queue while it still shows the item.
+            ItemCell* head = m_spareCells.getQueue();
+            if (head && head != present)
+                m_spareCells.insertQueue(head, 0);
+            recycle(present);
+        }
+        return false;
+    }
     cell->setItemTag(index);
     setItemRectAtIndex(cell, index);
     if (!present) {
         m_cells.push_back(cell);
         cell->show();
     }
+    return true;
 }
 
 ItemCell* ThumbnailDocumentView::viewWithItemTag(int index) const

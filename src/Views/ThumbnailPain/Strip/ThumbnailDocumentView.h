@@ -16,7 +16,8 @@ public:
     virtual QSize delegateThumbnailDocumentViewItemSize() const = 0;
     virtual double delegateThumbnailDocumentViewItemSpacing() const = 0;
     virtual int delegateThumbnailDocumentViewItemNum() const = 0;
-    // A cell that shows the item, which is the one from getRecycleView() if there is one.
+    // A cell that shows the item, which is the one from getRecycleView() if there is one. Null, with no spare
+    // cell taken, when the index lies beyond the items.
     virtual ItemCell* delegateThumbnailDocumentViewItemView(int index) = 0;
     virtual void delegateThumbnailDocumentViewUpdateItem(ItemCell* cell) = 0;
     // Give the cell the index that its item has now, or -1.
@@ -82,7 +83,8 @@ public:
 private:
     void runPass();
     void placeItems(bool asksAgain);
-    void placeItem(int index, bool asksAgain);
+    // False when the delegate has fewer items than the row.
+    bool placeItem(int index, bool asksAgain);
     void recycleOutside(int firstIndex, int lastIndex);
     void recycle(ItemCell* cell);
     void setOrigin(double origin);

@@ -181,6 +181,8 @@ double ThumbnailScrollView::delegateThumbnailDocumentViewItemSpacing() const
 
 ItemCell* ThumbnailScrollView::delegateThumbnailDocumentViewItemView(int index)
 {
+    if (!m_thumbnailFileIDs->hasIndex(index))
+        return nullptr;
     ThumbnailItem* item = asItem(m_documentView->getRecycleView());
     if (!item)
         item = new ThumbnailItem(*m_itemDelegate, m_documentView);
