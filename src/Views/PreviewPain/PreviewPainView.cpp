@@ -170,8 +170,8 @@ void PreviewPainView::changeInformationDisplay(bool hidden)
 {
     // A comparison shows one file twice, and names it once.
     for (const auto& area : m_previewViewList)
-        area->setInformationHidden(hidden ||
-                                   (isBeforeAfter(m_splitMode) && area->previewIndex() == kAfterAreaIndex));
+        area->setDisplayInformationHidden(
+            hidden || (isBeforeAfter(m_splitMode) && area->previewIndex() == kAfterAreaIndex));
 }
 
 void PreviewPainView::setRotate(double angle)

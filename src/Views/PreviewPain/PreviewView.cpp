@@ -179,7 +179,7 @@ void PreviewView::setPreviewSplitModeWithIndex(SplitMode mode, int index)
     updateRatingVisibility();
     const bool isAfterArea = isBeforeAfter(mode) && index == kAfterAreaIndex;
     if (isAfterArea)
-        setInformationHidden(true);
+        setDisplayInformationHidden(true);
     setActive(isBeforeAfter(mode) ? isAfterArea : m_previewIndex == 0);
 }
 
@@ -211,7 +211,7 @@ void PreviewView::setRatingState(std::int64_t rating, std::int64_t /*kvRating*/)
     m_overlays->setRating(rating);
 }
 
-void PreviewView::setInformationHidden(bool hidden)
+void PreviewView::setDisplayInformationHidden(bool hidden)
 {
     m_overlays->setInformationHidden(hidden);
 }

@@ -70,7 +70,7 @@ public:
 
     // Overlays.
     void setRatingState(std::int64_t rating, std::int64_t kvRating);
-    void setInformationHidden(bool hidden);
+    void setDisplayInformationHidden(bool hidden);
     // The busy indicator spins while it shows.
     void setIndicatorHidden(bool hidden);
     QWidget* indicatorView() const;

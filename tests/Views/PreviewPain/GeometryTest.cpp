@@ -21,9 +21,9 @@ TEST(CropGeometry, SegmentsThatTouchOrShareALineIntersect)
     EXPECT_TRUE(SegmentsIntersect({{0, 0}, {1, 0}}, {{5, 0}, {6, 0}}));
     EXPECT_FALSE(SegmentsIntersect({{0, 0}, {2, 0}}, {{1, 0.1}, {1, 5}}));
 
-    EXPECT_EQ(Intersection({{0, 0}, {4, 4}}, {{0, 4}, {4, 0}}), (Point{2, 2}));
-    EXPECT_EQ(Intersection({{1, 0}, {1, 0}}, {{0, 0}, {4, 0}}), (Point{1, 0}));
-    EXPECT_EQ(Intersection({{0, 0}, {4, 0}}, {{5, 0}, {5, 0}}), std::nullopt);
+    EXPECT_EQ(calcIntersection_ls({{0, 0}, {4, 4}}, {{0, 4}, {4, 0}}), (Point{2, 2}));
+    EXPECT_EQ(calcIntersection_ls({{1, 0}, {1, 0}}, {{0, 0}, {4, 0}}), (Point{1, 0}));
+    EXPECT_EQ(calcIntersection_ls({{0, 0}, {4, 0}}, {{5, 0}, {5, 0}}), std::nullopt);
     EXPECT_EQ(DistancePointToSegment({{0, 0}, {4, 0}}, {7, 4}), 5);
 
     Quad quad = CornersOf({0, 0, 4, 2});

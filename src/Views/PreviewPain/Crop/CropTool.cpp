@@ -159,7 +159,7 @@ void CropTool::didChangedRotateValue()
     if (!std::exchange(m_isStartRotate, false))
         return;
 
-    m_canvas.refit();
+    m_canvas.centerRotate();
     m_look.isMaskLight = false;
     m_look.showsGrid = m_area.isAngleAdjustMode();
     setCropCursor();

@@ -14,7 +14,7 @@ std::optional<Point> stopAt(Segment edge, Segment line, Point imageCenter)
 {
     if (IsParallel(line, edge))
         return std::nullopt;
-    const std::optional<Point> crossing = Intersection(line, edge);
+    const std::optional<Point> crossing = calcIntersection_ls(line, edge);
     if (crossing && Distance(*crossing, line.from) >= kTolerance)
         return crossing;
 

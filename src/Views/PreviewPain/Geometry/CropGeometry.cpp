@@ -94,7 +94,7 @@ Point LineCrossPoint(Segment a, Segment b)
            a.direction() * (Cross(b.direction(), b.from - a.from) / Cross(b.direction(), a.direction()));
 }
 
-std::optional<Point> Intersection(Segment a, Segment b)
+std::optional<Point> calcIntersection_ls(Segment a, Segment b)
 {
     const auto pointIf = [](bool condition, Point point) {
         return condition ? std::optional(point) : std::nullopt;

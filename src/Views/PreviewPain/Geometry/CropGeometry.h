@@ -42,7 +42,7 @@ bool SegmentsIntersect(Segment a, Segment b);
 Point SegmentCrossPoint(Segment segment, Segment line);
 Point LineCrossPoint(Segment a, Segment b);
 // Where two segments meet. Either may have no length.
-std::optional<Point> Intersection(Segment a, Segment b);
+std::optional<Point> calcIntersection_ls(Segment a, Segment b);
 
 // The angle from the edge's direction to the vector, positive towards the outside of an outline.
 double AngleFromEdge(Segment edge, Point vector);

@@ -119,7 +119,7 @@ void PreviewCanvas::turn(double angle, Size cropSize)
     saveCropFrame(CropFitting::shrinkIntoOutline(Rect::around(pivot, cropSize * m_scale), m_placement));
 }
 
-void PreviewCanvas::refit()
+void PreviewCanvas::centerRotate()
 {
     const Point onScreen = convertScreenScaleFrame().origin() - m_scrollOrigin;
     layOut();

@@ -60,10 +60,10 @@ public:
 
     double angle() const { return m_placement.angle; }
     // Turns the picture about the centre of the crop frame. That takes the given size in pixels, or as much
-    // of it as still fits. The picture stays where the turn leaves it until refit().
+    // of it as still fits. The picture stays where the turn leaves it until centerRotate().
     void turn(double angle, Plane::Size cropSize);
     // Centres the turned picture again; when zoomed, the crop frame keeps its place on the screen.
-    void refit();
+    void centerRotate();
 
 private:
     void layOut();
