@@ -69,7 +69,7 @@ CropConfirmWindowController::CropConfirmWindowController(const std::string& file
       m_delegate(delegate),
       m_btnSave(addButton("BUTTON_SAVE", "btnSave", [this] { onSave(); })),
       m_btnSaveAs(addButton("BUTTON_SAVE_AS", "btnSaveAs", [this] { onSaveAs(); })),
-      m_btnCancel(addButton("BUTTON_CANCEL", "btnCancel", [this] { closeWindow(ModalResult::Cancel); }))
+      m_btnCancel(addButton("BUTTON_CANCEL", "btnCancel", [this] { onCancel(); }))
 {
     addCropSize(m_crop);
     setKeyButtons(m_btnSaveAs, m_btnCancel);
@@ -114,6 +114,11 @@ void CropConfirmWindowController::didPushCloseBox()
 {
     // Through the button, which is disabled while the crop is being written.
     m_btnCancel->click();
+}
+
+void CropConfirmWindowController::onCancel()
+{
+    closeWindow(ModalResult::Cancel);
 }
 
 void CropConfirmWindowController::onSave()

@@ -37,6 +37,7 @@ private:
 
     void onSave();
     void onSaveAs();
+    void onCancel();
     std::optional<std::string> sourcePath() const;
     bool showCropAlertWindow(const std::string& fileName);
 

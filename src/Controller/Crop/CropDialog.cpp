@@ -24,12 +24,21 @@ void CropDialog::addCropSize(const CropSelection& crop)
 
 void CropDialog::addOKAndCancel()
 {
-    QPushButton* ok = addButton("BUTTON_OK", "btnOK", [this] { closeWindow(ModalResult::OK); });
-    QPushButton* cancel =
-        addButton("BUTTON_CANCEL", "btnCancel", [this] { closeWindow(ModalResult::Cancel); });
+    QPushButton* ok = addButton("BUTTON_OK", "btnOK", [this] { didPushOKButton(); });
+    QPushButton* cancel = addButton("BUTTON_CANCEL", "btnCancel", [this] { didPushCancelButton(); });
     setKeyButtons(ok, cancel);
     cancel->setFocus();
     adjustSize();
+}
+
+void CropDialog::didPushOKButton()
+{
+    closeWindow(ModalResult::OK);
+}
+
+void CropDialog::didPushCancelButton()
+{
+    closeWindow(ModalResult::Cancel);
 }
 
 void CropDialog::windowDidBecomeKey()

@@ -23,6 +23,9 @@ protected:
     void windowDidBecomeKey() override;
 
 private:
+    // Each closes the alert with its button's result.
+    void didPushOKButton();
+    void didPushCancelButton();
     void addText(const char* name, const QString& text, bool isBold);
 
     std::optional<QPoint> m_windowPos;
