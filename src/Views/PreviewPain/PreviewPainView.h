@@ -66,7 +66,8 @@ private:
 
     PreviewView* areaForImage(int index) const;
     PreviewView* partnerOf(const PreviewView& area) const;
-    void chooseAreas();
+    void getActivePreviewWithSplitMode();
+    void purgePreviewOther();
     void beginComparison();
     QRect frameOfArea(int index) const;
     void layOutAreas();

@@ -37,7 +37,8 @@ void PreviewPainView::setSplitMode(SplitMode mode)
 
     m_splitAnimation->stop();
     m_splitMode = mode;
-    chooseAreas();
+    getActivePreviewWithSplitMode();
+    purgePreviewOther();
     changeInformationDisplay(PreviewSettings::isInformationHidden());
     if (m_isAnimation)
         animateAreas();
@@ -47,9 +48,9 @@ void PreviewPainView::setSplitMode(SplitMode mode)
         beginComparison();
 }
 
-// The active area comes first, and the others follow it in their order, going round. Each keeps its slot's
-// image.
-void PreviewPainView::chooseAreas()
+// The areas of the split mode are the first of the list: the active area comes first, and the others follow
+// it in their order, going round, with new ones after them. Each keeps its slot's image.
+void PreviewPainView::getActivePreviewWithSplitMode()
 {
     const QScopedValueRollback guard(m_isSynchronizing, true);
     const auto oldCount = static_cast<int>(m_previewViewList.size());
@@ -59,10 +60,6 @@ void PreviewPainView::chooseAreas()
             std::swap(m_previewViewList[index], m_previewViewList[index + 1]);
             imageStore().SwapImageInfo(index, index + 1);
         }
-    }
-    for (int index = oldCount - 1; index >= newCount; --index) {
-        imageStore().SetImageInfo(index, nullptr);
-        m_previewViewList.pop_back();
     }
     for (int index = oldCount; index < newCount; ++index) {
         m_previewViewList.emplace_back(new PreviewView(*this, this));
@@ -77,6 +74,17 @@ void PreviewPainView::chooseAreas()
     // Last, because it updates the menus, and they ask the pane for its active area.
     for (int index = oldCount; index < newCount; ++index)
         m_previewViewList[index]->setActionMode(m_plainActionMode);
+}
+
+// Drops the areas that the split mode has no place for, from the last, with their slots' images.
+void PreviewPainView::purgePreviewOther()
+{
+    const QScopedValueRollback guard(m_isSynchronizing, true);
+    const int count = previewAreaCount(m_splitMode);
+    for (auto index = static_cast<int>(m_previewViewList.size()) - 1; index >= count; --index) {
+        imageStore().SetImageInfo(index, nullptr);
+        m_previewViewList.pop_back();
+    }
 }
 
 void PreviewPainView::beginComparison()
