@@ -60,7 +60,7 @@ PreviewView::PreviewView(PreviewViewDelegate& delegate, QWidget* parent)
       m_cropTool(std::make_unique<CropTool>(*this, *m_canvas, [this] { didChangeGeometry(); }))
 {
     QObject::connect(btnUpdatePreview(), &QAbstractButton::clicked, m_contentView.get(),
-                     [this] { m_delegate.painViewDelegate().delegatePreviewPainUpdatePreview(); });
+                     [this] { onPushUpdatePreview(); });
 }
 
 PreviewView::~PreviewView() = default;
@@ -236,6 +236,11 @@ void PreviewView::updateRatingVisibility()
     const bool isConverting = AppShell::shared().getProcessingStatus() == ProcessingStatus::Converting;
     m_overlays->setRatingVisible(m_hasRating && m_previewIndex == 0 && !isConverting &&
                                  !isCropMode(actionMode()));
+}
+
+void PreviewView::onPushUpdatePreview()
+{
+    m_delegate.painViewDelegate().delegatePreviewPainUpdatePreview();
 }
 
 void PreviewView::onClickStar(std::int64_t rating)

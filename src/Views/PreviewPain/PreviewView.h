@@ -135,6 +135,7 @@ private:
     void zoomAboutPoint(Plane::Point position, const std::function<double()>& zoom);
     void didChangeGeometry();
     void onClickStar(std::int64_t rating);
+    void onPushUpdatePreview();
 
     PreviewViewDelegate& m_delegate;
     std::unique_ptr<PreviewCanvas> m_canvas;
