@@ -180,10 +180,15 @@ TEST_F(Program, KilledWhileItCopiesLeavesOnlyWholeCopiesAndStartsAgain)
     const int kills = numberFromEnvironment("QUILLON_KILLS", 2);
     for (int round = 0; round < kills; ++round) {
         ASSERT_NO_FATAL_FAILURE(start(round > 0));
-        ASSERT_TRUE(Desktop::repeatUntil([&] { desktop.press("ctrl+a ctrl+s"); },
-                                         [&] { return desktop.visibleWindowCount() > 1; }));
-        ASSERT_TRUE(Desktop::repeatUntil([&] { desktop.pressInDialog("Return"); },
-                                         [&] { return callCount("CopyImage") > 1 + round % 7; }));
+        // Select All while the folder still loads selects only the files listed so far, whose copy may end
+        // before enough calls were made: then the copy is asked for again.
+        const auto copyAll = [&] {
+            if (desktop.visibleWindowCount() == 1)
+                desktop.press("ctrl+a ctrl+s");
+            else
+                desktop.pressInDialog("Return");
+        };
+        ASSERT_TRUE(Desktop::repeatUntil(copyAll, [&] { return callCount("CopyImage") > 1 + round % 7; }));
         desktop.kill();
 
         ASSERT_NO_FATAL_FAILURE(expectEveryFileWhole(originals));
