@@ -228,4 +228,7 @@ TEST(TiffImages, PlanesAreWrittenAndReadBackWholeOrInBands)
         ASSERT_EQ(part->GetHeight(), rows);
         expectRowsFrom(top, *part);
     }
+    // A band holds whole groups of rows of the subsampled planes.
+    EXPECT_EQ(reader.ReadYccRows(part, 1), BadArgument);
+    EXPECT_EQ(part, nullptr);
 }

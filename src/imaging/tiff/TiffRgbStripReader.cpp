@@ -21,10 +21,8 @@ ImageStatus TiffRgbStripReader::ReadImage(std::unique_ptr<Image_RGBBitmap>& bitm
 ImageStatus TiffRgbStripReader::ReadRows(std::unique_ptr<Image_RGBBitmap>& bitmap, uint32_t maximumRows)
 {
     bitmap.reset();
-    IMAGING_TRY(RequireOpen());
-    IMAGING_TRY(Require(maximumRows > 0, BadArgument));
-    IMAGING_TRY(Require(!IsFinished(), WrongState));
-    const uint32_t rows = std::min(m_height - m_currentRow, maximumRows);
+    uint32_t rows = 0;
+    IMAGING_TRY(NextBandRows(maximumRows, 1, rows));
     IMAGING_TRY(CheckRows(rows));
 
     auto band = std::make_unique<Image_RGBBitmap>();

@@ -83,6 +83,15 @@ ImageStatus TiffStripReader::CheckStrip(size_t index, uint64_t least, uint64_t m
     return Require(m_ifd.GetTiff().GetStream().Contains(m_stripOffsets[index], byteCount), BadArgument);
 }
 
+ImageStatus TiffStripReader::NextBandRows(uint32_t maximumRows, uint32_t groupRows, uint32_t& rows) const
+{
+    IMAGING_TRY(RequireOpen());
+    IMAGING_TRY(Require(maximumRows >= groupRows, BadArgument));
+    IMAGING_TRY(Require(!IsFinished(), WrongState));
+    rows = std::min(m_height - m_currentRow, maximumRows - maximumRows % groupRows);
+    return Ok;
+}
+
 ImageStatus TiffStripReader::CheckStreamHolds(uint64_t rows, uint64_t bytesInRow) const
 {
     return Require(rows <= m_ifd.GetTiff().GetStream().Size() / bytesInRow, InvalidTagValue);

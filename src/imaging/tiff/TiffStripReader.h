@@ -23,6 +23,9 @@ protected:
     ImageStatus LoadStrips();
 
     ImageStatus RequireOpen() const { return Require(m_isOpen, ImageStatus::WrongState); }
+    // How many rows the next band holds: no more than are left, and at most `maximumRows` rounded down to
+    // whole groups of `groupRows`. `maximumRows` must hold one group.
+    ImageStatus NextBandRows(uint32_t maximumRows, uint32_t groupRows, uint32_t& rows) const;
     uint32_t StripsInPlane() const { return (m_height - 1) / m_rowsPerStrip + 1; }
     uint32_t RowsInStrip(uint32_t strip) const
     {

@@ -64,11 +64,9 @@ ImageStatus TiffYccStripReader::ReadYccImage(std::unique_ptr<Image_YCCImage>& im
 ImageStatus TiffYccStripReader::ReadYccRows(std::unique_ptr<Image_YCCImage>& image, uint32_t maximumRows)
 {
     image.reset();
-    IMAGING_TRY(RequireOpen());
     const uint32_t v = m_parameters.subSamplingV;
-    IMAGING_TRY(Require(maximumRows >= v, BadArgument));
-    IMAGING_TRY(Require(!IsFinished(), WrongState));
-    const uint32_t rows = std::min(m_height - m_currentRow, maximumRows - maximumRows % v);
+    uint32_t rows = 0;
+    IMAGING_TRY(NextBandRows(maximumRows, v, rows));
     IMAGING_TRY(CheckRows(rows));
 
     auto band = std::make_unique<Image_YCCImage>(m_parameters);
