@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace Testing {
 
@@ -68,6 +69,15 @@ void clickAt(const QWidget& widget, QPoint point, Qt::KeyboardModifiers modifier
 {
     QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, modifiers,
                       widget.mapTo(widget.window(), point));
+}
+
+// Where a cell is clicked: above its stars, which would rate its file. None when that spot is out of view.
+std::optional<QPoint> spotToClick(const ThumbnailScrollView& strip, const ThumbnailItem& cell)
+{
+    const QPoint point(cell.width() / 2, cell.height() / 3);
+    if (!strip.rect().contains(cell.mapTo(&strip, point)))
+        return std::nullopt;
+    return point;
 }
 
 } // namespace
@@ -261,14 +271,13 @@ void RandomDriver::clickThumbnail()
     if (cells.empty())
         return;
     const ThumbnailItem* cell = pick(cells);
-    // The stars at the foot of a cell would rate its file.
-    const QPoint point(cell->width() / 2, cell->height() / 3);
-    if (!strip.rect().contains(cell->mapTo(&strip, point)))
+    const std::optional<QPoint> point = spotToClick(strip, *cell);
+    if (!point)
         return;
     constexpr Qt::KeyboardModifier kModifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
                                                    Qt::ControlModifier, Qt::ShiftModifier};
     note("click a thumbnail");
-    clickAt(*cell, point, pick(kModifiers));
+    clickAt(*cell, *point, pick(kModifiers));
 }
 
 void RandomDriver::openSetting()
@@ -327,11 +336,11 @@ void RandomDriver::useCropTool()
     if (jpegs.empty())
         return;
     const ThumbnailItem* cell = pick(jpegs);
-    const QPoint point(cell->width() / 2, cell->height() / 3);
-    if (!strip.rect().contains(cell->mapTo(&strip, point)))
+    const std::optional<QPoint> point = spotToClick(strip, *cell);
+    if (!point)
         return;
     note("click a JPEG");
-    clickAt(*cell, point);
+    clickAt(*cell, *point);
 }
 
 // Its lists apply a registered profile or a camera's slot to the shown file, and its buttons go back to the

@@ -13,6 +13,20 @@ protected:
         return waitForWindow<ProgressStatusWindowConroller>();
     }
     Names outputs() const { return picturesIn(app.folder(), ".JPG"); }
+
+    // So many RAW files, all selected, with the camera plugged in.
+    void launchWithRawFilesSelected(int count)
+    {
+        writeRawFiles(count);
+        app.launchWithCamera();
+        run("MENU_SELECT_ALL");
+    }
+    // Waits until the conversion of the selection reaches the call that `latch` holds.
+    void startConverting(const CallLatch& latch)
+    {
+        app.choose("MENU_CONVERT");
+        reach(latch);
+    }
 };
 
 TEST(RemainingTime, IsEstimatedFromTheLastTenFilesOnly)
@@ -39,8 +53,7 @@ TEST_F(Conversion, EachOutputComesFromItsOwnSourceAndTheFailureIsNamed)
     const Names order = app.selection();
 
     CallLatch latch("ConvertImage");
-    app.choose("MENU_CONVERT");
-    reach(latch);
+    startConverting(latch);
     EXPECT_EQ(app.workspace.heldSleepAssertions, 1);
     const QWidget& estimate = child(progress(), "textRemainingTime");
     for (int file = 1; file < 12; ++file) {
@@ -72,13 +85,10 @@ TEST_F(Conversion, EachOutputComesFromItsOwnSourceAndTheFailureIsNamed)
 
 TEST_F(Conversion, GoesOnWhenTheStopIsDeclinedEndsWhenItIsConfirmedAndCanRunAgain)
 {
-    writeRawFiles(4);
-    app.launchWithCamera();
-    run("MENU_SELECT_ALL");
+    launchWithRawFilesSelected(4);
     {
         CallLatch latch("ConvertImage");
-        app.choose("MENU_CONVERT");
-        reach(latch);
+        startConverting(latch);
         push(progress(), "btnCancelProgress");
         latch.releaseOne();
         ASSERT_TRUE(waitUntil([&] { return progress().getDevelopedImageNum() == 1; }));
@@ -99,13 +109,10 @@ TEST_F(Conversion, GoesOnWhenTheStopIsDeclinedEndsWhenItIsConfirmedAndCanRunAgai
 
 TEST_F(Conversion, AStopDuringTheTransferConvertsNothingAndTheChosenSpeedIsKept)
 {
-    writeRawFiles(3);
-    app.launchWithCamera();
-    run("MENU_SELECT_ALL");
+    launchWithRawFilesSelected(3);
     {
         const CallLatch latch("SendImage");
-        app.choose("MENU_CONVERT");
-        reach(latch);
+        startConverting(latch);
         push(progress(), "radioHighSpeed");
         push(progress(), "btnCancelProgress");
         answerStopQuestion("btnOKConfirm");
@@ -121,13 +128,10 @@ TEST_F(Conversion, AStopDuringTheTransferConvertsNothingAndTheChosenSpeedIsKept)
 
 TEST_F(Conversion, UnpluggingHalfWayNamesEveryFileThatWasNotConverted)
 {
-    writeRawFiles(4);
-    app.launchWithCamera();
-    run("MENU_SELECT_ALL");
+    launchWithRawFilesSelected(4);
     {
         CallLatch latch("ConvertImage");
-        app.choose("MENU_CONVERT");
-        reach(latch);
+        startConverting(latch);
         step(latch, "ConvertImage");
         unplugCamera();
     }
@@ -139,13 +143,10 @@ TEST_F(Conversion, UnpluggingHalfWayNamesEveryFileThatWasNotConverted)
 
 TEST_F(Conversion, TheApplicationCanEndWhileTheStopQuestionIsOpen)
 {
-    writeRawFiles(3);
-    app.launchWithCamera();
-    run("MENU_SELECT_ALL");
+    launchWithRawFilesSelected(3);
     {
         const CallLatch latch("ConvertImage");
-        app.choose("MENU_CONVERT");
-        reach(latch);
+        startConverting(latch);
         push(progress(), "btnCancelProgress");
         app.delegate().willTerminate();
     }
@@ -155,12 +156,9 @@ TEST_F(Conversion, TheApplicationCanEndWhileTheStopQuestionIsOpen)
 
 TEST_F(Conversion, WhatThePreviewShowsMeanwhileFollowsTheChosenSpeed)
 {
-    writeRawFiles(4);
-    app.launchWithCamera();
-    run("MENU_SELECT_ALL");
+    launchWithRawFilesSelected(4);
     CallLatch latch("ConvertImage");
-    app.choose("MENU_CONVERT");
-    reach(latch);
+    startConverting(latch);
     push(progress(), "radioHighSpeed");
     step(latch, "ConvertImage");
     flushMainQueue();
