@@ -230,10 +230,10 @@ TEST_F(Program, KilledWhileItSavesACropLeavesTheOldOrTheNewPictureAndStartsAgain
         // and the name that the panel offers.
         const bool replaces = round % 2 == 0;
         const std::string keys = replaces ? "shift+Tab Return" : "Return";
-        desktop.pressInDialog(keys);
-        ASSERT_TRUE(waitUntil([&] { return desktop.visibleWindowCount() > 2; }));
-        desktop.pressInDialog(keys);
-        ASSERT_TRUE(waitUntil([&] { return callCount("CropImage") > 0; }));
+        ASSERT_TRUE(Desktop::repeatUntil([&] { desktop.pressInDialog(keys); },
+                                         [&] { return desktop.visibleWindowCount() > 2; }));
+        ASSERT_TRUE(Desktop::repeatUntil([&] { desktop.pressInDialog(keys); },
+                                         [&] { return callCount("CropImage") > 0; }));
         // The crop takes a few hundred milliseconds; the kill falls at another moment of it each round.
         std::this_thread::sleep_for(std::chrono::milliseconds(round * 37 % 400));
         desktop.kill();
@@ -242,7 +242,7 @@ TEST_F(Program, KilledWhileItSavesACropLeavesTheOldOrTheNewPictureAndStartsAgain
         EXPECT_TRUE(now == current || (replaces && isWholeCrop(jpeg))) << round;
         current = now;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path() != jpeg && entry.path().extension() == ".jpg") {
+            if (entry.path().extension() == ".jpg") {
                 EXPECT_TRUE(isWholeCrop(entry.path())) << entry;
             }
         }
