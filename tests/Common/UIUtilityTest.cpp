@@ -1,4 +1,5 @@
 #include "Common/UIUtility.h"
+#include "support/Widgets.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -70,12 +71,12 @@ TEST(UIUtility, FileDialogColumnsShowWholeDates)
     panel.show();
     auto* list = panel.findChild<QTreeView*>("treeView");
     ASSERT_NE(list, nullptr);
+    // The panel lists the folder on a thread of its own.
     QModelIndex row;
-    for (int turn = 0; turn < 200 && !row.isValid(); ++turn) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(Testing::waitUntil([&] {
         row = list->model()->index(0, 0, list->rootIndex());
-    }
-    ASSERT_TRUE(row.isValid());
+        return row.isValid();
+    }));
     QCoreApplication::processEvents();
 
     for (int column = 1; column < list->header()->count(); ++column) {
