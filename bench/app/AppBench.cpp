@@ -282,6 +282,8 @@ public:
             }
             std::this_thread::sleep_for(kPollInterval);
         }
+        if (sharp->fileID != m_shown.fileID)
+            throw std::runtime_error("the program did not start at its last active picture");
         m_shown = *sharp;
         m_longestStall = std::min(m_longestStall, longestStall);
         return sharp->time - start;
@@ -298,28 +300,13 @@ public:
         std::this_thread::sleep_for(kBetweenKeys);
         m_trace.newLines();
         const double start = now();
-        press(m_desktop, "Right");
-        SharpPicture next = m_trace.waitForSharp(m_shown.fileID, kKeyLost);
-        const bool wasLost = next.fileID.empty();
-        while (next.fileID.empty()) {
-            press(m_desktop, "Right");
-            next = m_trace.waitForSharp(m_shown.fileID, kKeyLost);
-        }
-        m_shown = next;
-        ++m_browsed;
-        return wasLost ? std::numeric_limits<double>::infinity() : next.time - start;
+        return showNext() ? m_shown.time - start : std::numeric_limits<double>::infinity();
     }
 
     void browseUntil(int count)
     {
-        while (m_browsed < count) {
-            press(m_desktop, "Right");
-            if (const SharpPicture next = m_trace.waitForSharp(m_shown.fileID, kKeyLost);
-                !next.fileID.empty()) {
-                m_shown = next;
-                ++m_browsed;
-            }
-        }
+        while (m_browsed < count)
+            showNext();
     }
 
     // The first key after a start also gives the window the focus.
@@ -337,6 +324,20 @@ public:
     }
 
 private:
+    // Presses Right until the next picture is painted sharp. False when the first key was dropped.
+    bool showNext()
+    {
+        for (bool first = true;; first = false) {
+            press(m_desktop, "Right");
+            if (const SharpPicture next = m_trace.waitForSharp(m_shown.fileID, kKeyLost);
+                !next.fileID.empty()) {
+                m_shown = next;
+                ++m_browsed;
+                return first;
+            }
+        }
+    }
+
     Testing::Desktop& m_desktop;
     std::string m_folder;
     TraceLog m_trace;

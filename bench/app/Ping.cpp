@@ -35,12 +35,12 @@ Ping::Ping(const std::string& display, unsigned long window)
         xcb_disconnect(m_connection);
         throw std::runtime_error("cannot reach the X server " + display);
     }
-    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
     m_protocols = internAtom(m_connection, "WM_PROTOCOLS");
     m_ping = internAtom(m_connection, "_NET_WM_PING");
     // The answer goes to the root window, for whoever watches its children.
     const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &events);
+    xcb_change_window_attributes(m_connection, root, XCB_CW_EVENT_MASK, &events);
     xcb_flush(m_connection);
 }
 

@@ -21,7 +21,6 @@ public:
 
 private:
     xcb_connection_t* m_connection;
-    unsigned int m_root = 0;
     unsigned int m_window;
     unsigned int m_protocols = 0;
     unsigned int m_ping = 0;

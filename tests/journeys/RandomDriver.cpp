@@ -379,7 +379,6 @@ void RandomDriver::failWrites()
     note("fail the application's writes at step " + std::to_string(static_cast<int>(failing)) + " with " +
          std::strerror(number));
     const std::string spared = cameraFolder() + "/";
-    m_writeFault.reset();
     m_writeFault.emplace([=](Platform::FileStep step, const std::string& target) {
         return step == failing && !target.starts_with(spared) ? number : 0;
     });
