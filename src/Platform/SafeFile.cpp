@@ -57,6 +57,12 @@ std::string pathOfDescriptor(int descriptor)
     return "/proc/self/fd/" + std::to_string(descriptor);
 }
 
+// Gives an open file one more name, which fails if the name is taken.
+bool linkDescriptor(int descriptor, const char* path)
+{
+    return linkat(AT_FDCWD, pathOfDescriptor(descriptor).c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0;
+}
+
 // A file without a name goes with the process that is killed while writing it. Memory cards and network
 // volumes have no such files, and without /proc one could not be named later.
 int openUnnamed(const std::string& folder)
@@ -175,8 +181,7 @@ std::error_code SafeFile::linkUnnamedAs(const std::string& path)
     std::error_code error;
     if (injected)
         error = errorCode(injected);
-    else if (linkat(AT_FDCWD, pathOfDescriptor(m_descriptor).c_str(), AT_FDCWD, path.c_str(),
-                    AT_SYMLINK_FOLLOW) != 0)
+    else if (!linkDescriptor(m_descriptor, path.c_str()))
         error = errorCode(errno);
 
     if (!error) {
@@ -226,8 +231,7 @@ bool SafeFile::takeTemporaryName()
 {
     const auto claim = [this](const char* path) {
         if (m_descriptor >= 0)
-            return linkat(AT_FDCWD, pathOfDescriptor(m_descriptor).c_str(), AT_FDCWD, path,
-                          AT_SYMLINK_FOLLOW) == 0;
+            return linkDescriptor(m_descriptor, path);
         m_descriptor = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kUsualPermissions);
         return m_descriptor >= 0;
     };
