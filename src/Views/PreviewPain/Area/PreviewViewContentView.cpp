@@ -76,7 +76,6 @@ void PreviewViewContentView::resizeEvent(QResizeEvent*)
 {
     m_delegate.delegatePreviewViewContentViewLayout(
         {static_cast<double>(width()), static_cast<double>(height())});
-    updateTrackingAreas();
 }
 
 void PreviewViewContentView::updateTrackingAreas()

@@ -18,6 +18,7 @@ public:
     // The wheel or a scroll bar asks for this origin.
     virtual void delegatePreviewViewContentViewScroll(Plane::Point origin) = 0;
     virtual void delegatePreviewViewContentViewContextMenu(QPoint screenPosition) = 0;
+    // The widget has this size now. The area lays itself out and updates the widget's tracking areas.
     virtual void delegatePreviewViewContentViewLayout(Plane::Size size) = 0;
     virtual void delegatePreviewViewContentViewPaint(QPainter& painter) = 0;
     // The picture moved under a resting pointer in a crop mode: the area chooses the crop cursor for it.
