@@ -74,10 +74,9 @@ bool ThumbnailDocumentView::placeItem(int index, bool asksAgain)
     ItemCell* cell = m_delegate.delegateThumbnailDocumentViewItemView(index);
     if (!cell) {
         if (present) {
-            // It must not stay in the queue while it still shows the item.
-            ItemCell* head = m_spareCells.getQueue();
-            if (head && head != present)
-                m_spareCells.insertQueue(head, 0);
+            // The delegate took no spare cell, so the head is still this one, which must not stay in the
+            // queue while it shows the item.
+            m_spareCells.getQueue();
             recycle(present);
         }
         return false;
