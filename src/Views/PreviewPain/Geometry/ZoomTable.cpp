@@ -1,5 +1,6 @@
 #include "Views/PreviewPain/Geometry/ZoomTable.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ZoomTable {
@@ -48,13 +49,15 @@ std::optional<double> fixedScale(int zoomID)
 
 int adjustScaleValue(double fitScale, ZoomStep step)
 {
-    for (int row = 0; row < static_cast<int>(kTable.size()); ++row) {
-        if (kTable[row].scale <= fitScale) {
-            // Read as an id, the row of the first scale that is not larger is the id of the last larger one.
-            return step == ZoomStep::Out && row < kFitRow ? row + 1 : row;
-        }
-    }
-    return kZoomFit;
+    if (!(fitScale >= 0))
+        return kZoomFit;
+    // How many of the fixed scales are larger than fit.
+    int larger = 0;
+    while (larger < kFitRow && kTable[larger].scale > fitScale)
+        ++larger;
+    if (step == ZoomStep::In)
+        return larger == 0 ? kZoomFit : kTable[larger - 1].zoomID;
+    return kTable[std::min(larger, kFitRow - 1)].zoomID;
 }
 
 int steppedZoom(int zoomID, double fitScale, ZoomStep step)
