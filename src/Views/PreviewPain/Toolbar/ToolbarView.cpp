@@ -270,8 +270,7 @@ void ToolbarView::setScaleValue(int zoomID)
 void ToolbarView::setCropStyle(std::int64_t style)
 {
     m_cropStylePopUp->setCurrentIndex(style == PreviewSettings::kFreeCropStyle ? 0 : 1);
-    m_ratioFields->setHidden(m_cropStylePopUp->currentIndex() == PreviewSettings::kFreeCropStyle ||
-                             m_cropStyleGroup->isHidden());
+    updateRatioFields();
     setHiddenRotateControl(false);
 }
 
@@ -330,8 +329,7 @@ void ToolbarView::setHiddenCropStyleAndRatioValue(bool hidden)
 {
     // Outside a crop neither group has anything to act on.
     m_cropStyleGroup->setHidden(!m_cropBtn->isChecked() || hidden);
-    m_ratioFields->setHidden(m_cropStylePopUp->currentIndex() == PreviewSettings::kFreeCropStyle ||
-                             m_cropStyleGroup->isHidden());
+    updateRatioFields();
     updateCropRow();
 }
 
@@ -339,6 +337,13 @@ void ToolbarView::setHiddenRotateControl(bool hidden)
 {
     m_rotateGroup->setHidden(!m_cropBtn->isChecked() || hidden);
     updateCropRow();
+}
+
+// A free crop has no ratio to enter.
+void ToolbarView::updateRatioFields()
+{
+    m_ratioFields->setHidden(m_cropStylePopUp->currentIndex() == PreviewSettings::kFreeCropStyle ||
+                             m_cropStyleGroup->isHidden());
 }
 
 void ToolbarView::updateCropRow()

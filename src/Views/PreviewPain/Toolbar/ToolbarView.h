@@ -65,6 +65,7 @@ private:
     void addZoomControls(QBoxLayout& row);
     void addCropControls(QBoxLayout& row);
     void addRotationControls(QBoxLayout& row);
+    void updateRatioFields();
     void updateCropRow();
     void wrapIfNarrow();
 
