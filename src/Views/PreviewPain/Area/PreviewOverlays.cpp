@@ -20,6 +20,11 @@ constexpr int kErrorEdge = 96;
 constexpr int kButtonElevation = 27;
 constexpr QSize kActiveBarSize(72, 4);
 
+void centerAcross(QWidget* overlay, int width, int top)
+{
+    overlay->move((width - overlay->width()) / 2, top);
+}
+
 } // namespace
 
 PreviewOverlays::PreviewOverlays(QWidget& view, std::function<void(std::int64_t)> didClickStar)
@@ -76,7 +81,7 @@ void PreviewOverlays::setPixelShiftFrameCount(std::int64_t frame, std::int64_t t
 
 void PreviewOverlays::centerActiveBar()
 {
-    m_activeBar->move((m_view.width() - m_activeBar->width()) / 2, 0);
+    centerAcross(m_activeBar, m_view.width(), 0);
 }
 
 void PreviewOverlays::setInformationHidden(bool hidden)
@@ -123,9 +128,6 @@ void PreviewOverlays::setActiveBorderVisible(bool visible)
 void PreviewOverlays::layOut()
 {
     const QRect bounds = m_view.rect();
-    const auto centerAt = [&](QWidget* overlay, int top) {
-        overlay->move((bounds.width() - overlay->width()) / 2, top);
-    };
 
     int textEnd = bounds.width() - kMargin;
     for (QWidget* mark :
@@ -141,9 +143,10 @@ void PreviewOverlays::layOut()
     m_lblPixelShiftFrameCount->setGeometry(m_txtFileName->geometry().translated(0, kLineHeight));
 
     centerActiveBar();
-    centerAt(m_imgError, (bounds.height() - m_imgError->height()) / 2);
-    centerAt(m_indicatorView, (bounds.height() - m_indicatorView->height()) / 2);
-    centerAt(m_btnUpdatePreview, bounds.height() - kButtonElevation - m_btnUpdatePreview->height());
+    centerAcross(m_imgError, bounds.width(), (bounds.height() - m_imgError->height()) / 2);
+    centerAcross(m_indicatorView, bounds.width(), (bounds.height() - m_indicatorView->height()) / 2);
+    centerAcross(m_btnUpdatePreview, bounds.width(),
+                 bounds.height() - kButtonElevation - m_btnUpdatePreview->height());
 
     m_viewRatingBG->move(kMargin, bounds.height() - kMargin - m_viewRatingBG->height());
     // In a narrow area the button would cover the stars, so they move above it.
