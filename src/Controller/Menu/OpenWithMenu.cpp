@@ -1,7 +1,7 @@
 #include "Controller/Menu/OpenWithMenu.h"
 
 #include "Platform/Gui/FileNames.h"
-#include "Platform/Strings.h"
+#include "Platform/Gui/Text.h"
 
 #include <QMenu>
 
@@ -19,9 +19,7 @@ void fillOpenWithMenu(QMenu& menu, const std::vector<OpenWithItem>& items,
     menu.clear();
     // An empty submenu would open as a blank strip; say instead that nothing here can be chosen.
     if (items.empty()) {
-        menu.addAction(Platform::plainMenuTitle(
-                           Platform::toQString(Platform::localizedString("MENU_OPEN_FILES_NONE"))))
-            ->setEnabled(false);
+        menu.addAction(Platform::plainMenuTitle(Platform::text("MENU_OPEN_FILES_NONE")))->setEnabled(false);
         return;
     }
     if (const auto first = std::ranges::find_if(items, &OpenWithItem::isDefault); first != items.end()) {
