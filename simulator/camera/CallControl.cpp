@@ -101,7 +101,7 @@ void failFileWrites(int errorNumber)
 
 int fileWriteFailure()
 {
-    return exists("") ? static_cast<int>(failureOf(kFileWrites)) : 0;
+    return static_cast<int>(failureOf(kFileWrites));
 }
 
 void closeLatch(const std::string& call)
