@@ -70,13 +70,14 @@ TEST_F(Preferences, IntervalsKeepOnlyDigitsAndStayInRange)
         child<QLineEdit>(shown, "txtFolderMonitoring").setText("250");
         child<QPushButton>(shown, "btnOK").click();
     });
-    const std::array kept{config().CameraConnectionMonitoringInterval.get(),
+    const auto intervals = [] {
+        return std::array{config().CameraConnectionMonitoringInterval.get(),
                           config().CameraConnectedMonitoringInterval.get(),
                           config().FolderMonitoringInterval.get()};
+    };
+    const std::array kept = intervals();
     core().m_preferenceController->LoadConfig();
-    EXPECT_EQ(kept, (std::array{config().CameraConnectionMonitoringInterval.get(),
-                                config().CameraConnectedMonitoringInterval.get(),
-                                config().FolderMonitoringInterval.get()}));
+    EXPECT_EQ(intervals(), kept);
     EXPECT_THAT(kept, testing::ElementsAre(1000, 3000, 3000));
 
     // A field keeps the release of every key, and Escape answers on its release.
