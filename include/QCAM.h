@@ -387,8 +387,8 @@ QCAM_EXPORT long QCAM_Exit(void);
 QCAM_EXPORT long QCAM_GetVersionString(char* pVersionString);
 /* The camera's last failure, or else the last one without a camera: with a null handle, or one that is
  * closed. A lost camera's last failure stays with its handle after Camlink has closed it, until a call with
- * that handle fails again; it never takes the place of the last failure without a camera. One of the outputs
- * may be null. */
+ * that handle fails again or 16 more cameras are lost; it never takes the place of the last failure without a
+ * camera. One of the outputs may be null. */
 QCAM_EXPORT long QCAM_GetErrorNumber(QCAM_HANDLE hCamera, long* pAPICode, long* pERRCode);
 /* The camera's own detail on its last refusal. */
 QCAM_EXPORT long QCAM_GetErrorDetails(QCAM_HANDLE hCamera, long* plERRCode);
