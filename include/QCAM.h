@@ -385,7 +385,10 @@ QCAM_EXPORT long QCAM_Init(const void* pLibraryPath);
 QCAM_EXPORT long QCAM_Exit(void);
 /* Needs QCAM_VERSION_SIZE bytes, and the path that was given to QCAM_Init. */
 QCAM_EXPORT long QCAM_GetVersionString(char* pVersionString);
-/* The camera's last failure, or else the last one without a camera. One of the outputs may be null. */
+/* The camera's last failure, or else the last one without a camera: with a null handle, or one that is
+ * closed. A lost camera's last failure stays with its handle after Camlink has closed it, until a call with
+ * that handle fails again or 16 more cameras are lost; it never takes the place of the last failure without a
+ * camera. One of the outputs may be null. */
 QCAM_EXPORT long QCAM_GetErrorNumber(QCAM_HANDLE hCamera, long* pAPICode, long* pERRCode);
 /* The camera's own detail on its last refusal. */
 QCAM_EXPORT long QCAM_GetErrorDetails(QCAM_HANDLE hCamera, long* plERRCode);
@@ -448,7 +451,9 @@ QCAM_EXPORT long QCAM_GetReleaseStatus(QCAM_HANDLE hCamera, long* plReleaseStatu
 QCAM_EXPORT long QCAM_CapRecordingStatus(QCAM_HANDLE hCamera, long* plNum, long* plStatus);
 QCAM_EXPORT long QCAM_GetRecordingStatus(QCAM_HANDLE hCamera, long* plStatus);
 
-/* ---- Fetching pictures, always the oldest ---- */
+/* ---- Fetching pictures, always the oldest ----
+ * Camlink learns of new pictures only when QCAM_ReadImageInfo (with none known yet) or QCAM_GetBufferCapacity
+ * asks the camera. Until then the others find no picture, even right after a shot. */
 
 /* The pictures that wait, and those plus the room left. */
 QCAM_EXPORT long QCAM_GetBufferCapacity(QCAM_HANDLE hCamera, long* pShootFrameNum, long* pTotalFrameNum);
@@ -458,6 +463,7 @@ QCAM_EXPORT long QCAM_ReadImageInfo(QCAM_HANDLE hCamera, QCAM_IMAGEINFORMATION* 
 QCAM_EXPORT long QCAM_ReadPreview(QCAM_HANDLE hCamera, void* pData, long lDataSize);
 /* As above. Success deletes the picture on the camera: pData is then the only copy. */
 QCAM_EXPORT long QCAM_ReadImage(QCAM_HANDLE hCamera, void* pData, long lDataSize);
+/* Fails with _SEQUENCE when no picture is known: ask with QCAM_ReadImageInfo first. */
 QCAM_EXPORT long QCAM_DeleteImage(QCAM_HANDLE hCamera);
 QCAM_EXPORT long QCAM_ClearAllImage(QCAM_HANDLE hCamera);
 

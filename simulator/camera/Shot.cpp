@@ -14,7 +14,6 @@ namespace {
 using namespace std::string_literals;
 
 constexpr std::uint16_t kExifAperturePriority = 3;
-constexpr std::uint16_t kExifPatternMetering = 5;
 constexpr std::uint16_t kExifSrgb = 1;
 constexpr std::uint16_t kExifInches = 2;
 constexpr std::uint16_t kExifCentred = 1;
@@ -48,7 +47,7 @@ void recordExposure(Exif& exif, const Shot& shot)
     exif.setSignedRational(Tags::kExposureBias, shot.biasThirds, 3);
     exif.setShort(Tags::kIsoSpeed, static_cast<std::uint16_t>(shot.isoSpeed));
     exif.setShort(Tags::kExposureProgram, kExifAperturePriority);
-    exif.setShort(Tags::kMeteringMode, kExifPatternMetering);
+    exif.setShort(Tags::kMeteringMode, static_cast<std::uint16_t>(shot.metering));
 }
 
 void recordFormat(Exif& exif, Size size)
@@ -120,13 +119,21 @@ Exif recordShot(const Shot& shot, Size size)
     return exif;
 }
 
-std::string wrapAsKdw(std::string_view jpeg, const std::string& model)
+std::string wrapAsKdw(std::string_view jpeg, const std::string& model, int favorites)
 {
     const JpegLayout layout = JpegLayout::read(ByteReader(jpeg));
     Exif exif = layout.exif();
     exif.setText(Tags::kMake, kMake);
     exif.setText(Tags::kModel, model);
+    // Another maker's note means nothing to the camera.
     exif.remove(Tags::kMakerNote);
+    if (favorites != QDEV_FAVORITES_NONE) {
+        // A rating would hide the mark: only an unrated picture has its mark turned into a rating.
+        exif.remove(Tags::kRating);
+        Platform::PropertyList note;
+        note.setInteger(MakerNote::kFavorites, favorites);
+        MakerNote::write(exif, note);
+    }
     // Files pair by their date, and a conversion's modification time is not its source's.
     if (!exif.shootingDate())
         exif.setText(Tags::kDateTimeOriginal, asExifDate(std::time(nullptr)));

@@ -5,6 +5,13 @@
 
 namespace Simulator {
 
+/// The Exif metering modes: the camera meters by pattern unless it is told otherwise.
+inline constexpr int kExifAverageMetering = 1;
+inline constexpr int kExifCentreWeightedMetering = 2;
+inline constexpr int kExifSpotMetering = 3;
+inline constexpr int kExifMultiSpotMetering = 4;
+inline constexpr int kExifPatternMetering = 5;
+
 /// The circumstances of one press of the shutter.
 struct Shot {
     std::string model = kModel;
@@ -23,6 +30,7 @@ struct Shot {
     int isoSpeed = 200;
     int biasThirds = 0;
     int scene = QDEV_SCENE_AUTO;
+    int metering = kExifPatternMetering; ///< As Exif numbers it.
     std::string comment;
 };
 
@@ -30,7 +38,8 @@ struct Shot {
 Exif recordShot(const Shot& shot, Size size);
 
 /// A KDW file of the model around any JPEG file, with its Exif. The picture is coded again only if a camera
-/// would not have embedded it as it is. Throws DamagedFile.
-std::string wrapAsKdw(std::string_view jpeg, const std::string& model);
+/// would not have embedded it as it is. With a favourite mark of 0 to 5 stars, the file has that mark and no
+/// rating, as the camera leaves it. Throws DamagedFile.
+std::string wrapAsKdw(std::string_view jpeg, const std::string& model, int favorites = QDEV_FAVORITES_NONE);
 
 } // namespace Simulator

@@ -81,11 +81,11 @@ void putExposure(ImageFileInfoRecord& record, const Exif& exif)
                                                                                {2, QDEV_PROGRAM_NORMAL},
                                                                                {3, QDEV_PROGRAM_APERTURE},
                                                                                {4, QDEV_PROGRAM_SHUTTER}});
+    // The library has no code for pattern metering, so it names none rather than a wrong one.
     record.meteringMode = translated(exif.integer(Tags::kMeteringMode), {{1, QDEV_METERING_AVERAGE},
                                                                          {2, QDEV_METERING_CENTER},
                                                                          {3, QDEV_METERING_SPOT},
-                                                                         {4, QDEV_METERING_MULTI},
-                                                                         {5, QDEV_METERING_MULTI}});
+                                                                         {4, QDEV_METERING_MULTI}});
     record.compositeImage = translated(
         exif.integer(Tags::kCompositeImage),
         {{1, QDEV_COMPOSITE_NONE}, {2, QDEV_COMPOSITE_GENERAL}, {3, QDEV_COMPOSITE_WHILE_SHOOTING}});

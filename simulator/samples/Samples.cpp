@@ -27,6 +27,7 @@ struct Sample {
     Files files;
     Held held;
     int rating;
+    int favorites; ///< The camera's own mark, which Quillon offers to turn into a rating.
     int focalLength;
     double aperture;
     double exposureSeconds;
@@ -34,32 +35,36 @@ struct Sample {
     int scene;
 };
 
+// A picture that the camera marked as a favourite has no rating yet.
+constexpr int kUnrated = QDEV_RATING_NONE;
+constexpr int kNoMark = QDEV_FAVORITES_NONE;
+
 // clang-format off
 constexpr Sample kSamples[] = {
-    {alpineLake,     "First light on the lake",  "03:02 06:41", Files::Pair,       Held::Level,   5,  24, 8,   1.0 / 60,   125,  QDEV_SCENE_LANDSCAPE},
-    {dunes,          "Dunes",                    "03:19 17:12", Files::Kdw,        Held::Level,   4,  50, 11,  1.0 / 250,  125,  QDEV_SCENE_LANDSCAPE},
-    {blossom,        "Blossom",                  "04:06 10:25", Files::Kdw,        Held::Upright, 3,  90, 4,   1.0 / 1000, 200,  QDEV_SCENE_MACRO},
-    {northernLights, "Northern lights",          "04:11 23:48", Files::Kdw,        Held::Level,   5,  14, 2,   6,          1600, QDEV_SCENE_TRIPOD_NIGHT},
-    {greenHills,     "Cypresses",                "05:04 08:03", Files::Kdw,        Held::Level,   0,  70, 8,   1.0 / 320,  160,  QDEV_SCENE_LANDSCAPE},
-    {eveningSail,    "Evening sail",             "05:18 20:52", Files::Pair,       Held::Level,   4, 135, 5.6, 1.0 / 500,  200,  QDEV_SCENE_SUNSET},
-    {daisy,          "Daisy",                    "05:26 11:17", Files::Kdw,        Held::Level,   3,  60, 2.8, 1.0 / 640,  200,  QDEV_SCENE_MACRO},
-    {balloons,       "Balloons at dawn",         "06:08 05:36", Files::Pair,       Held::Upright, 4,  35, 5.6, 1.0 / 250,  250,  QDEV_SCENE_SKY},
-    {poppyField,     "Poppies",                  "06:15 13:40", Files::Kdw,        Held::Level,   2,  28, 9,   1.0 / 400,  160,  QDEV_SCENE_LANDSCAPE},
-    {cityAtDusk,     "Across the river",         "06:21 21:58", Files::Kdw,        Held::Level,   0,  40, 8,   2,          125,  QDEV_SCENE_TRIPOD_NIGHT},
-    {lavenderField,  "Lavender",                 "07:03 20:44", Files::Kdw,        Held::Level,   5,  18, 11,  1.0 / 30,   200,  QDEV_SCENE_SUNSET},
-    {reefFromAbove,  "The reef from above",      "07:14 12:09", Files::Jpeg,       Held::Level,   3,  24, 5.6, 1.0 / 1250, 125,  QDEV_SCENE_BEACH},
-    {wheatAfterRain, "After the rain",           "07:27 18:31", Files::Kdw,        Held::Level,   0,  20, 8,   1.0 / 200,  200,  QDEV_SCENE_SKY},
-    {campUnderStars, "Camp",                     "08:12 01:15", Files::Kdw,        Held::Level,   4,  14, 2,   20,         3200, QDEV_SCENE_TRIPOD_NIGHT},
-    {canalHouses,    "Along the canal",          "08:24 16:05", Files::Pair,       Held::Level,   2,  35, 8,   1.0 / 320,  160,  QDEV_SCENE_AUTO},
-    {savanna,        "Last light on the plain",  "09:07 18:22", Files::Kdw,        Held::Level,   3, 200, 6.3, 1.0 / 800,  250,  QDEV_SCENE_SUNSET},
-    {forestLight,    "Morning in the woods",     "09:21 07:50", Files::Kdw,        Held::Upright, 0,  35, 5.6, 1.0 / 60,   400,  QDEV_SCENE_BACKLIGHT},
-    {mesas,          "Mesas",                    "10:02 16:47", Files::PixelShift, Held::Level,   0,  45, 8,   1.0 / 200,  125,  QDEV_SCENE_LANDSCAPE},
-    {mistyRidges,    "Ridge after ridge",        "10:13 07:21", Files::MultiShot,  Held::Level,   4, 110, 8,   1.0 / 500,  125,  QDEV_SCENE_BACKLIGHT},
-    {autumnBirches,  "Birches",                  "10:20 15:33", Files::Kdw,        Held::Level,   1,  85, 4,   1.0 / 250,  320,  QDEV_SCENE_LEAF},
-    {lighthouseBeam, "The light comes on",       "11:02 17:36", Files::Kdw,        Held::Level,   3,  30, 4,   0.5,        400,  QDEV_SCENE_NIGHT},
-    {moonrise,       "Moonrise",                 "11:15 17:04", Files::Tiff,       Held::Upright, 5, 300, 5.6, 1.0 / 125,  800,  QDEV_SCENE_NIGHT},
-    {streetLights,   "Street lights",            "12:06 19:27", Files::Jpeg,       Held::Level,   0,  56, 2,   1.0 / 60,   1250, QDEV_SCENE_NIGHT},
-    {winterValley,   "Snow, on a borrowed body", "12:28 10:12", Files::OtherModel, Held::Level,   2,  55, 7.1, 1.0 / 500,  200,  QDEV_SCENE_SNOW},
+    {alpineLake,     "First light on the lake",  "03:02 06:41", Files::Pair,       Held::Level,          5, kNoMark,  24, 8,   1.0 / 60,   125,  QDEV_SCENE_LANDSCAPE},
+    {dunes,          "Dunes",                    "03:19 17:12", Files::Kdw,        Held::Level,          4, kNoMark,  50, 11,  1.0 / 250,  125,  QDEV_SCENE_LANDSCAPE},
+    {blossom,        "Blossom",                  "04:06 10:25", Files::Kdw,        Held::Upright,        3, kNoMark,  90, 4,   1.0 / 1000, 200,  QDEV_SCENE_MACRO},
+    {northernLights, "Northern lights",          "04:11 23:48", Files::Kdw,        Held::Level,          5, kNoMark,  14, 2,   6,          1600, QDEV_SCENE_TRIPOD_NIGHT},
+    {greenHills,     "Cypresses",                "05:04 08:03", Files::Kdw,        Held::Level,   kUnrated,       4,  70, 8,   1.0 / 320,  160,  QDEV_SCENE_LANDSCAPE},
+    {eveningSail,    "Evening sail",             "05:18 20:52", Files::Pair,       Held::Level,          4, kNoMark, 135, 5.6, 1.0 / 500,  200,  QDEV_SCENE_SUNSET},
+    {daisy,          "Daisy",                    "05:26 11:17", Files::Kdw,        Held::Level,          3, kNoMark,  60, 2.8, 1.0 / 640,  200,  QDEV_SCENE_MACRO},
+    {balloons,       "Balloons at dawn",         "06:08 05:36", Files::Pair,       Held::Upright,        4, kNoMark,  35, 5.6, 1.0 / 250,  250,  QDEV_SCENE_SKY},
+    {poppyField,     "Poppies",                  "06:15 13:40", Files::Kdw,        Held::Level,          2, kNoMark,  28, 9,   1.0 / 400,  160,  QDEV_SCENE_LANDSCAPE},
+    {cityAtDusk,     "Across the river",         "06:21 21:58", Files::Kdw,        Held::Level,          0, kNoMark,  40, 8,   2,          125,  QDEV_SCENE_TRIPOD_NIGHT},
+    {lavenderField,  "Lavender",                 "07:03 20:44", Files::Kdw,        Held::Level,          5, kNoMark,  18, 11,  1.0 / 30,   200,  QDEV_SCENE_SUNSET},
+    {reefFromAbove,  "The reef from above",      "07:14 12:09", Files::Jpeg,       Held::Level,          3, kNoMark,  24, 5.6, 1.0 / 1250, 125,  QDEV_SCENE_BEACH},
+    {wheatAfterRain, "After the rain",           "07:27 18:31", Files::Kdw,        Held::Level,   kUnrated,       3,  20, 8,   1.0 / 200,  200,  QDEV_SCENE_SKY},
+    {campUnderStars, "Camp",                     "08:12 01:15", Files::Kdw,        Held::Level,          4, kNoMark,  14, 2,   20,         3200, QDEV_SCENE_TRIPOD_NIGHT},
+    {canalHouses,    "Along the canal",          "08:24 16:05", Files::Pair,       Held::Level,          2, kNoMark,  35, 8,   1.0 / 320,  160,  QDEV_SCENE_AUTO},
+    {savanna,        "Last light on the plain",  "09:07 18:22", Files::Kdw,        Held::Level,          3, kNoMark, 200, 6.3, 1.0 / 800,  250,  QDEV_SCENE_SUNSET},
+    {forestLight,    "Morning in the woods",     "09:21 07:50", Files::Kdw,        Held::Upright,        0, kNoMark,  35, 5.6, 1.0 / 60,   400,  QDEV_SCENE_BACKLIGHT},
+    {mesas,          "Mesas",                    "10:02 16:47", Files::PixelShift, Held::Level,          0, kNoMark,  45, 8,   1.0 / 200,  125,  QDEV_SCENE_LANDSCAPE},
+    {mistyRidges,    "Ridge after ridge",        "10:13 07:21", Files::MultiShot,  Held::Level,          4, kNoMark, 110, 8,   1.0 / 500,  125,  QDEV_SCENE_BACKLIGHT},
+    {autumnBirches,  "Birches",                  "10:20 15:33", Files::Kdw,        Held::Level,          1, kNoMark,  85, 4,   1.0 / 250,  320,  QDEV_SCENE_LEAF},
+    {lighthouseBeam, "The light comes on",       "11:02 17:36", Files::Kdw,        Held::Level,          3, kNoMark,  30, 4,   0.5,        400,  QDEV_SCENE_NIGHT},
+    {moonrise,       "Moonrise",                 "11:15 17:04", Files::Tiff,       Held::Upright,        5, kNoMark, 300, 5.6, 1.0 / 125,  800,  QDEV_SCENE_NIGHT},
+    {streetLights,   "Street lights",            "12:06 19:27", Files::Jpeg,       Held::Level,   kUnrated,       5,  56, 2,   1.0 / 60,   1250, QDEV_SCENE_NIGHT},
+    {winterValley,   "Snow, on a borrowed body", "12:28 10:12", Files::OtherModel, Held::Level,          2, kNoMark,  55, 7.1, 1.0 / 500,  200,  QDEV_SCENE_SNOW},
 };
 // clang-format on
 
@@ -67,18 +72,38 @@ constexpr int kTurnedClockwise = 6;
 constexpr int kTurnedAnticlockwise = 8;
 constexpr unsigned kMostThreads = 8;
 
+// How a photographer would have metered the scene, so that the samples show each mode.
+int meteringOf(int scene)
+{
+    switch (scene) {
+    case QDEV_SCENE_MACRO:
+        return kExifSpotMetering;
+    case QDEV_SCENE_NIGHT:
+    case QDEV_SCENE_TRIPOD_NIGHT:
+        return kExifCentreWeightedMetering;
+    case QDEV_SCENE_BACKLIGHT:
+        return kExifMultiSpotMetering;
+    case QDEV_SCENE_SKY:
+        return kExifAverageMetering;
+    default:
+        return kExifPatternMetering;
+    }
+}
+
 Shot shotOf(const Sample& sample, int number)
 {
     Shot shot{.dateTime = "2024:" + std::string(sample.time) + ":" + std::to_string(10 + number * 17 % 50),
               .number = number,
               .orientation = sample.held == Held::Upright ? kTurnedClockwise : 1,
               .rating = sample.rating,
+              .favorites = sample.favorites,
               .focalLength = sample.focalLength,
               .aperture = sample.aperture,
               .exposureSeconds = sample.exposureSeconds,
               .isoSpeed = sample.isoSpeed,
               .biasThirds = sample.scene == QDEV_SCENE_SUNSET ? -2 : 0,
               .scene = sample.scene,
+              .metering = meteringOf(sample.scene),
               .comment = sample.title};
     if (sample.files == Files::OtherModel)
         shot.model = "Simulator II";

@@ -30,8 +30,9 @@ constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
   delay MS              Make each transfer and development take this much longer.
   fail CALL CODE        Make a library call fail, as in "fail ConvertImage 0x2004". Code 0 ends that.
   status                Show all of the above.
-  wrap IN.jpg OUT.KDW [--model NAME]
-                        Make a KDW file of any JPEG file.
+  wrap IN.jpg OUT.KDW [--model NAME] [--favourite STARS]
+                        Make a KDW file of any JPEG file. With a favourite mark of 0 to 5 stars, it has
+                        that mark in place of a rating, and Quillon offers to turn it into one.
   samples FOLDER [--size PIXELS]
                         Draw sample pictures into the folder, and list them.
 
@@ -193,13 +194,17 @@ void statusCommand(Arguments& arguments)
 void wrapCommand(Arguments& arguments)
 {
     const std::string model = arguments.option("--model", kModel);
+    const std::string mark = arguments.option("--favourite", "");
+    const std::int64_t favorites =
+        mark.empty() ? std::int64_t{QDEV_FAVORITES_NONE} : number(mark, 0, QDEV_RATING_MAXIMUM);
     const std::string input = arguments.next("the JPEG file");
     const std::string output = arguments.next("the KDW file");
     arguments.finish();
     const std::optional<std::string> jpeg = Platform::readFile(input);
     if (!jpeg)
         throw std::runtime_error("cannot read " + input);
-    if (const std::error_code error = Platform::createFile(output, wrapAsKdw(*jpeg, model)))
+    if (const std::error_code error =
+            Platform::createFile(output, wrapAsKdw(*jpeg, model, static_cast<int>(favorites))))
         throw std::system_error(error, output);
 }
 

@@ -4,6 +4,7 @@
 #include "QDEV.h"
 #include "QLN/ActiveImageRecollection.h"
 #include "QLN/ApplicationRunningFlag.h"
+#include "QLN/MonitoringIntervals.h"
 #include "QLN/PreferenceFields.h"
 #include "QLN/SettingsFile.h"
 
@@ -14,9 +15,6 @@ using Platform::PropertyList;
 
 namespace {
 
-constexpr int64_t kShortestConnectionInterval = 1000;
-constexpr int64_t kShortestConnectedInterval = 3000;
-constexpr int64_t kShortestFolderInterval = 3000;
 constexpr int32_t kLastPreviewSplitState = 2;
 constexpr int64_t kRightPainMargin = 18;
 constexpr int64_t kThumbnailDividerHeight = 5;
@@ -81,11 +79,6 @@ int64_t SubtractLengths(int64_t whole, std::initializer_list<int64_t> parts)
     return static_cast<int64_t>(std::clamp(rest, -kLongest, kLongest));
 }
 
-void RaiseTo(Setting<int64_t>& interval, int64_t shortest)
-{
-    interval = std::max(interval.get(), shortest);
-}
-
 PreferenceConfig ReadConfig(const PropertyList& dictionary)
 {
     PreferenceConfig config;
@@ -94,9 +87,9 @@ PreferenceConfig ReadConfig(const PropertyList& dictionary)
 
     config.FolderPath = Platform::expandTilde(config.FolderPath);
     config.CopyImageFolderPath = Platform::expandTilde(config.CopyImageFolderPath);
-    RaiseTo(config.CameraConnectionMonitoringInterval, kShortestConnectionInterval);
-    RaiseTo(config.CameraConnectedMonitoringInterval, kShortestConnectedInterval);
-    RaiseTo(config.FolderMonitoringInterval, kShortestFolderInterval);
+    // A longer interval than the preferences window offers is kept: it was chosen by hand.
+    for (const MonitoringInterval* interval : kMonitoringIntervals)
+        config.*interval->setting = std::max((config.*interval->setting).get(), interval->shortest);
     config.InformationDisplayMode = static_cast<uint32_t>(config.InformationDisplayMode.get());
     config.SelectedCustomSetting =
         ReadLongValueChecked(dictionary, "SelectedCustomSetting", 1,

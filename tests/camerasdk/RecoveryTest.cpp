@@ -44,8 +44,12 @@ TEST_F(Recovery, APictureIsDeliveredThoughTheCameraLeavesRightAfterDeletingIt)
     EXPECT_THAT(events(), ElementsAre(QCAM_EVENT_CAMERA_LOST));
 }
 
-TEST_F(Recovery, TheFailureThatFoundTheCameraGoneOutlivesItsHandle)
+TEST_F(Recovery, TheFailureThatFoundTheCameraGoneOutlivesItsHandleAndStaysWithIt)
 {
+    char serial[QCAM_TEXT_SIZE];
+    const Failure withoutCamera = failureOf(QCAM_GetSerialNo(99, serial, nullptr));
+    ASSERT_EQ(withoutCamera, (Failure{QCAM_API_GetSerialNo, QCAM_ERRCODE_PARAM}));
+
     m_camera->unplug();
     ASSERT_EQ(QCAM_SetAEMode(m_handle, 1), QCAM_ERROR);
     // A camera's session ends under its lock and its handle goes next; a call without a camera waits for
@@ -54,6 +58,12 @@ TEST_F(Recovery, TheFailureThatFoundTheCameraGoneOutlivesItsHandle)
     char version[QCAM_VERSION_SIZE];
     ASSERT_EQ(QCAM_GetVersionString(version), QCAM_COMPLETE);
     EXPECT_EQ(failureOf(QCAM_ERROR, m_handle), (Failure{QCAM_API_SetAEMode, QCAM_ERRCODE_INTERNAL}));
+    EXPECT_EQ(failureOf(QCAM_ERROR), withoutCamera);
+
+    // A later call with the handle that is gone fails without a camera, and that is its last failure too.
+    const Failure stale = failureOf(QCAM_SetAEMode(m_handle, 1));
+    EXPECT_EQ(stale, (Failure{QCAM_API_SetAEMode, QCAM_ERRCODE_INVALID_CAMERA}));
+    EXPECT_EQ(failureOf(QCAM_ERROR, m_handle), stale);
 }
 
 TEST_F(Recovery, AFocusThatNeverSettlesDoesNotHoldUpTheShot)

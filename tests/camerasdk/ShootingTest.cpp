@@ -58,6 +58,20 @@ TEST_F(Shooting, AShotIsDescribedPreviewedFetchedAndThenGone)
     EXPECT_EQ(errorOf(QCAM_DeleteImage(m_handle)), QCAM_ERRCODE_SEQUENCE);
 }
 
+TEST_F(Shooting, ANewPictureIsFoundOnlyByAskingForIt)
+{
+    ASSERT_EQ(press(QCAM_RELEASE_SHOOT | QCAM_RELEASE_S1_OFF), 0);
+    EXPECT_EQ(failureOf(QCAM_DeleteImage(m_handle), m_handle),
+              (Failure{QCAM_API_DeleteImage, QCAM_ERRCODE_SEQUENCE}));
+    char bytes[8];
+    EXPECT_EQ(QCAM_ReadImage(m_handle, bytes, sizeof bytes), QCAM_ERROR);
+    EXPECT_EQ(m_camera->objects().size(), 1u);
+
+    EXPECT_EQ(nextImage().lFormat, QCAM_IMAGE_OTHER);
+    EXPECT_EQ(QCAM_DeleteImage(m_handle), QCAM_COMPLETE);
+    EXPECT_THAT(m_camera->objects(), IsEmpty());
+}
+
 TEST_F(Shooting, EachModeWritesItsCaptureFunctions)
 {
     const struct {

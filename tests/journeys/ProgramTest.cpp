@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <set>
+#include <sysexits.h>
 #include <thread>
 
 using namespace Testing;
@@ -282,6 +283,23 @@ TEST_F(Program, KilledWhileItSavesSettingsLeavesEveryPropertyListWholeAndStartsA
     }
     ASSERT_NO_FATAL_FAILURE(start(wasKilled));
     EXPECT_EQ(desktop.quit(), 0);
+}
+
+TEST(ProgramWithoutDisplay, SaysThatItNeedsAGraphicalSession)
+{
+    struct Case {
+        std::string environment;
+        std::string cause;
+    };
+    const Case cases[] = {{"-u DISPLAY -u WAYLAND_DISPLAY", "no display is set"},
+                          {"-u WAYLAND_DISPLAY DISPLAY=:7919", "the display :7919 did not answer"}};
+    for (const Case& each : cases) {
+        const CommandResult run =
+            runCommand("env " + each.environment + " QT_QPA_PLATFORM=xcb '" QUILLON_PROGRAM "' 2>&1");
+        EXPECT_EQ(run.status, EX_UNAVAILABLE) << run.output;
+        EXPECT_THAT(run.output, testing::HasSubstr("Quillon needs a graphical session, and " + each.cause));
+        EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("Reinstalling")));
+    }
 }
 
 } // namespace

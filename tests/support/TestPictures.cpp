@@ -46,7 +46,8 @@ Simulator::Exif exifOf(const Picture& picture)
                                .favorites = picture.favorites,
                                .multiShotKind = picture.multiShotKind,
                                .frameNumber = picture.frameNumber,
-                               .frameTotal = picture.frameTotal};
+                               .frameTotal = picture.frameTotal,
+                               .metering = picture.exifMetering};
     return Simulator::recordShot(shot, {picture.width, picture.height});
 }
 

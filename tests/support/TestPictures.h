@@ -26,6 +26,7 @@ struct Picture {
     int multiShotKind = 0;
     int frameNumber = 0;
     int frameTotal = 0;
+    int exifMetering = 5; // As Exif numbers it: pattern metering, the camera's own.
 
     std::size_t rawBytes = 256; // The sensor data behind a KDW file's embedded JPEG.
 };

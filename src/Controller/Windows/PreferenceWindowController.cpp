@@ -2,6 +2,7 @@
 
 #include "Platform/Gui/Text.h"
 #include "QLN/MainController.h"
+#include "QLN/MonitoringIntervals.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -17,21 +18,17 @@ constexpr int kPageMargin = 16;
 constexpr int kPageSpacing = 10;
 constexpr int kFieldWidth = 96;
 
-struct Interval {
+struct IntervalField {
     const char* labelKey;
     const char* objectName;
-    Setting<std::int64_t> PreferenceConfig::*setting;
-    std::int64_t minimum;
-    std::int64_t maximum;
+    const MonitoringInterval& range;
 };
 
-constexpr Interval kIntervals[] = {
+constexpr IntervalField kIntervals[] = {
     {"PREFERENCE_LBL_CAMERA_CONNECTION_MONITORING", "txtCameraConnectionMonitoring",
-     &PreferenceConfig::CameraConnectionMonitoringInterval, 50, 30'000},
-    {"PREFERENCE_LBL_CAMERA_CONNECTED_MONITORING", "txtCameraConnectedMonitoring",
-     &PreferenceConfig::CameraConnectedMonitoringInterval, 50, 30'000},
-    {"PREFERENCE_LBL_FOLDER_MONITORING", "txtFolderMonitoring", &PreferenceConfig::FolderMonitoringInterval,
-     250, 3'600'000},
+     kCameraConnectionInterval},
+    {"PREFERENCE_LBL_CAMERA_CONNECTED_MONITORING", "txtCameraConnectedMonitoring", kCameraConnectedInterval},
+    {"PREFERENCE_LBL_FOLDER_MONITORING", "txtFolderMonitoring", kFolderInterval},
 };
 
 PreferenceController& preferences()
@@ -40,12 +37,12 @@ PreferenceController& preferences()
 }
 
 // Digit by digit, so that a number too long for any integer still counts as too large.
-std::int64_t clampedValue(const QString& digits, const Interval& interval)
+std::int64_t clampedValue(const QString& digits, const MonitoringInterval& range)
 {
     std::int64_t value = 0;
     for (const QChar digit : digits)
-        value = std::min(value * 10 + digit.digitValue(), interval.maximum);
-    return std::max(value, interval.minimum);
+        value = std::min(value * 10 + digit.digitValue(), range.longest);
+    return range.clamped(value);
 }
 
 template <class Layout>
@@ -112,7 +109,7 @@ PreferenceWindowController::Choice PreferenceWindowController::addChoiceTab(cons
 void PreferenceWindowController::addMonitoringTab()
 {
     auto* form = addPage<QFormLayout>(m_tab, "PREFERENCE_MONITORING_INTERVAL");
-    for (const Interval& interval : kIntervals) {
+    for (const IntervalField& interval : kIntervals) {
         auto* field = new QLineEdit;
         field->setObjectName(interval.objectName);
         field->setAlignment(Qt::AlignRight);
@@ -143,7 +140,7 @@ void PreferenceWindowController::windowDidLoad()
     m_developmentMode[config.DevelopmentMode == 1]->setChecked(true);
     m_histogramViewMode[config.HistogramViewMode == 1]->setChecked(true);
     for (std::size_t index = 0; index < m_intervalFields.size(); ++index)
-        m_intervalFields[index]->setText(QString::number((config.*kIntervals[index].setting).get()));
+        m_intervalFields[index]->setText(QString::number((config.*kIntervals[index].range.setting).get()));
     if (config.MonitoringIntervalShowStatus == 0)
         m_tab->removeTab(kMonitoringTabIndex);
 }
@@ -165,7 +162,8 @@ void PreferenceWindowController::onOK()
     config.DevelopmentMode = m_developmentMode[1]->isChecked() ? 1 : 0;
     config.HistogramViewMode = m_histogramViewMode[1]->isChecked() ? 1 : 0;
     for (std::size_t index = 0; index < m_intervalFields.size(); ++index)
-        config.*kIntervals[index].setting = clampedValue(m_intervalFields[index]->text(), kIntervals[index]);
+        config.*kIntervals[index].range.setting =
+            clampedValue(m_intervalFields[index]->text(), kIntervals[index].range);
     preferences().SaveConfig();
     finish(true);
 }

@@ -110,10 +110,13 @@ SDKErr CGetErrorNumber::ZEBPTPErrToSDKErr(ZEB_ERROR error)
 
 void CGetErrorNumber::SetErrorNumber(QCAM_HANDLE handle, int apiCode, int errorCode)
 {
-    if (const auto camera = CSDKAPI::GetAttachedCamera(handle))
+    if (const auto camera = CSDKAPI::GetAttachedCamera(handle)) {
         camera->SetErrorNumber(apiCode, errorCode);
-    else
-        st_record = ErrorRecord{apiCode, errorCode};
+        return;
+    }
+    if (handle)
+        CSDKAPI::ForgetLostCamera(handle);
+    st_record = ErrorRecord{apiCode, errorCode};
 }
 
 long CGetErrorNumber::GetErrorNumber(QCAM_HANDLE handle, long* apiCode, long* errorCode)
@@ -122,6 +125,8 @@ long CGetErrorNumber::GetErrorNumber(QCAM_HANDLE handle, long* apiCode, long* er
         return QCAM_ERROR;
     const auto camera = CSDKAPI::GetAttachedCamera(handle);
     ErrorRecord record = camera ? camera->GetErrorNumber() : ErrorRecord();
+    if (!camera && handle)
+        record = CSDKAPI::GetLostCameraError(handle).value_or(record);
     if (record.apiCode == 0 || record.errorCode == 0)
         record = st_record;
     if (apiCode)

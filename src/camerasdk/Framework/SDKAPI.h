@@ -1,6 +1,9 @@
 #pragma once
 
 #include "camerasdk/Framework/CommonAPI.h"
+#include "camerasdk/Framework/ErrorNumber.h"
+
+#include <optional>
 
 namespace Camlink {
 
@@ -26,6 +29,10 @@ public:
     static std::vector<std::shared_ptr<CSDKAPI>> GetInstances();
     /// Null unless the registry holds the handle. Nothing is read through a handle before this.
     static std::shared_ptr<CCameraHandleData> GetAttachedCamera(QCAM_HANDLE handle);
+    /// The last failure of a camera that was lost and closed, asked for by the handle that it had.
+    static std::optional<ErrorRecord> GetLostCameraError(QCAM_HANDLE handle);
+    /// Once a call with that handle has failed again, that failure is the one to tell.
+    static void ForgetLostCamera(QCAM_HANDLE handle);
     /// A model module makes the handle valid early with these, and takes that back.
     QCAM_EXPORT static void InitFromQCAM(QCAM_HANDLE handle, CSDKAPI* instance);
     QCAM_EXPORT static void ExitFromQCAM(QCAM_HANDLE handle);
@@ -34,7 +41,8 @@ public:
     std::shared_ptr<CCameraHandleData> Camera() const;
     void SetCamera(std::shared_ptr<CCameraHandleData> camera);
     void AttachHandle();
-    /// Also lets go of the camera, and drops the entries that a module added for it.
+    /// Also lets go of the camera, and drops the entries that a module added for it. A lost camera's last
+    /// failure stays to be asked for.
     void DetachHandle();
 
     static long API_CommandExec(CCommand& command);

@@ -28,12 +28,8 @@ long CSDKAPI::dispatch(CCommonAPI& call, Body body, Finish finish)
 
     CCameraPropertyList& properties = call.m_camera->PropertyList();
     const bool mustClose = error == SDKErr_DEVICE_GONE && call.m_camera->MarkLost();
-    if (mustClose) {
-        // The camera's own record may be gone with its handle by the time the host asks what happened.
-        const ErrorRecord record = call.m_camera->GetErrorNumber();
-        CGetErrorNumber::SetErrorNumber(nullptr, record.apiCode, record.errorCode);
+    if (mustClose)
         attempt([&] { properties.UserCallback(QCAM_EVENT_CAMERA_LOST); });
-    }
     const std::vector<HostEvent> events = properties.TakeEvents();
 
     // The host's callback may call back in.

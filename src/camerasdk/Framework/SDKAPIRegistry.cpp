@@ -3,6 +3,7 @@
 #include "camerasdk/camera/CameraHandleData.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace Camlink {
 namespace {
@@ -23,6 +24,21 @@ union Registry {
 
 constinit Registry st_InstanceData;
 std::mutex registryMutex;
+
+/// A host learns that a camera was lost from a failed call, and may ask why only after the close thread has
+/// let go of the handle. Each record stays until a new camera takes that handle, a call with it fails again,
+/// or enough cameras have been lost since.
+struct LostCamera {
+    QCAM_HANDLE handle;
+    ErrorRecord lastFailure;
+};
+constexpr std::size_t kLostCamerasKept = 16;
+std::deque<LostCamera> st_lostCameras;
+
+void forget(QCAM_HANDLE handle)
+{
+    std::erase_if(st_lostCameras, [&](const LostCamera& lost) { return lost.handle == handle; });
+}
 
 CInstanceData* entryHolding(QCAM_HANDLE handle)
 {
@@ -46,6 +62,7 @@ void CSDKAPI::ExitInstance()
     std::vector<CInstanceData> dropped;
     const std::lock_guard lock(registryMutex);
     dropped.swap(st_InstanceData.entries);
+    st_lostCameras.clear();
 }
 
 std::shared_ptr<CSDKAPI> CSDKAPI::GetInstance(QCAM_HANDLE handle, bool first)
@@ -75,6 +92,19 @@ std::shared_ptr<CCameraHandleData> CSDKAPI::GetAttachedCamera(QCAM_HANDLE handle
     const std::lock_guard lock(registryMutex);
     const CInstanceData* entry = handle ? entryHolding(handle) : nullptr;
     return entry && entry->instance->m_camera.get() == handle ? entry->instance->m_camera : nullptr;
+}
+
+std::optional<ErrorRecord> CSDKAPI::GetLostCameraError(QCAM_HANDLE handle)
+{
+    const std::lock_guard lock(registryMutex);
+    const auto found = std::ranges::find(st_lostCameras, handle, &LostCamera::handle);
+    return found == st_lostCameras.end() ? std::nullopt : std::optional(found->lastFailure);
+}
+
+void CSDKAPI::ForgetLostCamera(QCAM_HANDLE handle)
+{
+    const std::lock_guard lock(registryMutex);
+    forget(handle);
 }
 
 void CSDKAPI::InitFromQCAM(QCAM_HANDLE handle, CSDKAPI* instance)
@@ -116,6 +146,7 @@ void CSDKAPI::AttachHandle()
     const auto own = std::ranges::find(st_InstanceData.entries, shared_from_this(), &CInstanceData::instance);
     if (own != st_InstanceData.entries.end())
         own->handle = m_camera.get();
+    forget(m_camera.get());
 }
 
 void CSDKAPI::DetachHandle()
@@ -126,9 +157,17 @@ void CSDKAPI::DetachHandle()
     const auto own = std::ranges::find(st_InstanceData.entries, shared_from_this(), &CInstanceData::instance);
     if (own != st_InstanceData.entries.end())
         own->handle = nullptr;
-    if (camera)
-        std::erase_if(st_InstanceData.entries,
-                      [&](const CInstanceData& entry) { return entry.handle == camera.get(); });
+    if (!camera)
+        return;
+    std::erase_if(st_InstanceData.entries,
+                  [&](const CInstanceData& entry) { return entry.handle == camera.get(); });
+    // In the same step as the handle goes, so that no question finds neither.
+    if (camera->IsLost()) {
+        forget(camera.get());
+        st_lostCameras.push_back({camera.get(), camera->GetErrorNumber()});
+        if (st_lostCameras.size() > kLostCamerasKept)
+            st_lostCameras.pop_front();
+    }
 }
 
 } // namespace Camlink

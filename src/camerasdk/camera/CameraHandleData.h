@@ -56,6 +56,7 @@ public:
     SDKErr GetSDKErrorCode() const { return m_sdkError; }
     /// True only the first time.
     bool MarkLost() { return !std::exchange(m_isLost, true); }
+    bool IsLost() const { return m_isLost; }
     bool IsMirrorUp() const { return m_isMirrorUp; }
     /// Only a model module knows when the mirror goes up.
     void SetMirrorUp() { m_isMirrorUp = true; }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <array>
 
 using namespace Testing;
 
@@ -61,8 +62,23 @@ TEST_F(Preferences, IntervalsKeepOnlyDigitsAndStayInRange)
         QTest::keyClick(&connection, Qt::Key_Return);
     });
     EXPECT_EQ(config().CameraConnectionMonitoringInterval, 30'000);
-    EXPECT_EQ(config().CameraConnectedMonitoringInterval, 50);
     EXPECT_EQ(config().FolderMonitoringInterval, 3'600'000);
+
+    // What the window saves is what the next start runs with, the shortest intervals included.
+    edit([](QWidget& shown) {
+        child<QLineEdit>(shown, "txtCameraConnectionMonitoring").setText("50");
+        child<QLineEdit>(shown, "txtFolderMonitoring").setText("250");
+        child<QPushButton>(shown, "btnOK").click();
+    });
+    const auto intervals = [] {
+        return std::array{config().CameraConnectionMonitoringInterval.get(),
+                          config().CameraConnectedMonitoringInterval.get(),
+                          config().FolderMonitoringInterval.get()};
+    };
+    const std::array kept = intervals();
+    core().m_preferenceController->LoadConfig();
+    EXPECT_EQ(intervals(), kept);
+    EXPECT_THAT(kept, testing::ElementsAre(1000, 3000, 3000));
 
     // A field keeps the release of every key, and Escape answers on its release.
     const std::string saved = readFile(configPath());

@@ -44,6 +44,21 @@ TEST_F(FilesTest, InspectingFindsDatesRatingsAndSeries)
     EXPECT_EQ(inspect(path("pipe.jpg")).code, QDEV_ERROR_FILE_OPEN);
 }
 
+TEST_F(FilesTest, EachMeteringModeIsNamedAsItWasRecorded)
+{
+    // Exif's own numbers; pattern and partial metering have no code of the library.
+    const std::pair<int, int64_t> modes[] = {{1, QDEV_METERING_AVERAGE}, {2, QDEV_METERING_CENTER},
+                                             {3, QDEV_METERING_SPOT},    {4, QDEV_METERING_MULTI},
+                                             {5, QDEV_NO_CODE},          {6, QDEV_NO_CODE}};
+    for (const auto& [exif, code] : modes) {
+        const std::string file =
+            Testing::writeKdw(path("M" + std::to_string(exif) + ".KDW"), {.exifMetering = exif});
+        ImageFileInfoRecord record{};
+        ASSERT_EQ(QDEV_GetImageFileInfo(file.c_str(), &record), QDEV_OK);
+        EXPECT_EQ(int64_t{record.meteringMode}, code) << "Exif metering " << exif;
+    }
+}
+
 TEST_F(FilesTest, RatingAndAttachingLeaveThePicturesBytesAlone)
 {
     const std::string file = send("A.KDW");

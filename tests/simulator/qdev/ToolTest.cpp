@@ -53,20 +53,37 @@ TEST_F(ToolTest, WrapsAProgressiveJpegWithoutExif)
     EXPECT_STREQ(converted.dateTimeColon, source.dateTimeColon);
 }
 
+TEST_F(ToolTest, WrapsAPictureWithAFavouriteMarkInPlaceOfItsRating)
+{
+    const std::string rated = Testing::writeJpeg(path("rated.jpg"), {.rating = 3});
+    ASSERT_EQ(tool("wrap " + rated + " " + path("A.KDW")).status, 0);
+    ASSERT_EQ(tool("wrap --favourite 4 " + rated + " " + path("B.KDW")).status, 0);
+    EXPECT_EQ(tool("wrap --favourite 6 " + rated + " " + path("C.KDW")).status, 2);
+
+    const InspectInfo plain = inspect(path("A.KDW")).info;
+    const InspectInfo marked = inspect(path("B.KDW")).info;
+    EXPECT_THAT((std::array{plain.rating, plain.favorites}), testing::ElementsAre(3, QDEV_FAVORITES_NONE));
+    EXPECT_THAT((std::array{marked.rating, marked.favorites}), testing::ElementsAre(QDEV_RATING_NONE, 4));
+    EXPECT_FALSE(std::filesystem::exists(path("C.KDW")));
+}
+
 TEST_F(ToolTest, DrawsSamplesOfEveryKind)
 {
     ASSERT_EQ(tool("samples " + m_folder + " --size 150").status, 0);
     std::set<int64_t> shots;
     std::set<int64_t> formats;
     int unsupported = 0;
+    int marked = 0;
     for (const std::string& name : names()) {
         const Inspection sample = inspect(path(name));
         shots.insert(sample.info.pairKey);
         formats.insert(sample.info.format);
         unsupported += sample.supported == 0;
+        marked += sample.info.rating == QDEV_RATING_NONE && sample.info.favorites >= 0;
     }
     EXPECT_EQ(shots.size(), 24u);
     EXPECT_GT(names().size(), shots.size());
     EXPECT_EQ(formats.size(), 3u);
     EXPECT_EQ(unsupported, 1);
+    EXPECT_EQ(marked, 3);
 }
