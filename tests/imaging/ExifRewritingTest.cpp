@@ -41,7 +41,7 @@ struct Source {
         EXPECT_OK(rewriter.Open(reader));
         EXPECT_OK(steps(rewriter));
         EXPECT_EQ(rewriter.Write(), expected);
-        EXPECT_OK(rewriter.Close());
+        EXPECT_EQ(rewriter.Close(), expected);
         return bytesOf(destination);
     }
 
@@ -152,4 +152,46 @@ TEST(ExifRewriting, TheCopierMovesAnUncompressedThumbnailAndItsOwnDirectories)
     EXPECT_EQ(tagsOf(copy, "-IFD1:StripOffsets -IFD1:StripByteCounts -GPSVersionID"),
               std::to_string(find(copy, small.rgb)) + "|216|2 2 0 0");
     EXPECT_EQ(djpeg(copy), djpeg(source.bytes));
+}
+
+TEST(ExifRewriting, TheCopierTakesEveryTypeAndCountThatExifAllows)
+{
+    // exiftool writes small dimensions as SHORT, as most cameras do, and leaves out what it is told to.
+    const Source source("-ExifImageHeight=32 -SubjectArea='10 20' -GPSProcessingMethod=NETWORK "
+                        "-GPSAreaInformation=Harbour -ExifVersion=");
+    const Bytes copy = source.rewrite<JpegExifCopier>([](JpegExifCopier& copier) {
+        IMAGING_TRY(copier.CopyIfds());
+        return copier.CopyThumbnail();
+    });
+    EXPECT_EQ(tagsOf(copy, "-ExifImageWidth -ExifImageHeight -SubjectArea -GPSProcessingMethod "
+                           "-GPSAreaInformation -ExifVersion -Orientation"),
+              "47|32|10 20|NETWORK|Harbour|0230|6");
+    EXPECT_EQ(thumbnailOf(copy), source.thumbnail);
+}
+
+TEST(ExifRewriting, AFailedStepIsTheFailureOfTheWholeCopy)
+{
+    // No list allows a LONG orientation, so copying IFD0 fails before the Exif IFD is placed.
+    Source source;
+    source.bytes = withEntry(source.bytes, TiffType::Short, {TiffTag::Orientation, TiffType::Long, 1, 6});
+    MemoryByteStream stream(source.bytes);
+    JpegExifReader reader(stream);
+    ASSERT_OK(reader.Scan());
+    OwnedMemoryByteStream destination(1 << 20);
+    JpegExifCopier copier(destination);
+    ASSERT_OK(copier.Open(reader));
+    EXPECT_EQ(copier.CopyIfds(), WrongTagType);
+    EXPECT_EQ(copier.CopyThumbnail(), WrongTagType);
+    EXPECT_EQ(copier.Write(), WrongTagType);
+    EXPECT_EQ(copier.Close(), WrongTagType);
+
+    // The same copier starts its next copy afresh.
+    const Source whole;
+    MemoryByteStream wholeStream(whole.bytes);
+    JpegExifReader wholeReader(wholeStream);
+    ASSERT_OK(wholeReader.Scan());
+    ASSERT_OK(copier.Open(wholeReader));
+    EXPECT_OK(copier.CopyIfds());
+    EXPECT_OK(copier.Write());
+    EXPECT_OK(copier.Close());
 }

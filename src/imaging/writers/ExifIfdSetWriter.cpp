@@ -27,6 +27,20 @@ ImageStatus CopyChild(const TiffIfd* source, TagList list, TiffIfd& child, TiffI
     return parent.WriteInteger(tag, child.GetOffset());
 }
 
+// CreateIfds gave the directory the first default's entry. Unless the source's value took its place, the
+// default's value fills it, since a version of four zero bytes names no version of Exif.
+ImageStatus WriteDefaultNotCopied(const TiffIfd& source, TiffIfd& destination, TagList defaults)
+{
+    if (defaults.empty() || !defaults.front().data || !destination.IsPlaced())
+        return Ok;
+    const TagDescriptor& fallback = defaults.front();
+    const TiffEntry* ours = destination.FindEntry(fallback.tag);
+    const TiffEntry* theirs = source.FindEntry(fallback.tag);
+    if (!ours || (theirs && theirs->type == ours->type && theirs->count == ours->count))
+        return Ok;
+    return destination.SetDescribed(fallback, fallback.data);
+}
+
 } // namespace
 
 void ExifIfdSetWriter::Init(ByteStream& stream)
@@ -146,13 +160,15 @@ ImageStatus ExifIfdSetWriter::WriteStripThumbnail(const Image* image, Prepare pr
 {
     if (!image)
         return Ok;
-    IMAGING_TRY(RequireThumbnailIfd());
-    StripWriter writer(*ifd1);
-    IMAGING_TRY(AddThumbnailPointers());
-    IMAGING_TRY(ifd1->AddEntry(TiffTag::StripOffsets, TiffType::Long, 1));
-    IMAGING_TRY(prepare(writer));
-    IMAGING_TRY(writer.WriteStrips(image));
-    return LinkThumbnail();
+    return Keep([&] {
+        IMAGING_TRY(RequireThumbnailIfd());
+        StripWriter writer(*ifd1);
+        IMAGING_TRY(AddThumbnailPointers());
+        IMAGING_TRY(ifd1->AddEntry(TiffTag::StripOffsets, TiffType::Long, 1));
+        IMAGING_TRY(prepare(writer));
+        IMAGING_TRY(writer.WriteStrips(image));
+        return LinkThumbnail();
+    });
 }
 
 ImageStatus ExifIfdSetWriter::WriteThumbnail(const Image_RGBBitmap* bitmap)
@@ -177,6 +193,7 @@ ImageStatus ExifIfdSetWriter::CopyMainIfds(const ExifIfds& source, TagList ifd0T
     IMAGING_TRY(ifd0->CopyFrom(*source.ifd0, ifd0Tags));
     IMAGING_TRY(ifd0->GetTiff().SetFirstIfdOffset(ifd0->GetOffset()));
     IMAGING_TRY(CopyChild(source.exifIfd.get(), ExifTags, *exifIfd, *ifd0, ExifIfdPointer));
+    IMAGING_TRY(WriteDefaultNotCopied(*source.exifIfd, *exifIfd, exifDefaultTags));
     IMAGING_TRY(CopyChild(source.interopIfd.get(), InteropTags, *interopIfd, *exifIfd, InteropIfdPointer));
     return CopyChild(source.gpsIfd.get(), GpsTags, *gpsIfd, *ifd0, GpsIfdPointer);
 }

@@ -83,7 +83,11 @@ ImageStatus ExifImageWriter::WriteJpegThumbnail(const Image_YCCImage* thumbnail)
     OwnedMemoryByteStream jpeg(ExifThumbnail::kLongestJpeg);
     const ImageStatus status = EncodeThumbnail(*thumbnail, jpeg);
     IMAGING_TRY(status == OutOfMemory ? ThumbnailTooLarge : status);
+    return Keep([&] { return PlaceJpegThumbnail(jpeg); });
+}
 
+ImageStatus ExifImageWriter::PlaceJpegThumbnail(const MemoryByteStream& jpeg)
+{
     IMAGING_TRY(ifd1->AddEntriesFromList(JpegThumbnailTags));
     IMAGING_TRY(AddThumbnailPointers());
     IMAGING_TRY(ifd1->Write());

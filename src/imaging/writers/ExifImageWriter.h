@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/jpeg/JpegTables.h"
+#include "imaging/stream/MemoryByteStream.h"
 #include "imaging/writers/ExifIfdSetWriter.h"
 
 enum class ThumbnailMode : uint16_t { Rgb = 1, Ycc422 = 2, Ycc420 = 3, Jpeg422 = 4, Jpeg420 = 5 };
@@ -28,6 +29,7 @@ protected:
 private:
     ImageStatus WriteSampledThumbnail(const Image_YCCImage& thumbnail, ThumbnailMode mode);
     ImageStatus EncodeThumbnail(const Image_YCCImage& thumbnail, ByteStream& jpeg) const;
+    ImageStatus PlaceJpegThumbnail(const MemoryByteStream& jpeg);
 
     uint32_t m_thumbnailQuantScale = kUnitQuantScale;
 };

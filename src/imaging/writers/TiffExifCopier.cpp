@@ -7,16 +7,19 @@ using enum ImageStatus;
 ImageStatus TiffExifCopier::Open(const ExifIfdSet& source)
 {
     IMAGING_TRY(Require(!m_source && source.ifd0, WrongState));
-    IMAGING_TRY(m_tiff.WriteHeader(source.ifd0->GetTiff().GetByteOrder()));
-    IMAGING_TRY(CreateIfds(m_tiff));
-    m_source = &source;
-    return Ok;
+    Conclude(Ok);
+    return Keep([&] {
+        IMAGING_TRY(m_tiff.WriteHeader(source.ifd0->GetTiff().GetByteOrder()));
+        IMAGING_TRY(CreateIfds(m_tiff));
+        m_source = &source;
+        return Ok;
+    });
 }
 
 ImageStatus TiffExifCopier::CopyExif()
 {
     IMAGING_TRY(RequireOpen());
-    return CopyMainIfds(*m_source, Ifd0TiffTags);
+    return Keep([&] { return CopyMainIfds(*m_source, Ifd0TiffTags); });
 }
 
 ImageStatus TiffExifCopier::CopyThumbnail()
@@ -24,15 +27,17 @@ ImageStatus TiffExifCopier::CopyThumbnail()
     IMAGING_TRY(RequireOpen());
     if (!m_source->ifd1)
         return Ok;
-    IMAGING_TRY(CopyThumbnailIfd(*m_source, Ifd0TiffTags));
-    IMAGING_TRY(TiffStripCopier(*m_source->ifd1, *ifd1).CopyStrips());
-    return CopyThumbnailChildren(*m_source);
+    return Keep([&] {
+        IMAGING_TRY(CopyThumbnailIfd(*m_source, Ifd0TiffTags));
+        IMAGING_TRY(TiffStripCopier(*m_source->ifd1, *ifd1).CopyStrips());
+        return CopyThumbnailChildren(*m_source);
+    });
 }
 
 ImageStatus TiffExifCopier::CopyImageStrips()
 {
     IMAGING_TRY(RequireOpen());
-    return TiffStripCopier(*m_source->ifd0, *ifd0).CopyStrips();
+    return Keep([&] { return TiffStripCopier(*m_source->ifd0, *ifd0).CopyStrips(); });
 }
 
 ImageStatus TiffExifCopier::Close()
@@ -41,5 +46,5 @@ ImageStatus TiffExifCopier::Close()
     const ImageStatus status = RewriteAll();
     Free();
     m_source = nullptr;
-    return status;
+    return Conclude(status);
 }
