@@ -74,6 +74,36 @@ TEST(JpegEncoding, DjpegReadsEverySamplingWidthModeAndSize)
     }
 }
 
+TEST(JpegEncoding, EdgesBeyondWholeMcusAreAsCleanAsCjpegs)
+{
+    const auto lastColumnAndRow = [](const Picture& picture) {
+        Picture edge{picture.width + picture.height - 1, 1, {}};
+        for (int y = 0; y < picture.height; ++y) {
+            const auto pixel = picture.rgb.begin() + (y * picture.width + picture.width - 1) * 3;
+            edge.rgb.insert(edge.rgb.end(), pixel, pixel + 3);
+        }
+        const auto row = picture.rgb.begin() + (picture.height - 1) * picture.width * 3;
+        edge.rgb.insert(edge.rgb.end(), row, row + (picture.width - 1) * 3);
+        return edge;
+    };
+    for (const auto& [h, v] : {std::pair{1, 1}, {2, 1}, {2, 2}}) {
+        for (const auto& [width, height] : {std::pair{333, 221}, {1, 1}, {17, 9}}) {
+            SCOPED_TRACE(testing::Message() << h << 'x' << v << ' ' << width << 'x' << height);
+            const Picture picture = Picture::photoLike(width, height);
+            const Picture ours = djpeg(write(encoding(picture, h, v)));
+            const Picture theirs =
+                djpeg(cjpeg(picture, "-quality 75 -sample " + std::to_string(h) + 'x' + std::to_string(v)));
+            ASSERT_EQ(ours.width, width);
+            // One pixel has too few samples for a ratio; its largest error says it all.
+            if (width > 1) {
+                EXPECT_GT(psnr(lastColumnAndRow(ours), lastColumnAndRow(picture)),
+                          psnr(lastColumnAndRow(theirs), lastColumnAndRow(picture)) - 2);
+            }
+            EXPECT_LE(largestDifference(ours, picture), largestDifference(theirs, picture) + 4);
+        }
+    }
+}
+
 TEST(JpegEncoding, TablesQualityAndSizeMatchCjpeg)
 {
     const Picture picture = Picture::photoLike(320, 240);
