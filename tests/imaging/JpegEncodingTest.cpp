@@ -265,6 +265,19 @@ TEST(JpegEncoding, NoDamagedFileIsReportedAsWritten)
         EXPECT_EQ(write(stream, steps), expected) << name;
     }
 
+    // Padded to a multiple of 64, these would pass the 65535 columns that a frame can hold: refused before
+    // a table or a frame is written, with the Exif segment still closed.
+    for (const int width : {65473, 65535}) {
+        OwnedMemoryByteStream stream(1 << 20);
+        EXPECT_EQ(write(stream, encoding(Picture::photoLike(width, 1), 2, 1, WidthMode::PadTo64WithRestarts)),
+                  BadArgument)
+            << width;
+        EXPECT_THROW(find(bytesOf(stream), {0xFF, 0xDB}), std::runtime_error) << width;
+    }
+    EXPECT_EQ(
+        djpeg(write(encoding(Picture::photoLike(65472, 1), 2, 1, WidthMode::PadTo64WithRestarts))).width,
+        65472);
+
     const Bytes app2(100, 'p');
     const Steps withApp2 = [&](JpegExifWriter& writer) {
         IMAGING_TRY(writer.AddAPP2Segment(app2));

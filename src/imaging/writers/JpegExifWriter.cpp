@@ -185,6 +185,8 @@ ImageStatus JpegExifWriter::EncodeBands(int32_t width, int32_t height, const Fil
     const int32_t paddedWidth = RoundUp(width, hasRestarts ? kRestartWidth : mcuWidth);
     IMAGING_TRY(
         Require(hasRestarts || m_widthMode == WidthMode::PadToMcu || paddedWidth == width, BadArgument));
+    // The band, the scan and perhaps the frame take the padded width, which SOF0 holds in 16 bits.
+    IMAGING_TRY(Require(paddedWidth <= UINT16_MAX, BadArgument));
     if (hasRestarts)
         m_headerWriter.SetRestartInterval(kRestartWidth / mcuWidth);
 
