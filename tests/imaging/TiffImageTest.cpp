@@ -183,6 +183,28 @@ TEST(TiffImages, GpsAndThumbnailSurviveWritingAndCopying)
     EXPECT_EQ(second.CopyExif(), NoExif);
 }
 
+TEST(TiffImages, EveryKindOfThumbnailMakesADirectoryThatLibtiffAccepts)
+{
+    const Image_RGBBitmap bitmap = Picture::photoLike(100, 75).bitmap();
+    const Picture small = Picture::photoLike(16, 8);
+    const Image_RGBBitmap thumbnail = small.bitmap();
+    for (const ThumbnailMode mode : {ThumbnailMode::Rgb, ThumbnailMode::Ycc422, ThumbnailMode::Ycc420,
+                                     ThumbnailMode::Jpeg422, ThumbnailMode::Jpeg420}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const Bytes file = write<TiffRgbWriter>(TiffByteOrder::BigEndian, [&](TiffRgbWriter& writer) {
+            IMAGING_TRY(writer.PrepareForBitmap(&bitmap));
+            IMAGING_TRY(writer.WriteThumbnailFromRGB(&thumbnail, mode));
+            return writer.WriteStrips(&bitmap);
+        });
+        // libtiff warns of every thumbnail in JPEG, the compression that Exif names, whatever its directory.
+        EXPECT_THAT(report(file, "tiffinfo -D in 2>&1 | grep -v 'troublesome old-style JPEG'"),
+                    testing::Not(testing::ContainsRegex("Error|Warning")));
+        // A JPEG declares whole MCUs.
+        EXPECT_EQ(tagsOf(file, "-IFD1:ImageWidth -IFD1:ImageHeight"),
+                  mode == ThumbnailMode::Jpeg420 ? "16|16" : "16|8");
+    }
+}
+
 TEST(TiffImages, AStripWriterKeepsAPresetStripCountAndHangsOnAGpsDirectory)
 {
     const Image_RGBBitmap bitmap = Picture::photoLike(4, 7).bitmap();

@@ -250,6 +250,19 @@ constexpr TagDescriptor kJpegThumbnailTags[] = {
     {JPEGInterchangeFormatLength, Long, 1},
 };
 
+// What TIFF 6.0 asks of every image directory, for a JPEG thumbnail of a TIFF file: the JPEG is its one
+// strip.
+constexpr TagDescriptor kJpegThumbnailImageTags[] = {
+    {ImageWidth, Long, 1},
+    {ImageLength, Long, 1},
+    {BitsPerSample, Short, 3, kShorts<8, 8, 8>},
+    {PhotometricInterpretation, Short, 1, kShorts<6>},
+    {StripOffsets, Long, 1},
+    {SamplesPerPixel, Short, 1, kShorts<3>},
+    {RowsPerStrip, Long, 1},
+    {StripByteCounts, Long, 1},
+};
+
 constexpr TagDescriptor kStripImageTags[] = {
     {ImageWidth, Long, 1},
     {ImageLength, Long, 1},
@@ -311,6 +324,7 @@ constinit const TagList GpsPointerTag{&kGpsPointer, 1};
 constinit const TagList InteropPointerTag{&kInteropPointer, 1};
 constinit const TagList YccSubsamplingTag{&kYccSubsampling, 1};
 constinit const TagList JpegThumbnailTags = kJpegThumbnailTags;
+constinit const TagList JpegThumbnailImageTags = kJpegThumbnailImageTags;
 constinit const TagList StripImageTags = kStripImageTags;
 constinit const TagList YccLayoutTags = kYccLayoutTags;
 constinit const TagList YccIfdTags = kYccIfdTags;

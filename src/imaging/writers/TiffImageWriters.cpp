@@ -11,6 +11,7 @@ TiffImageWriter<StripWriter>::TiffImageWriter(ByteStream& destination, TiffByteO
                                               TagList ifd0Tags, std::optional<TagList> exifTags)
     : ExifImageWriter(destination, ifd0Tags, exifTags), m_tiff(destination), m_byteOrder(byteOrder)
 {
+    m_describesJpegThumbnailAsImage = true;
 }
 
 template <typename StripWriter>
