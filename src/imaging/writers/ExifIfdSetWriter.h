@@ -74,6 +74,9 @@ protected:
     ImageStatus CopyMainIfds(const ExifIfds& source, TagList ifd0Tags);
     ImageStatus CopyThumbnailIfd(const ExifIfds& source, TagList ifd1Tags);
     ImageStatus CopyThumbnailChildren(const ExifIfds& source);
+    ImageStatus CopyExifIfd(const TiffIfd& source);
+    ImageStatus PlaceMakerNote(const TiffEntry& source);
+    ImageStatus MendMakerNote(const TiffEntry& source);
 
     // For JPEG files: closes the Exif segment at the end of the stream. A thumbnail that makes it too
     // long is unlinked, and the result is ThumbnailTooLarge.
