@@ -38,7 +38,7 @@ ImageStatus JpegExifWriter::Begin()
     m_parameters = {};
     const ImageStatus status = Keep([&] { return WriteAPP1Header(); });
     if (status != Ok)
-        End();
+        Finish(); // The failure stays for End to report.
     return status;
 }
 
@@ -52,12 +52,17 @@ ImageStatus JpegExifWriter::WriteAPP1Header()
 
 ImageStatus JpegExifWriter::End()
 {
+    return Conclude(Finish());
+}
+
+ImageStatus JpegExifWriter::Finish()
+{
     ImageStatus status = GetStream().SeekEnd();
     if (status == Ok)
         status = m_headerWriter.WriteEOI();
     const ImageStatus rewritten = RewriteAll();
     Free();
-    return Conclude(status == Ok ? rewritten : status);
+    return status == Ok ? rewritten : status;
 }
 
 ImageStatus JpegExifWriter::SetYCCParameters(uint16_t h, uint16_t v, ChromaPositioning positioning,

@@ -61,6 +61,7 @@ private:
     using FillBand = std::function<ImageStatus(Image_YCCImage& band, int32_t firstRow)>;
 
     ImageStatus WriteAPP1Header();
+    ImageStatus Finish();
     ImageStatus PlaceMainIfds();
     ImageStatus EncodeCoefficientBlocks(const Image_YCCImage* layout, std::span<const int16_t> blocks,
                                         Report* report);

@@ -25,17 +25,23 @@ ImageStatus TiffImageWriter<StripWriter>::Begin()
     if (status == Ok)
         m_stripWriter.emplace(*ifd0);
     else
-        End();
+        Finish(); // The failure stays for End to report.
     return status;
 }
 
 template <typename StripWriter>
 ImageStatus TiffImageWriter<StripWriter>::End()
 {
+    return Conclude(Finish());
+}
+
+template <typename StripWriter>
+ImageStatus TiffImageWriter<StripWriter>::Finish()
+{
     m_stripWriter.reset();
     const ImageStatus status = RewriteAll();
     Free();
-    return Conclude(status);
+    return status;
 }
 
 template <typename StripWriter>
