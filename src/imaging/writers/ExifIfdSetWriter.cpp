@@ -11,6 +11,9 @@ using TiffTag::InteropIfdPointer;
 namespace {
 
 constexpr uint32_t kLongestSegment = UINT16_MAX;
+// A maker note keeps its place only across a gap of at most this many zeros. In a JPEG file the whole Exif
+// segment is shorter; a TIFF file may hold its note behind the picture, and is not to double in size.
+constexpr uint32_t kLongestGapBeforeMakerNote = 1 << 16;
 
 ImageStatus PlaceWithList(TiffIfd& ifd, TagList list)
 {
@@ -227,7 +230,7 @@ ImageStatus ExifIfdSetWriter::PlaceMakerNote(const TiffEntry& source)
     TiffStream& tiff = exifIfd->GetTiff();
     const uint32_t end = tiff.GetStream().Size() + (tiff.GetStream().Size() & 1);
     uint32_t offset = 0;
-    if (source.value >= end) {
+    if (source.value >= end && source.value - end <= kLongestGapBeforeMakerNote) {
         IMAGING_TRY(tiff.AppendZeros(source.value - end + source.ByteSize(), offset));
         offset = source.value;
     } else {
