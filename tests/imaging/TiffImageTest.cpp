@@ -202,6 +202,22 @@ TEST(TiffImages, EveryKindOfThumbnailMakesADirectoryThatLibtiffAccepts)
         // A JPEG declares whole MCUs.
         EXPECT_EQ(tagsOf(file, "-IFD1:ImageWidth -IFD1:ImageHeight"),
                   mode == ThumbnailMode::Jpeg420 ? "16|16" : "16|8");
+
+        MemoryByteStream source(file);
+        TiffExifReader reader(source);
+        OwnedMemoryByteStream destination(1 << 20);
+        TiffExifCopier copier(destination);
+        ASSERT_OK(reader.ParseExif());
+        ASSERT_OK(copier.Open(reader));
+        ASSERT_OK(copier.CopyExif());
+        ASSERT_OK(copier.CopyThumbnail());
+        ASSERT_OK(copier.CopyImageStrips());
+        ASSERT_OK(copier.Close());
+        const Bytes copy = bytesOf(destination);
+        EXPECT_THAT(report(copy, "tiffinfo -D in 2>&1 | grep -v 'troublesome old-style JPEG'"),
+                    testing::Not(testing::ContainsRegex("Error|Warning")));
+        EXPECT_EQ(filter(copy, "exiftool -b -ThumbnailImage in >out"),
+                  filter(file, "exiftool -b -ThumbnailImage in >out"));
     }
 }
 

@@ -3,6 +3,23 @@
 #include "imaging/tiff/TiffStripCopier.h"
 
 using enum ImageStatus;
+using TiffTag::JPEGInterchangeFormat;
+using TiffTag::JPEGInterchangeFormatLength;
+
+namespace {
+
+// A JPEG thumbnail that is also the directory's one strip, as the TIFF writers make it: the copied strip
+// is the JPEG, and the tags that Exif readers look for follow it.
+bool IsJpegStrip(const TiffIfd& ifd1)
+{
+    const auto offset = ifd1.FindInteger(JPEGInterchangeFormat);
+    const auto length = ifd1.FindInteger(JPEGInterchangeFormatLength);
+    return offset && length && ifd1.GetCount(TiffTag::StripOffsets) == 1 &&
+           ifd1.FindInteger(TiffTag::StripOffsets) == offset &&
+           ifd1.FindInteger(TiffTag::StripByteCounts) == length;
+}
+
+} // namespace
 
 ImageStatus TiffExifCopier::Open(const ExifIfdSet& source)
 {
@@ -28,8 +45,18 @@ ImageStatus TiffExifCopier::CopyThumbnail()
     if (!m_source->ifd1)
         return Ok;
     return Keep([&] {
+        const bool isJpeg = IsJpegStrip(*m_source->ifd1);
+        if (isJpeg) {
+            IMAGING_TRY(ifd1->AddEntry(JPEGInterchangeFormat, TiffType::Long, 1));
+            IMAGING_TRY(ifd1->AddEntry(JPEGInterchangeFormatLength, TiffType::Long, 1));
+        }
         IMAGING_TRY(CopyThumbnailIfd(*m_source, Ifd0TiffTags));
         IMAGING_TRY(TiffStripCopier(*m_source->ifd1, *ifd1).CopyStrips());
+        if (isJpeg) {
+            IMAGING_TRY(ifd1->WriteInteger(JPEGInterchangeFormat, *ifd1->FindInteger(TiffTag::StripOffsets)));
+            IMAGING_TRY(ifd1->WriteInteger(JPEGInterchangeFormatLength,
+                                           *ifd1->FindInteger(TiffTag::StripByteCounts)));
+        }
         return CopyThumbnailChildren(*m_source);
     });
 }
