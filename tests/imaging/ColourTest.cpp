@@ -95,14 +95,14 @@ TEST(ImageBuffers, GeometryPicksTheRightPixels)
     EXPECT_EQ(digits(Image_RGBBitmap::ResizeToFit(bitmap, 8, 4)), "01122330/01122330/04455660/04455660/");
 }
 
-TEST(ImageBuffers, BandsArePaddedGreyAndSamplingIsConverted)
+TEST(ImageBuffers, BandsRepeatTheEdgeAndSamplingIsConverted)
 {
     const Image_YCCImage source = imageOf({2, 2}, 6, 2, {{{9}, {100, 200, 40}, {1}}});
     Image_YCCImage band(2, 2);
     ASSERT_OK(band.Allocate(8, 4));
     ASSERT_OK(Image_YCCImage::CopyBand(band, &source, 0));
-    EXPECT_EQ(planeOf(band, kPlaneCb), (Bytes{100, 200, 40, 128, 128, 128, 128, 128}));
-    EXPECT_EQ(Bytes(band.Row(kPlaneY, 1) + 5, band.Row(kPlaneY, 2) + 1), (Bytes{9, 165, 165, 165}));
+    EXPECT_EQ(planeOf(band, kPlaneCb), (Bytes{100, 200, 40, 40, 100, 200, 40, 40}));
+    EXPECT_EQ(Bytes(band.Row(kPlaneY, 1) + 5, band.Row(kPlaneY, 2) + 1), (Bytes{9, 9, 9, 9}));
 
     EXPECT_EQ(planeOf(*Image_YCCImage::ConvertSampling(source, 1), kPlaneCb),
               (Bytes{100, 175, 80, 100, 175, 80}));

@@ -41,7 +41,7 @@ struct Source {
         EXPECT_OK(rewriter.Open(reader));
         EXPECT_OK(steps(rewriter));
         EXPECT_EQ(rewriter.Write(), expected);
-        EXPECT_OK(rewriter.Close());
+        EXPECT_EQ(rewriter.Close(), expected);
         return bytesOf(destination);
     }
 
@@ -152,4 +152,99 @@ TEST(ExifRewriting, TheCopierMovesAnUncompressedThumbnailAndItsOwnDirectories)
     EXPECT_EQ(tagsOf(copy, "-IFD1:StripOffsets -IFD1:StripByteCounts -GPSVersionID"),
               std::to_string(find(copy, small.rgb)) + "|216|2 2 0 0");
     EXPECT_EQ(djpeg(copy), djpeg(source.bytes));
+}
+
+TEST(ExifRewriting, TheCopierTakesEveryTypeAndCountThatExifAllows)
+{
+    // exiftool writes small dimensions as SHORT, as most cameras do, and leaves out what it is told to.
+    const Source source("-ExifImageHeight=32 -SubjectArea='10 20' -GPSProcessingMethod=NETWORK "
+                        "-GPSAreaInformation=Harbour -ExifVersion=");
+    const Bytes copy = source.rewrite<JpegExifCopier>([](JpegExifCopier& copier) {
+        IMAGING_TRY(copier.CopyIfds());
+        return copier.CopyThumbnail();
+    });
+    EXPECT_EQ(tagsOf(copy, "-ExifImageWidth -ExifImageHeight -SubjectArea -GPSProcessingMethod "
+                           "-GPSAreaInformation -ExifVersion -Orientation"),
+              "47|32|10 20|NETWORK|Harbour|0230|6");
+    EXPECT_EQ(thumbnailOf(copy), source.thumbnail);
+}
+
+TEST(ExifRewriting, AFailedStepIsTheFailureOfTheWholeCopy)
+{
+    // No list allows a LONG orientation, so copying IFD0 fails before the Exif IFD is placed.
+    Source source;
+    source.bytes = withEntry(source.bytes, TiffType::Short, {TiffTag::Orientation, TiffType::Long, 1, 6});
+    MemoryByteStream stream(source.bytes);
+    JpegExifReader reader(stream);
+    ASSERT_OK(reader.Scan());
+    OwnedMemoryByteStream destination(1 << 20);
+    JpegExifCopier copier(destination);
+    ASSERT_OK(copier.Open(reader));
+    EXPECT_EQ(copier.CopyIfds(), WrongTagType);
+    EXPECT_EQ(copier.CopyThumbnail(), WrongTagType);
+    EXPECT_EQ(copier.Write(), WrongTagType);
+    EXPECT_EQ(copier.Close(), WrongTagType);
+
+    // The same copier starts its next copy afresh.
+    const Source whole;
+    MemoryByteStream wholeStream(whole.bytes);
+    JpegExifReader wholeReader(wholeStream);
+    ASSERT_OK(wholeReader.Scan());
+    ASSERT_OK(copier.Open(wholeReader));
+    EXPECT_OK(copier.CopyIfds());
+    EXPECT_OK(copier.Write());
+    EXPECT_OK(copier.Close());
+}
+
+TEST(ExifRewriting, AMakerNoteKeepsItsOffsetOrHasItsOffsetsMoved)
+{
+    // A big-endian note of its maker's name and a directory whose one text lies inside the note, at an
+    // offset from the TIFF header. The source's IFD0 also holds a tag that no list knows.
+    const Bytes name{'K', 'E', 'S', 'T', 'R', 'A', 'V', 'O', 0, 0, 0, 1};
+    const std::string text = "Fisherman's";
+    constexpr uint32_t kTextInNote = 28;
+    constexpr uint32_t kNoteSize = kTextInNote + 12;
+    constexpr size_t kTiffHeader = 12;
+    const Image_RGBBitmap bitmap = Picture::photoLike(32, 16).bitmap();
+    OwnedMemoryByteStream original(1 << 16);
+    JpegExifWriter writer(original, TiffByteOrder::BigEndian);
+    ASSERT_OK(writer.Begin());
+    ASSERT_OK(writer.ifd0->AddEntry(700, TiffType::Byte, 2000));
+    ASSERT_OK(writer.exifIfd->AddEntry(TiffTag::MakerNote, TiffType::Undefined, kNoteSize));
+    ASSERT_OK(writer.WriteMainIfds());
+    const uint32_t noteOffset = writer.exifIfd->FindEntry(TiffTag::MakerNote)->value;
+    Bytes note = name;
+    const uint32_t textOffset = noteOffset + kTextInNote;
+    for (const uint8_t byte : {0, 1, 0, 2, 0, 0, 0, 12})
+        note.push_back(byte);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        note.push_back(static_cast<uint8_t>(textOffset >> shift));
+    note.resize(kTextInNote);
+    note.insert(note.end(), text.begin(), text.end() + 1);
+    ASSERT_OK(writer.exifIfd->WriteValue(TiffTag::MakerNote, note.data()));
+    ASSERT_OK(writer.EncodeRGB(&bitmap));
+    ASSERT_OK(writer.End());
+
+    Source source;
+    source.bytes = bytesOf(original);
+    for (const uint32_t addedText : {0u, 3000u}) {
+        SCOPED_TRACE(addedText);
+        const Bytes copy = source.rewrite<JpegExifCopier>([&](JpegExifCopier& copier) {
+            if (addedText > 0)
+                IMAGING_TRY(copier.ifd0->AddEntry(TiffTag::Artist, TiffType::Ascii, addedText));
+            return copier.CopyIfds();
+        });
+        const size_t at = find(copy, name);
+        if (addedText == 0)
+            EXPECT_EQ(at - kTiffHeader, noteOffset);
+        else
+            EXPECT_GT(at - kTiffHeader, noteOffset);
+        uint32_t pointer = 0;
+        for (size_t i = 0; i < 4; ++i)
+            pointer = pointer << 8 | copy[at + name.size() + 8 + i];
+        EXPECT_EQ(
+            std::string(copy.begin() + kTiffHeader + pointer, copy.begin() + kTiffHeader + pointer + 11),
+            text);
+        EXPECT_EQ(djpeg(copy), djpeg(source.bytes));
+    }
 }

@@ -74,6 +74,36 @@ TEST(JpegEncoding, DjpegReadsEverySamplingWidthModeAndSize)
     }
 }
 
+TEST(JpegEncoding, EdgesBeyondWholeMcusAreAsCleanAsCjpegs)
+{
+    const auto lastColumnAndRow = [](const Picture& picture) {
+        Picture edge{picture.width + picture.height - 1, 1, {}};
+        for (int y = 0; y < picture.height; ++y) {
+            const auto pixel = picture.rgb.begin() + (y * picture.width + picture.width - 1) * 3;
+            edge.rgb.insert(edge.rgb.end(), pixel, pixel + 3);
+        }
+        const auto row = picture.rgb.begin() + (picture.height - 1) * picture.width * 3;
+        edge.rgb.insert(edge.rgb.end(), row, row + (picture.width - 1) * 3);
+        return edge;
+    };
+    for (const auto& [h, v] : {std::pair{1, 1}, {2, 1}, {2, 2}}) {
+        for (const auto& [width, height] : {std::pair{333, 221}, {1, 1}, {17, 9}}) {
+            SCOPED_TRACE(testing::Message() << h << 'x' << v << ' ' << width << 'x' << height);
+            const Picture picture = Picture::photoLike(width, height);
+            const Picture ours = djpeg(write(encoding(picture, h, v)));
+            const Picture theirs =
+                djpeg(cjpeg(picture, "-quality 75 -sample " + std::to_string(h) + 'x' + std::to_string(v)));
+            ASSERT_EQ(ours.width, width);
+            // One pixel has too few samples for a ratio; its largest error says it all.
+            if (width > 1) {
+                EXPECT_GT(psnr(lastColumnAndRow(ours), lastColumnAndRow(picture)),
+                          psnr(lastColumnAndRow(theirs), lastColumnAndRow(picture)) - 2);
+            }
+            EXPECT_LE(largestDifference(ours, picture), largestDifference(theirs, picture) + 4);
+        }
+    }
+}
+
 TEST(JpegEncoding, TablesQualityAndSizeMatchCjpeg)
 {
     const Picture picture = Picture::photoLike(320, 240);
@@ -234,6 +264,19 @@ TEST(JpegEncoding, NoDamagedFileIsReportedAsWritten)
         OwnedMemoryByteStream stream(1 << 20);
         EXPECT_EQ(write(stream, steps), expected) << name;
     }
+
+    // Padded to a multiple of 64, these would pass the 65535 columns that a frame can hold: refused before
+    // a table or a frame is written, with the Exif segment still closed.
+    for (const int width : {65473, 65535}) {
+        OwnedMemoryByteStream stream(1 << 20);
+        EXPECT_EQ(write(stream, encoding(Picture::photoLike(width, 1), 2, 1, WidthMode::PadTo64WithRestarts)),
+                  BadArgument)
+            << width;
+        EXPECT_THROW(find(bytesOf(stream), {0xFF, 0xDB}), std::runtime_error) << width;
+    }
+    EXPECT_EQ(
+        djpeg(write(encoding(Picture::photoLike(65472, 1), 2, 1, WidthMode::PadTo64WithRestarts))).width,
+        65472);
 
     const Bytes app2(100, 'p');
     const Steps withApp2 = [&](JpegExifWriter& writer) {

@@ -58,6 +58,21 @@ Picture read(const Bytes& file)
     return picture;
 }
 
+Bytes copied(const Bytes& file)
+{
+    MemoryByteStream source(file);
+    TiffExifReader reader(source);
+    OwnedMemoryByteStream destination(1 << 20);
+    TiffExifCopier copier(destination);
+    EXPECT_OK(reader.ParseExif());
+    EXPECT_OK(copier.Open(reader));
+    EXPECT_OK(copier.CopyExif());
+    EXPECT_OK(copier.CopyThumbnail());
+    EXPECT_OK(copier.CopyImageStrips());
+    EXPECT_OK(copier.Close());
+    return bytesOf(destination);
+}
+
 } // namespace
 
 TEST(TiffImages, EveryLayoutThatLibtiffWritesIsReadExactly)
@@ -149,19 +164,10 @@ TEST(TiffImages, GpsAndThumbnailSurviveWritingAndCopying)
         });
     };
     const Bytes original = writeWith(ThumbnailMode::Rgb);
-    MemoryByteStream source(original);
-    TiffExifReader reader(source);
-    ASSERT_OK(reader.ParseExif());
-    OwnedMemoryByteStream destination(1 << 20);
-    TiffExifCopier copier(destination);
-    ASSERT_OK(copier.Open(reader));
-    ASSERT_OK(copier.CopyExif());
-    ASSERT_OK(copier.CopyThumbnail());
-    ASSERT_OK(copier.CopyImageStrips());
-    ASSERT_OK(copier.Close());
-    EXPECT_EQ(decodeTiff(bytesOf(destination)), picture);
+    const Bytes copy = copied(original);
+    EXPECT_EQ(decodeTiff(copy), picture);
 
-    for (const Bytes& file : {bytesOf(destination), writeWith(ThumbnailMode::Jpeg422)}) {
+    for (const Bytes& file : {copy, writeWith(ThumbnailMode::Jpeg422)}) {
         EXPECT_EQ(tagsOf(file, "-IFD0:ImageWidth -GPSVersionID"), "100|2 2 0 0");
         MemoryByteStream stream(file);
         TiffExifReader again(stream);
@@ -177,10 +183,38 @@ TEST(TiffImages, GpsAndThumbnailSurviveWritingAndCopying)
     MemoryByteStream withoutExif(original);
     TiffExifReader bare(withoutExif);
     ASSERT_OK(bare.ParseTiff());
-    destination.Reset();
+    OwnedMemoryByteStream destination(1 << 20);
     TiffExifCopier second(destination);
     ASSERT_OK(second.Open(bare));
     EXPECT_EQ(second.CopyExif(), NoExif);
+}
+
+TEST(TiffImages, EveryKindOfThumbnailMakesADirectoryThatLibtiffAccepts)
+{
+    const Image_RGBBitmap bitmap = Picture::photoLike(100, 75).bitmap();
+    const Picture small = Picture::photoLike(16, 8);
+    const Image_RGBBitmap thumbnail = small.bitmap();
+    for (const ThumbnailMode mode : {ThumbnailMode::Rgb, ThumbnailMode::Ycc422, ThumbnailMode::Ycc420,
+                                     ThumbnailMode::Jpeg422, ThumbnailMode::Jpeg420}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const Bytes file = write<TiffRgbWriter>(TiffByteOrder::BigEndian, [&](TiffRgbWriter& writer) {
+            IMAGING_TRY(writer.PrepareForBitmap(&bitmap));
+            IMAGING_TRY(writer.WriteThumbnailFromRGB(&thumbnail, mode));
+            return writer.WriteStrips(&bitmap);
+        });
+        // libtiff warns of every thumbnail in JPEG, the compression that Exif names, whatever its directory.
+        EXPECT_THAT(report(file, "tiffinfo -D in 2>&1 | grep -v 'troublesome old-style JPEG'"),
+                    testing::Not(testing::ContainsRegex("Error|Warning")));
+        // A JPEG declares whole MCUs.
+        EXPECT_EQ(tagsOf(file, "-IFD1:ImageWidth -IFD1:ImageHeight"),
+                  mode == ThumbnailMode::Jpeg420 ? "16|16" : "16|8");
+
+        const Bytes copy = copied(file);
+        EXPECT_THAT(report(copy, "tiffinfo -D in 2>&1 | grep -v 'troublesome old-style JPEG'"),
+                    testing::Not(testing::ContainsRegex("Error|Warning")));
+        EXPECT_EQ(filter(copy, "exiftool -b -ThumbnailImage in >out"),
+                  filter(file, "exiftool -b -ThumbnailImage in >out"));
+    }
 }
 
 TEST(TiffImages, AStripWriterKeepsAPresetStripCountAndHangsOnAGpsDirectory)

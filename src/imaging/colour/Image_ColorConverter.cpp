@@ -67,7 +67,7 @@ void Image_ColorConverter::ConvertRows(int32_t rows)
 
 ImageStatus Image_ColorConverter::PadBand(Image_YCCImage& band) const
 {
-    band.FillGreyOutside(m_width, m_boundRows);
+    band.RepeatEdgesOutside(m_width, m_boundRows);
     return Ok;
 }
 

@@ -16,7 +16,7 @@ public:
     // Converts the band from (x, y) on, as far as the rectangle has rows left.
     ImageStatus Convert(const Image_YCCImage* band, int32_t x = 0, int32_t y = 0);
 
-    // After a band was filled from its corner: paints grey what the rectangle did not reach.
+    // After a band was filled from its corner: repeats the edge into what the rectangle did not reach.
     ImageStatus PadBand(Image_YCCImage& band) const;
 
     int32_t GetRowsLeft() const { return m_rowsLeft; }

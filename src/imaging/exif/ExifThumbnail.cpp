@@ -96,7 +96,10 @@ ImageStatus ExifThumbnail::ReadStrips(std::unique_ptr<Image_RGBBitmap>& bitmap) 
 
 ImageStatus ExifThumbnail::ReadKind(Kind& kind) const
 {
-    if (!m_ifd1->FindEntry(TiffTag::PhotometricInterpretation)) {
+    // A JPEG thumbnail of a TIFF file describes itself as YCbCr, like the uncompressed ones.
+    constexpr uint16_t kJpegCompression = 6;
+    if (!m_ifd1->FindEntry(TiffTag::PhotometricInterpretation) ||
+        m_ifd1->FindShort(TiffTag::Compression) == kJpegCompression) {
         kind = Kind::Jpeg;
         return Require(m_ifd1->FindEntry(JPEGInterchangeFormat), InvalidTagValue);
     }

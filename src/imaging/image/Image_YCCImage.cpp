@@ -6,8 +6,6 @@ using enum ImageStatus;
 
 namespace {
 
-constexpr uint8_t kPaddingLuma = 165;
-
 void ResampleChroma(const Image_YCCImage& source, Image_YCCImage& target, YccPlane plane)
 {
     // The mean of the source's samples under luma column 2 * column and the one after it.
@@ -74,15 +72,14 @@ ImageStatus Image_YCCImage::SetCoefficients(const LumaCoefficients& newCoefficie
     return Ok;
 }
 
-void Image_YCCImage::FillGreyOutside(int32_t width, int32_t height)
+// T.81 leaves the samples beyond the picture to the encoder. Repeating the edge keeps the blocks that
+// hold it smooth, so that quantisation spends nothing on a step at the edge and does not blur it.
+void Image_YCCImage::RepeatEdgesOutside(int32_t width, int32_t height)
 {
-    for (const YccPlane plane : kYccPlanes) {
-        const int32_t columns = std::min(RoundUp(width, subSamplingH) / FactorH(plane), GetWidth(plane));
-        const int32_t rows = RoundUp(height, subSamplingV) / FactorV(plane);
-        const uint8_t grey = plane == kPlaneY ? kPaddingLuma : kNeutralChroma;
-        for (int32_t y = 0; y < GetHeight(plane); ++y)
-            std::fill(Row(plane, y) + (y < rows ? columns : 0), Row(plane, y + 1), grey);
-    }
+    if (width <= 0 || height <= 0)
+        return;
+    for (const YccPlane plane : kYccPlanes)
+        RepeatEdgeOutside(plane, std::min(width, m_width), std::min(height, m_height));
 }
 
 void Image_YCCImage::RepeatEdgeOutside(YccPlane plane, int32_t width, int32_t height)
@@ -113,7 +110,7 @@ ImageStatus Image_YCCImage::CopyBand(Image_YCCImage& destination, const Image_YC
             std::copy_n(source->Row(plane, firstRow / factor + y), source->GetWidth(plane),
                         destination.Row(plane, y));
     }
-    destination.FillGreyOutside(source->m_width, rows);
+    destination.RepeatEdgesOutside(source->m_width, rows);
     return Ok;
 }
 

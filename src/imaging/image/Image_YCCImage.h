@@ -34,12 +34,12 @@ public:
         return m_planes[plane] + static_cast<size_t>(GetWidth(plane)) * row;
     }
 
-    // Outside the picture at the top left, whose size is given in luma samples, the first paints the
-    // encoder's light grey and the second repeats the picture's edge.
-    void FillGreyOutside(int32_t width, int32_t height);
+    // Outside the picture at the top left, whose size is given in luma samples, they repeat the picture's
+    // last column and row in every plane or in one.
+    void RepeatEdgesOutside(int32_t width, int32_t height);
     void RepeatEdgeOutside(YccPlane plane, int32_t width, int32_t height);
 
-    // Fills the destination from the source's rows from firstRow on, and with grey beyond them.
+    // Fills the destination from the source's rows from firstRow on, and repeats the edge beyond them.
     static ImageStatus CopyBand(Image_YCCImage& destination, const Image_YCCImage* source, int32_t firstRow);
 
     // A copy in 4:2:2 co-sited for targetV 1, else in 4:2:0 centred, with the default coefficients.

@@ -152,8 +152,8 @@ constexpr TagDescriptor kExifTags[] = {
     {37522, kText, 1},                         // SubSecTimeDigitized
     {40960, Undefined, 4, "0100"},             // FlashpixVersion
     {40961, Short, 1, kShorts<1>},             // ColorSpace
-    {40962, Long, 1},                          // PixelXDimension
-    {40963, Long, 1},                          // PixelYDimension
+    {40962, ShortOrLong, 1},                   // PixelXDimension
+    {40963, ShortOrLong, 1},                   // PixelYDimension
     {40964, Ascii, 13},                        // RelatedSoundFile
     {40965, Long, 1},                          // Interoperability IFD pointer
     {41483, Rational, 1},                      // FlashEnergy
@@ -170,7 +170,7 @@ constexpr TagDescriptor kExifTags[] = {
     {41731, Rational, 1},                      // Not named by Exif 2.3
     {41732, Rational, 1},                      // Not named by Exif 2.3
     {41733, Short, 1, kShorts<2>},             // Not named by Exif 2.3
-    {37396, Short, 4},                         // SubjectArea
+    {37396, Short | kVariableCount, 4},        // SubjectArea: a point, a circle or a rectangle
     {41985, Short, 1},                         // CustomRendered
     {41986, Short, 1},                         // ExposureMode
     {41987, Short, 1},                         // WhiteBalance
@@ -181,7 +181,7 @@ constexpr TagDescriptor kExifTags[] = {
     {41992, Short, 1},                         // Contrast
     {41993, Short, 1},                         // Saturation
     {41994, Short, 1},                         // Sharpness
-    {41995, Undefined, 1},                     // DeviceSettingDescription
+    {41995, Undefined | kVariableCount, 1},    // DeviceSettingDescription
     {41996, Short, 1},                         // SubjectDistanceRange
     {42016, Ascii, 33},                        // ImageUniqueID
 };
@@ -214,8 +214,8 @@ constexpr TagDescriptor kGpsTags[] = {
     {24, Rational, 1, kLongs<15000, 100>},          // DestBearing
     {25, kText, 1, "K"},                            // DestDistanceRef
     {26, Rational, 1, kLongs<178, 10>},             // DestDistance
-    {27, Undefined, 64},                            // ProcessingMethod
-    {28, Undefined, 64},                            // AreaInformation
+    {27, Undefined | kVariableCount, 64},           // ProcessingMethod
+    {28, Undefined | kVariableCount, 64},           // AreaInformation
     {29, Ascii, 11},                                // DateStamp
     {30, Short, 1, kShorts<0>},                     // Differential
 };
@@ -232,7 +232,7 @@ constexpr TagDescriptor kInteropPointer{InteropIfdPointer, Long, 1};
 constexpr TagDescriptor kYccSubsampling{YCbCrSubSampling, Short, 2};
 
 constexpr TagDescriptor kExifDefaultTags[] = {
-    {ExifVersion, Undefined, 4},
+    {ExifVersion, Undefined, 4, kExifVersion},
     {FlashpixVersion, Undefined, 4, "0100"},
     {ColorSpace, Short, 1, kShorts<1>},
 };
@@ -248,6 +248,19 @@ constexpr TagDescriptor kJpegThumbnailTags[] = {
     kResolutionUnit,
     {JPEGInterchangeFormat, Long, 1},
     {JPEGInterchangeFormatLength, Long, 1},
+};
+
+// What TIFF 6.0 asks of every image directory, for a JPEG thumbnail of a TIFF file: the JPEG is its one
+// strip.
+constexpr TagDescriptor kJpegThumbnailImageTags[] = {
+    {ImageWidth, Long, 1},
+    {ImageLength, Long, 1},
+    {BitsPerSample, Short, 3, kShorts<8, 8, 8>},
+    {PhotometricInterpretation, Short, 1, kShorts<6>},
+    {StripOffsets, Long, 1},
+    {SamplesPerPixel, Short, 1, kShorts<3>},
+    {RowsPerStrip, Long, 1},
+    {StripByteCounts, Long, 1},
 };
 
 constexpr TagDescriptor kStripImageTags[] = {
@@ -311,6 +324,7 @@ constinit const TagList GpsPointerTag{&kGpsPointer, 1};
 constinit const TagList InteropPointerTag{&kInteropPointer, 1};
 constinit const TagList YccSubsamplingTag{&kYccSubsampling, 1};
 constinit const TagList JpegThumbnailTags = kJpegThumbnailTags;
+constinit const TagList JpegThumbnailImageTags = kJpegThumbnailImageTags;
 constinit const TagList StripImageTags = kStripImageTags;
 constinit const TagList YccLayoutTags = kYccLayoutTags;
 constinit const TagList YccIfdTags = kYccIfdTags;

@@ -30,5 +30,6 @@ extern const TagList YccIfdTags;
 extern const TagList YccLayoutTags;
 extern const TagList PlanarConfigurationTag;
 extern const TagList JpegThumbnailTags;
+extern const TagList JpegThumbnailImageTags; // Beside those, in a TIFF file.
 
 inline constexpr char kExifVersion[] = "0230";

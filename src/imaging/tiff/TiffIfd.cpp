@@ -267,6 +267,15 @@ ImageStatus TiffIfd::WriteValue(uint16_t tag, const void* values)
     return m_tiff->WriteUnits(entry.ByteSize() / unitSize, unitSize, values);
 }
 
+ImageStatus TiffIfd::PlaceValueAt(uint16_t tag, uint32_t offset)
+{
+    const TiffEntry* found = FindEntry(tag);
+    IMAGING_TRY(Require(found, TagAbsent));
+    IMAGING_TRY(Require(!found->IsInline() && offset != 0, BadArgument));
+    m_entries[found - m_entries.data()].value = offset;
+    return IsPlaced() && offset != kHeldValue ? WriteTable(m_offset) : Ok;
+}
+
 ImageStatus TiffIfd::WriteIntegers(uint16_t tag, std::span<const uint32_t> values)
 {
     const TiffEntry* entry = FindEntry(tag);

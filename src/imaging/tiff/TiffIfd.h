@@ -50,6 +50,11 @@ public:
     ImageStatus ReadInteger(uint16_t tag, uint32_t* values) const;
     ImageStatus WriteValue(uint16_t tag, const void* values);
 
+    // For a value that must lie where the caller chooses. Held, Write reserves no room for it; placed, it
+    // lies at the offset, whose room the caller has made.
+    ImageStatus HoldValue(uint16_t tag) { return PlaceValueAt(tag, kHeldValue); }
+    ImageStatus PlaceValueAt(uint16_t tag, uint32_t offset);
+
     // Checks presence, type and count, in this order, and then reads into the request's data.
     ImageStatus ReadExactly(const TagRequest& request) const;
 
@@ -87,6 +92,8 @@ public:
     ImageStatus CopyFrom(const TiffIfd& other, std::optional<TagList> list);
 
 private:
+    static constexpr uint32_t kHeldValue = UINT32_MAX;
+
     ImageStatus ReadTable();
     ImageStatus WriteTable(uint32_t offset);
     ImageStatus CheckValueInStream(uint16_t tag) const;

@@ -34,7 +34,10 @@ ImageStatus ReadDefault(TagList defaults, TagRequest& request)
 
 ImageStatus TiffIfd::EnsureEntry(const TagDescriptor& descriptor)
 {
-    return FindEntry(descriptor.tag) ? Ok : AddEntry(descriptor.tag, descriptor.BareType(), descriptor.count);
+    // A new entry of a tag that may be either gets the type that holds every value.
+    const uint16_t type =
+        descriptor.BareType() == TiffType::ShortOrLong ? uint16_t{TiffType::Long} : descriptor.BareType();
+    return FindEntry(descriptor.tag) ? Ok : AddEntry(descriptor.tag, type, descriptor.count);
 }
 
 ImageStatus TiffIfd::GetDescribed(const TagDescriptor& descriptor, void* values) const

@@ -93,6 +93,7 @@ enum : uint16_t {
     LightSource = 37384,
     Flash = 37385,
     FocalLength = 37386,
+    MakerNote = 37500,
     FlashpixVersion = 40960,
     ColorSpace = 40961,
     PixelXDimension = 40962,

@@ -1,6 +1,7 @@
 #include "imaging/writers/ExifIfdSetWriter.h"
 
 #include "imaging/tiff/TiffStripWriter.h"
+#include "imaging/writers/MakerNote.h"
 
 using enum ImageStatus;
 using TiffTag::ExifIfdPointer;
@@ -10,6 +11,9 @@ using TiffTag::InteropIfdPointer;
 namespace {
 
 constexpr uint32_t kLongestSegment = UINT16_MAX;
+// A maker note keeps its place only across a gap of at most this many zeros. In a JPEG file the whole Exif
+// segment is shorter; a TIFF file may hold its note behind the picture, and is not to double in size.
+constexpr uint32_t kLongestGapBeforeMakerNote = 1 << 16;
 
 ImageStatus PlaceWithList(TiffIfd& ifd, TagList list)
 {
@@ -25,6 +29,20 @@ ImageStatus CopyChild(const TiffIfd* source, TagList list, TiffIfd& child, TiffI
         return Ok;
     IMAGING_TRY(source ? child.CopyFrom(*source, list) : child.Write());
     return parent.WriteInteger(tag, child.GetOffset());
+}
+
+// CreateIfds gave the directory the first default's entry. Unless the source's value took its place, the
+// default's value fills it, since a version of four zero bytes names no version of Exif.
+ImageStatus WriteDefaultNotCopied(const TiffIfd& source, TiffIfd& destination, TagList defaults)
+{
+    if (defaults.empty() || !defaults.front().data || !destination.IsPlaced())
+        return Ok;
+    const TagDescriptor& fallback = defaults.front();
+    const TiffEntry* ours = destination.FindEntry(fallback.tag);
+    const TiffEntry* theirs = source.FindEntry(fallback.tag);
+    if (!ours || (theirs && theirs->type == ours->type && theirs->count == ours->count))
+        return Ok;
+    return destination.SetDescribed(fallback, fallback.data);
 }
 
 } // namespace
@@ -146,13 +164,15 @@ ImageStatus ExifIfdSetWriter::WriteStripThumbnail(const Image* image, Prepare pr
 {
     if (!image)
         return Ok;
-    IMAGING_TRY(RequireThumbnailIfd());
-    StripWriter writer(*ifd1);
-    IMAGING_TRY(AddThumbnailPointers());
-    IMAGING_TRY(ifd1->AddEntry(TiffTag::StripOffsets, TiffType::Long, 1));
-    IMAGING_TRY(prepare(writer));
-    IMAGING_TRY(writer.WriteStrips(image));
-    return LinkThumbnail();
+    return Keep([&] {
+        IMAGING_TRY(RequireThumbnailIfd());
+        StripWriter writer(*ifd1);
+        IMAGING_TRY(AddThumbnailPointers());
+        IMAGING_TRY(ifd1->AddEntry(TiffTag::StripOffsets, TiffType::Long, 1));
+        IMAGING_TRY(prepare(writer));
+        IMAGING_TRY(writer.WriteStrips(image));
+        return LinkThumbnail();
+    });
 }
 
 ImageStatus ExifIfdSetWriter::WriteThumbnail(const Image_RGBBitmap* bitmap)
@@ -176,9 +196,59 @@ ImageStatus ExifIfdSetWriter::CopyMainIfds(const ExifIfds& source, TagList ifd0T
     }
     IMAGING_TRY(ifd0->CopyFrom(*source.ifd0, ifd0Tags));
     IMAGING_TRY(ifd0->GetTiff().SetFirstIfdOffset(ifd0->GetOffset()));
-    IMAGING_TRY(CopyChild(source.exifIfd.get(), ExifTags, *exifIfd, *ifd0, ExifIfdPointer));
+    IMAGING_TRY(CopyExifIfd(*source.exifIfd));
+    IMAGING_TRY(WriteDefaultNotCopied(*source.exifIfd, *exifIfd, exifDefaultTags));
     IMAGING_TRY(CopyChild(source.interopIfd.get(), InteropTags, *interopIfd, *exifIfd, InteropIfdPointer));
     return CopyChild(source.gpsIfd.get(), GpsTags, *gpsIfd, *ifd0, GpsIfdPointer);
+}
+
+// Like CopyChild, but the maker note keeps its offset from the TIFF header if nothing lies there yet, as
+// writers of Exif do: the offsets inside many a note count from that header, in ways of its maker's own.
+ImageStatus ExifIfdSetWriter::CopyExifIfd(const TiffIfd& source)
+{
+    if (!ifd0->FindEntry(ExifIfdPointer))
+        return Ok;
+    IMAGING_TRY(exifIfd->AddEntriesLike(source, ExifTags));
+    const TiffEntry* ours = exifIfd->FindEntry(TiffTag::MakerNote);
+    const TiffEntry* theirs = source.FindEntry(TiffTag::MakerNote);
+    const bool placesNote = ours && theirs && !ours->IsInline() && theirs->count == ours->count &&
+                            theirs->type == ours->type &&
+                            source.GetTiff().GetStream().Contains(theirs->value, theirs->ByteSize());
+    if (placesNote)
+        IMAGING_TRY(exifIfd->HoldValue(TiffTag::MakerNote));
+    IMAGING_TRY(exifIfd->Write());
+    if (placesNote)
+        IMAGING_TRY(PlaceMakerNote(*theirs));
+    IMAGING_TRY(exifIfd->CopyValues(source));
+    if (placesNote)
+        IMAGING_TRY(MendMakerNote(*theirs));
+    return ifd0->WriteInteger(ExifIfdPointer, exifIfd->GetOffset());
+}
+
+ImageStatus ExifIfdSetWriter::PlaceMakerNote(const TiffEntry& source)
+{
+    TiffStream& tiff = exifIfd->GetTiff();
+    const uint32_t end = tiff.GetStream().Size() + (tiff.GetStream().Size() & 1);
+    uint32_t offset = 0;
+    if (source.value >= end && source.value - end <= kLongestGapBeforeMakerNote) {
+        IMAGING_TRY(tiff.AppendZeros(source.value - end + source.ByteSize(), offset));
+        offset = source.value;
+    } else {
+        IMAGING_TRY(tiff.AppendZeros(source.ByteSize(), offset));
+    }
+    return exifIfd->PlaceValueAt(TiffTag::MakerNote, offset);
+}
+
+ImageStatus ExifIfdSetWriter::MendMakerNote(const TiffEntry& source)
+{
+    const uint32_t offset = exifIfd->FindEntry(TiffTag::MakerNote)->value;
+    if (offset == source.value)
+        return Ok;
+    std::vector<uint8_t> note;
+    IMAGING_TRY(exifIfd->ReadValue(TiffTag::MakerNote, note));
+    if (!MoveMakerNoteOffsets(note, exifIfd->GetTiff().GetByteOrder(), source.value, offset))
+        return Ok;
+    return exifIfd->WriteValue(TiffTag::MakerNote, note.data());
 }
 
 ImageStatus ExifIfdSetWriter::CopyThumbnailIfd(const ExifIfds& source, TagList ifd1Tags)

@@ -42,6 +42,23 @@ public:
     TagList gpsExtraTags;
 
 protected:
+    // A file's first failure is the whole file's: the steps after it do nothing and return it, so that the
+    // last step (End, Close) tells whether the file is whole. The first step (Begin, Open) starts afresh.
+    template <typename Step>
+    ImageStatus Keep(Step&& step)
+    {
+        if (m_failure == ImageStatus::Ok)
+            m_failure = step();
+        return m_failure;
+    }
+    // The last step: its own result unless an earlier step failed. The next file starts afresh.
+    ImageStatus Conclude(ImageStatus status)
+    {
+        const ImageStatus result = m_failure == ImageStatus::Ok ? status : m_failure;
+        m_failure = ImageStatus::Ok;
+        return result;
+    }
+
     ByteStream& GetStream() const { return *m_stream; }
     ImageStatus RequireIfds() const { return Require(ifd0 != nullptr, ImageStatus::WrongState); }
     ImageStatus RequireThumbnailIfd() const { return Require(ifd0 && ifd1, ImageStatus::WrongState); }
@@ -57,6 +74,9 @@ protected:
     ImageStatus CopyMainIfds(const ExifIfds& source, TagList ifd0Tags);
     ImageStatus CopyThumbnailIfd(const ExifIfds& source, TagList ifd1Tags);
     ImageStatus CopyThumbnailChildren(const ExifIfds& source);
+    ImageStatus CopyExifIfd(const TiffIfd& source);
+    ImageStatus PlaceMakerNote(const TiffEntry& source);
+    ImageStatus MendMakerNote(const TiffEntry& source);
 
     // For JPEG files: closes the Exif segment at the end of the stream. A thumbnail that makes it too
     // long is unlinked, and the result is ThumbnailTooLarge.
@@ -70,4 +90,5 @@ private:
     ImageStatus WriteStripThumbnail(const Image* image, Prepare prepare);
 
     ByteStream* m_stream = nullptr;
+    ImageStatus m_failure = ImageStatus::Ok;
 };

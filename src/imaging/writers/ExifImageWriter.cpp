@@ -83,8 +83,16 @@ ImageStatus ExifImageWriter::WriteJpegThumbnail(const Image_YCCImage* thumbnail)
     OwnedMemoryByteStream jpeg(ExifThumbnail::kLongestJpeg);
     const ImageStatus status = EncodeThumbnail(*thumbnail, jpeg);
     IMAGING_TRY(status == OutOfMemory ? ThumbnailTooLarge : status);
+    return Keep([&] { return PlaceJpegThumbnail(jpeg, *thumbnail); });
+}
 
+ImageStatus ExifImageWriter::PlaceJpegThumbnail(const MemoryByteStream& jpeg, const Image_YCCImage& thumbnail)
+{
     IMAGING_TRY(ifd1->AddEntriesFromList(JpegThumbnailTags));
+    if (m_describesJpegThumbnailAsImage) {
+        IMAGING_TRY(ifd1->AddEntriesFromList(JpegThumbnailImageTags));
+        IMAGING_TRY(ifd1->AddEntriesFromList(YccSubsamplingTag));
+    }
     IMAGING_TRY(AddThumbnailPointers());
     IMAGING_TRY(ifd1->Write());
 
@@ -96,7 +104,25 @@ ImageStatus ExifImageWriter::WriteJpegThumbnail(const Image_YCCImage* thumbnail)
     IMAGING_TRY(ifd1->WriteList(JpegThumbnailTags));
     IMAGING_TRY(ifd1->WriteInteger(TiffTag::JPEGInterchangeFormat, offset));
     IMAGING_TRY(ifd1->WriteInteger(TiffTag::JPEGInterchangeFormatLength, jpeg.Size()));
+    if (m_describesJpegThumbnailAsImage)
+        IMAGING_TRY(DescribeJpegThumbnail(offset, jpeg.Size(), thumbnail));
     return LinkThumbnail();
+}
+
+// The size is the frame's, whole MCUs, as a decoder of the strip finds it.
+ImageStatus ExifImageWriter::DescribeJpegThumbnail(uint32_t offset, uint32_t length,
+                                                   const Image_YCCImage& thumbnail)
+{
+    const uint32_t height = RoundUp(thumbnail.GetHeight(), kBlockSide * thumbnail.subSamplingV);
+    IMAGING_TRY(ifd1->WriteList(JpegThumbnailImageTags));
+    IMAGING_TRY(ifd1->WriteInteger(TiffTag::ImageWidth,
+                                   RoundUp(thumbnail.GetWidth(), kBlockSide * thumbnail.subSamplingH)));
+    IMAGING_TRY(ifd1->WriteInteger(TiffTag::ImageLength, height));
+    IMAGING_TRY(ifd1->WriteInteger(TiffTag::StripOffsets, offset));
+    IMAGING_TRY(ifd1->WriteInteger(TiffTag::RowsPerStrip, height));
+    IMAGING_TRY(ifd1->WriteInteger(TiffTag::StripByteCounts, length));
+    const std::array<uint16_t, 2> factors{thumbnail.subSamplingH, thumbnail.subSamplingV};
+    return ifd1->WriteValue(TiffTag::YCbCrSubSampling, factors.data());
 }
 
 ImageStatus ExifImageWriter::EncodeThumbnail(const Image_YCCImage& thumbnail, ByteStream& jpeg) const

@@ -33,6 +33,12 @@ ImageStatus CopyOrDefault(const TiffIfd& source, TiffIfd& destination, const Tag
 ImageStatus JpegExifRewriter::Open(JpegExifReader& source)
 {
     IMAGING_TRY(Require(!m_source && source.ifd0, WrongState));
+    Conclude(Ok);
+    return Keep([&] { return OpenOn(source); });
+}
+
+ImageStatus JpegExifRewriter::OpenOn(JpegExifReader& source)
+{
     IMAGING_TRY(GetStream().Seek(0));
     IMAGING_TRY(source.GetStream().Seek(0));
     IMAGING_TRY(CopyStream(source.GetStream(), GetStream(), source.GetTiffHeaderPosition()));
@@ -50,7 +56,7 @@ ImageStatus JpegExifRewriter::Close()
     const ImageStatus status = RewriteAll();
     m_source = nullptr;
     Free();
-    return status;
+    return Conclude(status);
 }
 
 uint32_t JpegExifRewriter::LengthPosition() const
@@ -89,6 +95,11 @@ ImageStatus JpegExifRewriter::AppendThumbnail(uint32_t offset, uint32_t length)
 ImageStatus JpegExifRebuilder::CopyThumbnail()
 {
     IMAGING_TRY(RequireOpen());
+    return Keep([&] { return CopyJpegThumbnail(); });
+}
+
+ImageStatus JpegExifRebuilder::CopyJpegThumbnail()
+{
     IMAGING_TRY(Require(m_source->ifd1 && ifd1, WrongState));
     if (!HasJpegThumbnail(*m_source->ifd1))
         return Ok;
@@ -145,10 +156,12 @@ ImageStatus JpegExifRebuilder::BuildIfds()
 ImageStatus JpegExifRebuilder::Write()
 {
     IMAGING_TRY(RequireOpen());
-    IMAGING_TRY(BuildIfds());
-    IMAGING_TRY(m_app2Segments.Write(GetStream()));
-    IMAGING_TRY(SkipSourceExif());
-    return CopySegmentsButApp2();
+    return Keep([&] {
+        IMAGING_TRY(BuildIfds());
+        IMAGING_TRY(m_app2Segments.Write(GetStream()));
+        IMAGING_TRY(SkipSourceExif());
+        return CopySegmentsButApp2();
+    });
 }
 
 ImageStatus JpegExifRebuilder::CopySegmentsButApp2()
@@ -173,12 +186,17 @@ ImageStatus JpegExifRebuilder::CopySegmentsButApp2()
 ImageStatus JpegExifCopier::CopyIfds()
 {
     IMAGING_TRY(RequireOpen());
-    return CopyMainIfds(*m_source, Ifd0ExifTags);
+    return Keep([&] { return CopyMainIfds(*m_source, Ifd0ExifTags); });
 }
 
 ImageStatus JpegExifCopier::CopyThumbnail()
 {
     IMAGING_TRY(RequireOpen());
+    return Keep([&] { return CopyAnyThumbnail(); });
+}
+
+ImageStatus JpegExifCopier::CopyAnyThumbnail()
+{
     const TiffIfd* source = m_source->ifd1.get();
     if (source && source->FindEntry(TiffTag::StripOffsets) && source->FindEntry(TiffTag::StripByteCounts)) {
         IMAGING_TRY(CopyThumbnailIfd(*m_source, Ifd0TiffTags));
@@ -212,11 +230,14 @@ ImageStatus JpegExifCopier::FinishAPP1()
 ImageStatus JpegExifCopier::Write()
 {
     IMAGING_TRY(RequireOpen());
-    IMAGING_TRY(FinishAPP1());
-    IMAGING_TRY(SkipSourceExif());
-    IMAGING_TRY(CopyStreamRest(m_source->GetStream(), GetStream()));
+    return Keep([&] {
+        IMAGING_TRY(FinishAPP1());
+        IMAGING_TRY(SkipSourceExif());
+        IMAGING_TRY(CopyStreamRest(m_source->GetStream(), GetStream()));
 
-    // A stream cannot shrink, and the end of a thumbnail that was cut off may still lie behind the picture.
-    const std::vector<uint8_t> zeros(GetStream().Remaining());
-    return GetStream().Write(static_cast<uint32_t>(zeros.size()), zeros.data());
+        // A stream cannot shrink, and the end of a thumbnail that was cut off may still lie behind the
+        // picture.
+        const std::vector<uint8_t> zeros(GetStream().Remaining());
+        return GetStream().Write(static_cast<uint32_t>(zeros.size()), zeros.data());
+    });
 }

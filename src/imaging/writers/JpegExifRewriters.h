@@ -17,6 +17,7 @@ protected:
     ~JpegExifRewriter() { Close(); }
 
     ImageStatus RequireOpen() const { return Require(m_source, ImageStatus::WrongState); }
+    ImageStatus OpenOn(JpegExifReader& source);
     uint32_t LengthPosition() const;
     ImageStatus SkipSourceExif() const;
 
@@ -42,6 +43,7 @@ public:
     ImageStatus Write();
 
 private:
+    ImageStatus CopyJpegThumbnail();
     ImageStatus CopyRequiredTags();
     ImageStatus BuildIfds();
     ImageStatus CopySegmentsButApp2();
@@ -60,5 +62,6 @@ public:
     ImageStatus Write();
 
 private:
+    ImageStatus CopyAnyThumbnail();
     ImageStatus FinishAPP1();
 };

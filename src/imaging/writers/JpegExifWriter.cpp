@@ -33,11 +33,12 @@ JpegExifWriter::JpegExifWriter(ByteStream& destination, TiffByteOrder byteOrder,
 ImageStatus JpegExifWriter::Begin()
 {
     IMAGING_TRY(Require(m_tiff.GetByteOrder() == TiffByteOrder::None, WrongState));
-    IMAGING_TRY(m_headerWriter.WriteSOI());
+    Conclude(Ok);
+    IMAGING_TRY(Keep([&] { return m_headerWriter.WriteSOI(); }));
     m_parameters = {};
-    const ImageStatus status = WriteAPP1Header();
+    const ImageStatus status = Keep([&] { return WriteAPP1Header(); });
     if (status != Ok)
-        End();
+        Finish(); // The failure stays for End to report.
     return status;
 }
 
@@ -50,6 +51,11 @@ ImageStatus JpegExifWriter::WriteAPP1Header()
 }
 
 ImageStatus JpegExifWriter::End()
+{
+    return Conclude(Finish());
+}
+
+ImageStatus JpegExifWriter::Finish()
 {
     ImageStatus status = GetStream().SeekEnd();
     if (status == Ok)
@@ -67,7 +73,7 @@ ImageStatus JpegExifWriter::SetYCCParameters(uint16_t h, uint16_t v, ChromaPosit
 
 ImageStatus JpegExifWriter::SetYCCParametersFrom(const Image_YCCImage* image)
 {
-    IMAGING_TRY(Require(image && image->HasPlanes(), BadArgument));
+    IMAGING_TRY(Keep([&] { return Require(image && image->HasPlanes(), BadArgument); }));
     m_parameters = *image;
     return WriteMainIfds();
 }
@@ -79,6 +85,11 @@ ImageStatus JpegExifWriter::SetWidthMode(WidthMode mode)
 }
 
 ImageStatus JpegExifWriter::WriteMainIfds()
+{
+    return Keep([&] { return PlaceMainIfds(); });
+}
+
+ImageStatus JpegExifWriter::PlaceMainIfds()
 {
     IMAGING_TRY(RequireIfds());
     IMAGING_TRY(ifd0->EnsureListed(Ifd0ExifTags, TiffTag::YCbCrPositioning));
@@ -98,40 +109,57 @@ ImageStatus JpegExifWriter::WriteMainIfds()
 
 ImageStatus JpegExifWriter::WriteGpsIfd()
 {
-    IMAGING_TRY(AddGpsPointer());
-    IMAGING_TRY(WriteGpsPointer(m_tiff));
-    return ExifIfdSetWriter::WriteGpsIfd();
+    return Keep([&] {
+        IMAGING_TRY(AddGpsPointer());
+        IMAGING_TRY(WriteGpsPointer(m_tiff));
+        return ExifIfdSetWriter::WriteGpsIfd();
+    });
 }
 
 ImageStatus JpegExifWriter::FinishAPP1()
 {
-    return FinishExifSegment(kApp1LengthPosition);
+    return Keep([&] { return FinishExifSegment(kApp1LengthPosition); });
+}
+
+ImageStatus JpegExifWriter::WriteAPP2Segments()
+{
+    return Keep([&] { return m_app2Segments.Write(GetStream()); });
+}
+
+ImageStatus JpegExifWriter::PrepareTables()
+{
+    return Keep([&] { return m_headerWriter.WriteScaledTables(m_quantScale, m_scaledTables); });
 }
 
 ImageStatus JpegExifWriter::EncodeImage(const void* dibOrPixelMap)
 {
     Image_RGBBitmap bitmap;
-    IMAGING_TRY(AttachSourceImage(bitmap, dibOrPixelMap));
+    IMAGING_TRY(Keep([&] { return AttachSourceImage(bitmap, dibOrPixelMap); }));
     return EncodeRGB(&bitmap);
 }
 
 ImageStatus JpegExifWriter::EncodeRGB(const Image_RGBBitmap* image)
 {
-    IMAGING_TRY(Require(image, BadArgument));
-    const auto converter = ToYccConverter::CreateFor(image->GetFormat(), &m_parameters.coefficients);
-    IMAGING_TRY(converter->SetWholeTarget(*image));
-    return EncodeBands(image->GetWidth(), image->GetHeight(), [&](Image_YCCImage& band, int32_t) {
-        IMAGING_TRY(converter->Convert(&band));
-        return converter->PadBand(band);
+    return Keep([&] {
+        IMAGING_TRY(Require(image, BadArgument));
+        const auto converter = ToYccConverter::CreateFor(image->GetFormat(), &m_parameters.coefficients);
+        IMAGING_TRY(converter->SetWholeTarget(*image));
+        return EncodeBands(image->GetWidth(), image->GetHeight(), [&](Image_YCCImage& band, int32_t) {
+            IMAGING_TRY(converter->Convert(&band));
+            return converter->PadBand(band);
+        });
     });
 }
 
 ImageStatus JpegExifWriter::EncodeYCC(const Image_YCCImage* image)
 {
-    IMAGING_TRY(Require(image && image->HasFactors(m_parameters.subSamplingH, m_parameters.subSamplingV),
-                        BadArgument));
-    return EncodeBands(image->GetWidth(), image->GetHeight(), [&](Image_YCCImage& band, int32_t firstRow) {
-        return Image_YCCImage::CopyBand(band, image, firstRow);
+    return Keep([&] {
+        IMAGING_TRY(Require(image && image->HasFactors(m_parameters.subSamplingH, m_parameters.subSamplingV),
+                            BadArgument));
+        return EncodeBands(image->GetWidth(), image->GetHeight(),
+                           [&](Image_YCCImage& band, int32_t firstRow) {
+                               return Image_YCCImage::CopyBand(band, image, firstRow);
+                           });
     });
 }
 
@@ -162,6 +190,8 @@ ImageStatus JpegExifWriter::EncodeBands(int32_t width, int32_t height, const Fil
     const int32_t paddedWidth = RoundUp(width, hasRestarts ? kRestartWidth : mcuWidth);
     IMAGING_TRY(
         Require(hasRestarts || m_widthMode == WidthMode::PadToMcu || paddedWidth == width, BadArgument));
+    // The band, the scan and perhaps the frame take the padded width, which SOF0 holds in 16 bits.
+    IMAGING_TRY(Require(paddedWidth <= UINT16_MAX, BadArgument));
     if (hasRestarts)
         m_headerWriter.SetRestartInterval(kRestartWidth / mcuWidth);
 
@@ -194,6 +224,12 @@ ImageStatus JpegExifWriter::WriteFrameHeaders(int32_t width, int32_t height)
 
 ImageStatus JpegExifWriter::EncodeCoefficients(const Image_YCCImage* layout, std::span<const int16_t> blocks,
                                                Report* report)
+{
+    return Keep([&] { return EncodeCoefficientBlocks(layout, blocks, report); });
+}
+
+ImageStatus JpegExifWriter::EncodeCoefficientBlocks(const Image_YCCImage* layout,
+                                                    std::span<const int16_t> blocks, Report* report)
 {
     IMAGING_TRY(Require(layout && !blocks.empty(), BadArgument));
     IMAGING_TRY(

@@ -54,13 +54,17 @@ public:
 
     // The steps between the directories and the frame, which each Encode operation takes itself.
     ImageStatus FinishAPP1();
-    ImageStatus WriteAPP2Segments() { return m_app2Segments.Write(GetStream()); }
-    ImageStatus PrepareTables() { return m_headerWriter.WriteScaledTables(m_quantScale, m_scaledTables); }
+    ImageStatus WriteAPP2Segments();
+    ImageStatus PrepareTables();
 
 private:
     using FillBand = std::function<ImageStatus(Image_YCCImage& band, int32_t firstRow)>;
 
     ImageStatus WriteAPP1Header();
+    ImageStatus Finish();
+    ImageStatus PlaceMainIfds();
+    ImageStatus EncodeCoefficientBlocks(const Image_YCCImage* layout, std::span<const int16_t> blocks,
+                                        Report* report);
     ImageStatus EncodeBands(int32_t width, int32_t height, const FillBand& fill);
     ImageStatus WriteFrameHeaders(int32_t width, int32_t height);
 

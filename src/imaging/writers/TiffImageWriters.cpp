@@ -11,24 +11,32 @@ TiffImageWriter<StripWriter>::TiffImageWriter(ByteStream& destination, TiffByteO
                                               TagList ifd0Tags, std::optional<TagList> exifTags)
     : ExifImageWriter(destination, ifd0Tags, exifTags), m_tiff(destination), m_byteOrder(byteOrder)
 {
+    m_describesJpegThumbnailAsImage = true;
 }
 
 template <typename StripWriter>
 ImageStatus TiffImageWriter<StripWriter>::Begin()
 {
     IMAGING_TRY(Require(!m_stripWriter, WrongState));
-    ImageStatus status = CreateIfds(m_tiff);
+    Conclude(Ok);
+    ImageStatus status = Keep([&] { return CreateIfds(m_tiff); });
     if (status == Ok)
-        status = m_tiff.WriteHeader(m_byteOrder);
+        status = Keep([&] { return m_tiff.WriteHeader(m_byteOrder); });
     if (status == Ok)
         m_stripWriter.emplace(*ifd0);
     else
-        End();
+        Finish(); // The failure stays for End to report.
     return status;
 }
 
 template <typename StripWriter>
 ImageStatus TiffImageWriter<StripWriter>::End()
+{
+    return Conclude(Finish());
+}
+
+template <typename StripWriter>
+ImageStatus TiffImageWriter<StripWriter>::Finish()
 {
     m_stripWriter.reset();
     const ImageStatus status = RewriteAll();
@@ -40,10 +48,12 @@ template <typename StripWriter>
 ImageStatus TiffImageWriter<StripWriter>::PrepareAround(const std::function<ImageStatus()>& placeIfd0)
 {
     IMAGING_TRY(RequireBegun());
-    IMAGING_TRY(AddIfd0Pointers());
-    IMAGING_TRY(placeIfd0());
-    IMAGING_TRY(WriteIfd0Pointers(m_tiff));
-    return WriteExifIfd();
+    return Keep([&] {
+        IMAGING_TRY(AddIfd0Pointers());
+        IMAGING_TRY(placeIfd0());
+        IMAGING_TRY(WriteIfd0Pointers(m_tiff));
+        return WriteExifIfd();
+    });
 }
 
 template <typename StripWriter>
@@ -79,19 +89,23 @@ ImageStatus TiffImageWriter<StripWriter>::PrepareForImage(const void* dibOrPixel
 template <typename StripWriter>
 ImageStatus TiffImageWriter<StripWriter>::WriteGpsIfd()
 {
-    IMAGING_TRY(AddGpsPointer());
-    IMAGING_TRY(WriteGpsPointer(m_tiff));
-    return ExifIfdSetWriter::WriteGpsIfd();
+    return Keep([&] {
+        IMAGING_TRY(AddGpsPointer());
+        IMAGING_TRY(WriteGpsPointer(m_tiff));
+        return ExifIfdSetWriter::WriteGpsIfd();
+    });
 }
 
 template <typename StripWriter>
 ImageStatus TiffImageWriter<StripWriter>::WriteStripsFromRGB(const Image_RGBBitmap* image)
 {
     IMAGING_TRY(RequireBegun());
-    if constexpr (std::is_same_v<StripWriter, YccStripWriter>)
-        return m_stripWriter->WriteStripsFromRGB(image);
-    else
-        return m_stripWriter->WriteStrips(image);
+    return Keep([&] {
+        if constexpr (std::is_same_v<StripWriter, YccStripWriter>)
+            return m_stripWriter->WriteStripsFromRGB(image);
+        else
+            return m_stripWriter->WriteStrips(image);
+    });
 }
 
 template <typename StripWriter>
@@ -114,9 +128,9 @@ ImageStatus TiffImageWriter<StripWriter>::WriteRGB(const Image_RGBBitmap* image,
 template <typename StripWriter>
 ImageStatus BasicTiffRgbWriter<StripWriter>::WriteYCC(const Image_YCCImage* image)
 {
-    IMAGING_TRY(Require(image, BadArgument));
+    IMAGING_TRY(this->Keep([&] { return Require(image, BadArgument); }));
     const auto bitmap = Image_YCC2RGBConverter::ConvertImage(*image);
-    return bitmap ? WriteStrips(bitmap.get()) : OutOfMemory;
+    return bitmap ? WriteStrips(bitmap.get()) : this->Keep([] { return OutOfMemory; });
 }
 
 template class TiffImageWriter<RgbStripWriter>;
@@ -140,7 +154,7 @@ ImageStatus TiffYccWriter::PrepareForYCC(const Image_YCCImage* image)
 ImageStatus TiffYccWriter::WriteStrips(const Image_YCCImage* image)
 {
     IMAGING_TRY(RequireBegun());
-    return m_stripWriter->WriteStrips(image);
+    return Keep([&] { return m_stripWriter->WriteStrips(image); });
 }
 
 ImageStatus TiffYccWriter::WriteYCC(const Image_YCCImage* image, const Image_RGBBitmap* thumbnail)

@@ -28,6 +28,7 @@ protected:
 
     ImageStatus RequireBegun() const { return Require(m_stripWriter.has_value(), ImageStatus::WrongState); }
     ImageStatus PrepareAround(const std::function<ImageStatus()>& placeIfd0);
+    ImageStatus Finish();
 
     std::optional<StripWriter> m_stripWriter;
 
