@@ -158,9 +158,13 @@ void centerWindowFrame(const QWidget* parent, QWidget* childWindow)
                                      parent->screen()->availableGeometry()));
 }
 
-void fitFileDialogColumns(QFileDialog* panel)
+void prepareFileDialog(QFileDialog* panel)
 {
-    auto* list = panel ? panel->findChild<QTreeView*>("treeView") : nullptr;
+    if (!panel)
+        return;
+    panel->setOption(QFileDialog::DontUseNativeDialog);
+    panel->setOption(QFileDialog::ReadOnly);
+    auto* list = panel->findChild<QTreeView*>("treeView");
     if (!list)
         return;
     QHeaderView* header = list->header();

@@ -1,11 +1,16 @@
 #include "Common/UIUtility.h"
 #include "support/Widgets.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 #include <QWidget>
 
@@ -65,8 +70,7 @@ TEST(UIUtility, FileDialogColumnsShowWholeDates)
     picture.close();
 
     QFileDialog panel(nullptr, "Save", folder.path());
-    panel.setOption(QFileDialog::DontUseNativeDialog);
-    UIUtility::fitFileDialogColumns(&panel);
+    UIUtility::prepareFileDialog(&panel);
     panel.resize(600, 400);
     panel.show();
     auto* list = panel.findChild<QTreeView*>("treeView");
@@ -84,5 +88,45 @@ TEST(UIUtility, FileDialogColumnsShowWholeDates)
         EXPECT_GE(list->header()->sectionSize(column), list->fontMetrics().horizontalAdvance(shown))
             << column << " " << shown.toStdString();
     }
-    UIUtility::fitFileDialogColumns(nullptr);
+    UIUtility::prepareFileDialog(nullptr);
+}
+
+// A chooser's Delete key, and its menu's Delete and Rename, would act on the disk at once.
+TEST(UIUtility, NoFileDialogDeletesOrRenames)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Shoot/Day 1"));
+    const std::pair<QFileDialog::FileMode, QFileDialog::AcceptMode> kinds[] = {
+        {QFileDialog::Directory, QFileDialog::AcceptOpen},
+        {QFileDialog::AnyFile, QFileDialog::AcceptSave},
+    };
+    for (const auto& [fileMode, acceptMode] : kinds) {
+        QFileDialog panel(nullptr, "Choose", folder.path());
+        panel.setFileMode(fileMode);
+        panel.setAcceptMode(acceptMode);
+        UIUtility::prepareFileDialog(&panel);
+        panel.show();
+        auto* list = panel.findChild<QTreeView*>("treeView");
+        ASSERT_NE(list, nullptr);
+        QModelIndex row;
+        ASSERT_TRUE(Testing::waitUntil([&] {
+            row = list->model()->index(0, 0, list->rootIndex());
+            return row.isValid();
+        }));
+        list->setFocus();
+        list->setCurrentIndex(row);
+
+        const Testing::WhenShown<QMessageBox> consent(
+            [](QMessageBox& question) { question.button(QMessageBox::Yes)->click(); }, 2);
+        QTest::keyClick(list, Qt::Key_Delete);
+        panel.findChild<QAction*>("qt_delete_action")->trigger();
+        panel.findChild<QAction*>("qt_rename_action")->trigger();
+        if (auto* editor = list->findChild<QLineEdit*>()) {
+            editor->setText("Renamed");
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QDir(folder.filePath("Shoot/Day 1")).exists()) << fileMode;
+        EXPECT_FALSE(QDir(folder.filePath("Renamed")).exists()) << fileMode;
+    }
 }

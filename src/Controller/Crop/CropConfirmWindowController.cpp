@@ -47,7 +47,7 @@ std::optional<std::string> runSavePanel(QWidget* parent, const std::string& fold
     panel.setAcceptMode(QFileDialog::AcceptSave);
     panel.setDefaultSuffix("jpg");
     panel.selectFile(Platform::toQString(name));
-    UIUtility::fitFileDialogColumns(&panel);
+    UIUtility::prepareFileDialog(&panel);
     if (panel.exec() != QDialog::Accepted) {
         TRACE_LOG("cancel save as.");
         return std::nullopt;
