@@ -1,16 +1,19 @@
 #include "Common/UIUtility.h"
+#include "Common/Alerts/QLNAlertWindowController.h"
 #include "support/Widgets.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 
@@ -129,4 +132,38 @@ TEST(UIUtility, NoFileDialogDeletesOrRenames)
         EXPECT_TRUE(QDir(folder.filePath("Shoot/Day 1")).exists()) << fileMode;
         EXPECT_FALSE(QDir(folder.filePath("Renamed")).exists()) << fileMode;
     }
+}
+
+// Where the user saves, a folder can still be made: under the name given, never over one that is there.
+TEST(UIUtility, AFileDialogMakesANewFolderUnderTheNameGiven)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Shoot"));
+    QFileDialog panel(nullptr, "Choose", folder.path());
+    panel.setFileMode(QFileDialog::Directory);
+    UIUtility::prepareFileDialog(&panel);
+    panel.show();
+    EXPECT_FALSE(Testing::child(panel, "newFolderButton").isVisible());
+    auto& button = Testing::child<QToolButton>(panel, "makeFolderButton");
+
+    int refusals = 0;
+    const Testing::WhenShown<QLNAlertWindowController> refusal(
+        [&](QLNAlertWindowController& alert) {
+            ++refusals;
+            alert.btnOKConfirm()->click();
+        },
+        3);
+    for (const char* name : {"Shoot", "Shoot/Day 1", "..", "Day 2"}) {
+        const Testing::WhenShown<QInputDialog> answer([&](QInputDialog& question) {
+            question.setTextValue(name);
+            question.accept();
+        });
+        button.click();
+        EXPECT_EQ(answer.count(), 1) << name;
+    }
+    EXPECT_EQ(refusals, 3);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({"Day 2", "Shoot"}));
+    EXPECT_TRUE(QDir(folder.filePath("Shoot")).isEmpty());
+    EXPECT_EQ(panel.directory().absolutePath(), QDir(folder.filePath("Day 2")).absolutePath());
 }
