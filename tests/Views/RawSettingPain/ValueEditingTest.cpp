@@ -225,6 +225,7 @@ TEST_F(ValueEditing, ATriedValueThatCannotBeTakenBackIsShownAndTold)
     EXPECT_EQ(clarity(settingsInForce()), 20);
     EXPECT_EQ(clarity(renders.back()), 20);
     EXPECT_EQ(pane->profileView()->selectProfileValue(), ProfileSelection::kHandEdited);
+    EXPECT_TRUE(fileHasSettings());
 
     // A choice made as the popup closes replaces the tried value, and there is nothing to tell.
     clickRow("RawSetting_Clarity");
