@@ -19,6 +19,21 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The dialog lists its folder on a thread of its own. Invalid when nothing came.
+QModelIndex firstRow(const QTreeView& list)
+{
+    QModelIndex row;
+    const bool isListed = Testing::waitUntil([&] {
+        row = list.model()->index(0, 0, list.rootIndex());
+        return row.isValid();
+    });
+    return isListed ? row : QModelIndex();
+}
+
+} // namespace
+
 TEST(UIUtility, DisplayPaths)
 {
     qputenv("USER", "ann");
@@ -78,12 +93,8 @@ TEST(UIUtility, FileDialogColumnsShowWholeDates)
     panel.show();
     auto* list = panel.findChild<QTreeView*>("treeView");
     ASSERT_NE(list, nullptr);
-    // The panel lists the folder on a thread of its own.
-    QModelIndex row;
-    ASSERT_TRUE(Testing::waitUntil([&] {
-        row = list->model()->index(0, 0, list->rootIndex());
-        return row.isValid();
-    }));
+    const QModelIndex row = firstRow(*list);
+    ASSERT_TRUE(row.isValid());
     QCoreApplication::processEvents();
 
     for (int column = 1; column < list->header()->count(); ++column) {
@@ -111,11 +122,8 @@ TEST(UIUtility, NoFileDialogDeletesOrRenames)
         panel.show();
         auto* list = panel.findChild<QTreeView*>("treeView");
         ASSERT_NE(list, nullptr);
-        QModelIndex row;
-        ASSERT_TRUE(Testing::waitUntil([&] {
-            row = list->model()->index(0, 0, list->rootIndex());
-            return row.isValid();
-        }));
+        const QModelIndex row = firstRow(*list);
+        ASSERT_TRUE(row.isValid());
         list->setFocus();
         list->setCurrentIndex(row);
 
