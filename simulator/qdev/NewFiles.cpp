@@ -2,6 +2,7 @@
 
 #include "simulator/qdev/Call.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Simulator {
@@ -12,6 +13,13 @@ std::filesystem::path numbered(const std::filesystem::path& path, int number)
 {
     return path.parent_path() /
            (path.stem().native() + "(" + std::to_string(number) + ")" + path.extension().native());
+}
+
+// Anything at all there takes the name, a link that leads nowhere too.
+bool isTaken(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 } // namespace
@@ -31,14 +39,17 @@ std::string publishUnderFreeName(Platform::SafeFile& file, const std::filesystem
     std::filesystem::path path = wanted;
     for (int number = 1;; ++number) {
         require(path.native().size() < QDEV_TEXT_SIZE, QDEV_ERROR_WRITE);
-        const std::error_code error = file.createAs(path);
-        if (!error)
-            break;
-        require(error == std::errc::file_exists, QDEV_ERROR_WRITE);
+        // A sidecar left behind by an earlier file of this name holds the rating and settings that the user
+        // gave that file: the new one must neither take them over nor remove them.
+        if (!isTaken(Sidecar::pathFor(path))) {
+            const std::error_code error = file.createAs(path);
+            if (!error)
+                break;
+            require(error == std::errc::file_exists, QDEV_ERROR_WRITE);
+        }
         path = numbered(wanted, number);
     }
 
-    // Even an empty sidecar is written: that removes one left behind by an earlier file of this name.
     try {
         sidecar.write(path);
     } catch (const Failure&) {

@@ -12,7 +12,8 @@ namespace Simulator {
 Platform::SafeFile beginNewFile(const std::filesystem::path& wanted);
 
 /// Gives the written file the wanted path, or else the first free one of "stem(1).ext", "stem(2).ext" and so
-/// on, and puts the sidecar beside it. Returns the file's name. After a Failure, neither file is there.
+/// on, and puts the sidecar beside it. A name is free only when its sidecar's name is free too. Returns the
+/// file's name. After a Failure, neither file is there.
 std::string publishUnderFreeName(Platform::SafeFile& file, const std::filesystem::path& wanted,
                                  const Sidecar& sidecar);
 

@@ -1,7 +1,9 @@
 #include "Common/UIUtility.h"
 
+#include "Common/Alerts/QLNAlertWindowController.h"
 #include "Platform/Gui/FileNames.h"
 #include "Platform/Gui/Pictures.h"
+#include "Platform/Gui/Text.h"
 #include "Platform/Gui/Theme.h"
 #include "Platform/Gui/Workspace.h"
 #include "QLN/Common/TraceLog.h"
@@ -9,7 +11,10 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QLayout>
 #include <QScreen>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 
@@ -158,9 +163,65 @@ void centerWindowFrame(const QWidget* parent, QWidget* childWindow)
                                      parent->screen()->availableGeometry()));
 }
 
-void fitFileDialogColumns(QFileDialog* panel)
+namespace {
+
+bool isPlainFolderName(const QString& name)
 {
-    auto* list = panel ? panel->findChild<QTreeView*>("treeView") : nullptr;
+    return !name.isEmpty() && !name.contains('/') && name != "." && name != "..";
+}
+
+// Asks for the name first, makes the folder, which must not be there yet, and opens it.
+void makeFolderIn(QFileDialog* panel)
+{
+    bool isAnswered = false;
+    const QString name = QInputDialog::getText(panel, Platform::text("FILE_DIALOG_NEW_FOLDER_TITLE"),
+                                               Platform::text("FILE_DIALOG_NEW_FOLDER_NAME"),
+                                               QLineEdit::Normal, QString(), &isAnswered)
+                             .trimmed();
+    if (!isAnswered || name.isEmpty())
+        return;
+    QDir folder = panel->directory();
+    if (isPlainFolderName(name) && folder.mkdir(name)) {
+        panel->setDirectory(folder.filePath(name));
+        return;
+    }
+    QLNAlertWindowController alert;
+    alert.setTitleTextValue(Platform::text("ERROR_TITLE_MSG"));
+    alert.setAlertMessageTextValue(
+        Platform::text("FILE_DIALOG_NEW_FOLDER_FAILED", {name.toStdString(), folder.path().toStdString()}));
+    alert.btnCancelConfirm()->hide();
+    alert.doModal();
+}
+
+// Qt's own button makes a folder named "New Folder" through the dialog's model, and then has the user rename
+// it there, which a read-only model refuses. Ours takes its place.
+void replaceNewFolderButton(QFileDialog* panel)
+{
+    auto* qtButton = panel->findChild<QToolButton*>("newFolderButton");
+    QLayout* row = qtButton && qtButton->parentWidget() ? qtButton->parentWidget()->layout() : nullptr;
+    if (!row)
+        return;
+    auto* button = new QToolButton(qtButton->parentWidget());
+    button->setObjectName("makeFolderButton");
+    button->setIcon(qtButton->icon());
+    button->setAutoRaise(qtButton->autoRaise());
+    button->setToolTip(Platform::text("FILE_DIALOG_NEW_FOLDER_TITLE"));
+    button->setAccessibleName(button->toolTip());
+    delete row->replaceWidget(qtButton, button);
+    qtButton->hide();
+    QObject::connect(button, &QToolButton::clicked, panel, [panel] { makeFolderIn(panel); });
+}
+
+} // namespace
+
+void prepareFileDialog(QFileDialog* panel)
+{
+    if (!panel)
+        return;
+    panel->setOption(QFileDialog::DontUseNativeDialog);
+    panel->setOption(QFileDialog::ReadOnly);
+    replaceNewFolderButton(panel);
+    auto* list = panel->findChild<QTreeView*>("treeView");
     if (!list)
         return;
     QHeaderView* header = list->header();

@@ -43,9 +43,12 @@ QString createDisplayPathString(const std::string& path);
 void centerWindowFrame(const QWidget* parent, QWidget* childWindow);
 QPoint centeredOrigin(const QRect& parent, QSize child, const QRect& visibleFrame);
 
-// Lets the size, kind and date columns of a file dialog that Qt draws itself take the width of what they
-// show, and the name column the rest; Qt's fixed widths cut a date short. Does nothing to a native dialog.
-void fitFileDialogColumns(QFileDialog* panel);
+// Every file and folder dialog passes through here before it shows. It becomes one that Qt draws itself and
+// that is read-only, since Qt's own would otherwise delete a folder with every picture in it, for good, or
+// rename a file behind the application's back. A new folder can still be made, under a name asked for first.
+// Its size, kind and date columns take the width of what they show, and the name column the rest; Qt's fixed
+// widths cut a date short. Does nothing to a null dialog.
+void prepareFileDialog(QFileDialog* panel);
 
 // An origin that brings the window back onto the screen; its own when it fits.
 QPoint checkOverhangScreen(const QWidget* window, const QScreen* screen);

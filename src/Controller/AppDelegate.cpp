@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -33,6 +34,20 @@ using namespace std::chrono_literals;
 constexpr auto kOpenFilesDelay = 1s;
 constexpr auto kIdlePollInterval = 100ms;
 constexpr std::int64_t kErrorStatusTerminate = 4;
+
+// Another copy may be running, or the lock's place is taken by something that is not a lock.
+QString lockFailureMessage(InstanceLock::Result result, const InstanceLock& lock)
+{
+    switch (result) {
+    case InstanceLock::Result::NotALock:
+        return Platform::text("ERROR_ALERT_MESSAGE_LOCK_NOT_A_LOCK_MSG", {lock.blockedPath()});
+    case InstanceLock::Result::Unavailable:
+        return Platform::text("ERROR_ALERT_MESSAGE_LOCK_UNAVAILABLE_MSG",
+                              {lock.blockedPath(), std::strerror(lock.error())});
+    default:
+        return Platform::text("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG");
+    }
+}
 
 std::vector<std::string> absolutePaths(std::vector<std::string> paths)
 {
@@ -105,12 +120,13 @@ bool AppDelegate::startCore()
     const std::string debugRoot = GetDebugFolderPath(GetAppParentFolder(), GetDesktopPath());
     TestLogger::CreateInstance(AppendPathComponent(debugRoot, "kvdbg/QLNTest"), ".log");
 
-    if (!m_instanceLock.acquireInstanceLock()) {
+    const InstanceLock::Result lock = m_instanceLock.acquireInstanceLock();
+    if (lock != InstanceLock::Result::Taken) {
         TestLogger::LogAppStart(false);
         if (handOverFilesToRunningCopy())
             terminate();
         else
-            showAttentionDialog("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG");
+            showAttentionDialog(lockFailureMessage(lock, m_instanceLock));
         return false;
     }
     m_openRequests = std::make_unique<Platform::OpenRequestServer>(
@@ -280,10 +296,15 @@ void AppDelegate::openQueuedFiles()
 
 void AppDelegate::showAttentionDialog(const char* titleKey)
 {
+    showAttentionDialog(Platform::text(titleKey));
+}
+
+void AppDelegate::showAttentionDialog(const QString& message)
+{
     m_attentionWindow = std::make_unique<ErrorAlertWindowController>();
     m_attentionWindow->setErrorStatus(kErrorStatusTerminate);
     m_attentionWindow->setDelegate(this);
     m_attentionWindow->setTitleTextValue(Platform::text("ERROR_TITLE_MSG"));
-    m_attentionWindow->setAlertTitleTextValue(Platform::text(titleKey));
+    m_attentionWindow->setAlertTitleTextValue(message);
     m_attentionWindow->showWindow();
 }

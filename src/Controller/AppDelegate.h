@@ -68,6 +68,7 @@ private:
     void openQueuedFiles();
 
     void showAttentionDialog(const char* titleKey);
+    void showAttentionDialog(const QString& message);
     void delegateAlertWindowControllerClose(BaseAlertWindowController* alert, std::int64_t status) override;
     void terminate();
     void applicationWillTerminate();

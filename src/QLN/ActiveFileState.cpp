@@ -94,6 +94,13 @@ void ActiveFileState::EndHover(bool settingsRestored)
         m_state.m_settingsChanged = m_beforeHover->m_settingsChanged;
         m_state.m_isShootingCondition = m_beforeHover->m_isShootingCondition;
         ++m_state.m_changeCount;
+    } else if (m_beforeHover) {
+        // The tried values stay in QDEV, and a conversion would use them, so they are an edit of the file
+        // now, whatever a write during the hover noted. The user is told, and the next write keeps them.
+        m_state.m_settingsChanged = true;
+        m_state.m_settingsLoaded = true;
+        m_state.m_isShootingCondition = false;
+        ++m_state.m_changeCount;
     }
     m_beforeHover.reset();
     m_state.m_noProfileAttach = false;

@@ -43,7 +43,8 @@ public:
     void SetSettingsLoaded(bool loaded);
 
     // Around a hover preview. When the saved settings came back, so does what was pending for them, so
-    // that a hover neither stores anything nor swallows an earlier edit.
+    // that a hover neither stores anything nor swallows an earlier edit. When they did not, the values
+    // tried last are pending as an edit.
     void BeginHover();
     void EndHover(bool settingsRestored);
 

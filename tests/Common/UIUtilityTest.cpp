@@ -1,15 +1,38 @@
 #include "Common/UIUtility.h"
+#include "Common/Alerts/QLNAlertWindowController.h"
 #include "support/Widgets.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The dialog lists its folder on a thread of its own. Invalid when nothing came.
+QModelIndex firstRow(const QTreeView& list)
+{
+    QModelIndex row;
+    const bool isListed = Testing::waitUntil([&] {
+        row = list.model()->index(0, 0, list.rootIndex());
+        return row.isValid();
+    });
+    return isListed ? row : QModelIndex();
+}
+
+} // namespace
 
 TEST(UIUtility, DisplayPaths)
 {
@@ -65,18 +88,13 @@ TEST(UIUtility, FileDialogColumnsShowWholeDates)
     picture.close();
 
     QFileDialog panel(nullptr, "Save", folder.path());
-    panel.setOption(QFileDialog::DontUseNativeDialog);
-    UIUtility::fitFileDialogColumns(&panel);
+    UIUtility::prepareFileDialog(&panel);
     panel.resize(600, 400);
     panel.show();
     auto* list = panel.findChild<QTreeView*>("treeView");
     ASSERT_NE(list, nullptr);
-    // The panel lists the folder on a thread of its own.
-    QModelIndex row;
-    ASSERT_TRUE(Testing::waitUntil([&] {
-        row = list->model()->index(0, 0, list->rootIndex());
-        return row.isValid();
-    }));
+    const QModelIndex row = firstRow(*list);
+    ASSERT_TRUE(row.isValid());
     QCoreApplication::processEvents();
 
     for (int column = 1; column < list->header()->count(); ++column) {
@@ -84,5 +102,76 @@ TEST(UIUtility, FileDialogColumnsShowWholeDates)
         EXPECT_GE(list->header()->sectionSize(column), list->fontMetrics().horizontalAdvance(shown))
             << column << " " << shown.toStdString();
     }
-    UIUtility::fitFileDialogColumns(nullptr);
+    UIUtility::prepareFileDialog(nullptr);
+}
+
+// A chooser's Delete key, and its menu's Delete and Rename, would act on the disk at once.
+TEST(UIUtility, NoFileDialogDeletesOrRenames)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Shoot/Day 1"));
+    const std::pair<QFileDialog::FileMode, QFileDialog::AcceptMode> kinds[] = {
+        {QFileDialog::Directory, QFileDialog::AcceptOpen},
+        {QFileDialog::AnyFile, QFileDialog::AcceptSave},
+    };
+    for (const auto& [fileMode, acceptMode] : kinds) {
+        QFileDialog panel(nullptr, "Choose", folder.path());
+        panel.setFileMode(fileMode);
+        panel.setAcceptMode(acceptMode);
+        UIUtility::prepareFileDialog(&panel);
+        panel.show();
+        auto* list = panel.findChild<QTreeView*>("treeView");
+        ASSERT_NE(list, nullptr);
+        const QModelIndex row = firstRow(*list);
+        ASSERT_TRUE(row.isValid());
+        list->setFocus();
+        list->setCurrentIndex(row);
+
+        const Testing::WhenShown<QMessageBox> consent(
+            [](QMessageBox& question) { question.button(QMessageBox::Yes)->click(); }, 2);
+        QTest::keyClick(list, Qt::Key_Delete);
+        panel.findChild<QAction*>("qt_delete_action")->trigger();
+        panel.findChild<QAction*>("qt_rename_action")->trigger();
+        if (auto* editor = list->findChild<QLineEdit*>()) {
+            editor->setText("Renamed");
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QDir(folder.filePath("Shoot/Day 1")).exists()) << fileMode;
+        EXPECT_FALSE(QDir(folder.filePath("Renamed")).exists()) << fileMode;
+    }
+}
+
+// Where the user saves, a folder can still be made: under the name given, never over one that is there.
+TEST(UIUtility, AFileDialogMakesANewFolderUnderTheNameGiven)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Shoot"));
+    QFileDialog panel(nullptr, "Choose", folder.path());
+    panel.setFileMode(QFileDialog::Directory);
+    UIUtility::prepareFileDialog(&panel);
+    panel.show();
+    EXPECT_FALSE(Testing::child(panel, "newFolderButton").isVisible());
+    auto& button = Testing::child<QToolButton>(panel, "makeFolderButton");
+
+    int refusals = 0;
+    const Testing::WhenShown<QLNAlertWindowController> refusal(
+        [&](QLNAlertWindowController& alert) {
+            ++refusals;
+            alert.btnOKConfirm()->click();
+        },
+        3);
+    for (const char* name : {"Shoot", "Shoot/Day 1", "..", "Day 2"}) {
+        const Testing::WhenShown<QInputDialog> answer([&](QInputDialog& question) {
+            question.setTextValue(name);
+            question.accept();
+        });
+        button.click();
+        EXPECT_EQ(answer.count(), 1) << name;
+    }
+    EXPECT_EQ(refusals, 3);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({"Day 2", "Shoot"}));
+    EXPECT_TRUE(QDir(folder.filePath("Shoot")).isEmpty());
+    EXPECT_EQ(panel.directory().absolutePath(), QDir(folder.filePath("Day 2")).absolutePath());
 }

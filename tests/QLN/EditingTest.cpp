@@ -80,6 +80,23 @@ TEST_F(Editing, AHoverStoresNothingAndKeepsAnEarlierEdit)
     EXPECT_EQ(storedExposure(a), 30);
 }
 
+// What stays in force is what a conversion uses, so it must be what the file keeps, previewed or not.
+TEST_F(Editing, AHoverThatCannotBeTakenBackIsAnEdit)
+{
+    for (const bool previewed : {true, false}) {
+        edit(30);
+        ASSERT_EQ(core.changeImage(), 0);
+        ASSERT_EQ(core.SaveRawSettings(), 0);
+        ASSERT_EQ(core.SetExposureBias(90), 0);
+        ASSERT_EQ(previewed ? preview("") : 0, 0);
+        failCall("LoadRAWSettings", QDEV_ERROR_WRITE);
+        EXPECT_EQ(core.LoadRawSettings(), QDEV_ERROR_WRITE);
+        failCall("LoadRAWSettings", 0);
+        ASSERT_EQ(core.changeImage(), 0);
+        EXPECT_EQ(storedExposure(a), 90) << previewed;
+    }
+}
+
 TEST_F(Editing, UndoAndRedoAreWrittenToTheFile)
 {
     edit(30);

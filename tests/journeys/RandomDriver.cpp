@@ -203,7 +203,7 @@ void RandomDriver::answerWindow(QWidget& window)
         const bool isCropPanel = dynamic_cast<CropConfirmWindowController*>(panel->parentWidget()) != nullptr;
         if (isCropPanel && roll(3) == 0) {
             // A name of the user's own, which is no picture's: the crop ends in ".jpg" whatever is typed, and
-            // a name that is taken is asked about.
+            // a name that is taken is refused, after which the panel asks again.
             constexpr const char* kTypedNames[] = {"crop", "crop.jpg", "crop.png"};
             const std::string typed = pick(kTypedNames);
             panel->selectFile(QString::fromStdString(typed));

@@ -13,3 +13,9 @@ CropAlertWindowController::CropAlertWindowController(const std::string& fileName
 {
     addOKAndCancel();
 }
+
+CropNameTakenAlertWindowController::CropNameTakenAlertWindowController(const std::string& fileName)
+    : CropDialog("CROP_SAVE_PANEL_TITLE", "CROP_NAME_TAKEN_MSG", fileName)
+{
+    addOK();
+}

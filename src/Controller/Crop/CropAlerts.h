@@ -13,3 +13,9 @@ class CropAlertWindowController : public CropDialog {
 public:
     CropAlertWindowController(const std::string& fileName);
 };
+
+// Says that Save As cannot take the name of a file that is there already.
+class CropNameTakenAlertWindowController : public CropDialog {
+public:
+    CropNameTakenAlertWindowController(const std::string& fileName);
+};

@@ -13,10 +13,11 @@
 
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
-constexpr QPoint kOverwriteAlertOffset(50, 25);
+constexpr QPoint kAlertOffset(50, 25);
 
 std::string lowercased(const std::string& name)
 {
@@ -45,9 +46,11 @@ std::optional<std::string> runSavePanel(QWidget* parent, const std::string& fold
     QFileDialog panel(parent, Platform::text("CROP_SAVE_PANEL_TITLE"), Platform::toQString(folder),
                       Platform::text("CROP_SAVE_PANEL_FILTER"));
     panel.setAcceptMode(QFileDialog::AcceptSave);
+    // Its own question would let the crop take another picture's place: a taken name is refused instead.
+    panel.setOption(QFileDialog::DontConfirmOverwrite);
     panel.setDefaultSuffix("jpg");
     panel.selectFile(Platform::toQString(name));
-    UIUtility::fitFileDialogColumns(&panel);
+    UIUtility::prepareFileDialog(&panel);
     if (panel.exec() != QDialog::Accepted) {
         TRACE_LOG("cancel save as.");
         return std::nullopt;
@@ -58,6 +61,13 @@ std::optional<std::string> runSavePanel(QWidget* parent, const std::string& fold
     }
     const QFileInfo chosen(panel.selectedFiles().constFirst());
     return JoinPath(bytesOf(chosen.path(), folder), bytesOf(chosen.fileName(), name));
+}
+
+// Anything at all at the path takes the name, a link that leads nowhere too.
+bool isNameTaken(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 } // namespace
@@ -133,16 +143,24 @@ void CropConfirmWindowController::onSaveAs()
     const std::optional<std::string> source = sourcePath();
     if (!source)
         return;
-    std::optional<std::string> path =
-        runSavePanel(this, GetDirectoryPart(*source), getOverwriteFileName(*source));
-    if (!path)
-        return;
-
-    // The panel lets any extension through, and has not asked about the name that we make of it.
-    if (!lowercased(*path).ends_with(".jpg")) {
-        *path += ".jpg";
-        if (!IsFileGone(*path) && !showCropAlertWindow(GetFileNamePart(*path)))
+    // Save As only ever makes a new file: replacing a picture is Save's alone, and only the source's.
+    std::string folder = GetDirectoryPart(*source);
+    std::string proposal = getOverwriteFileName(*source);
+    std::optional<std::string> path;
+    for (;;) {
+        path = runSavePanel(this, folder, proposal);
+        if (!path)
             return;
+        // The panel lets any extension through.
+        if (!lowercased(*path).ends_with(".jpg"))
+            *path += ".jpg";
+        if (!isNameTaken(*path))
+            break;
+        folder = GetDirectoryPart(*path);
+        proposal = GetFileNamePart(*path);
+        CropNameTakenAlertWindowController alert(proposal);
+        alert.setWindowPos(pos() + kAlertOffset);
+        alert.doModal();
     }
     TRACE_LOG("file saved '%s'", path->c_str());
     m_delegate.delegateConfirmCropSave(*this, m_crop.fileID, *path);
@@ -161,6 +179,6 @@ std::optional<std::string> CropConfirmWindowController::sourcePath() const
 bool CropConfirmWindowController::showCropAlertWindow(const std::string& fileName)
 {
     CropAlertWindowController alert(fileName);
-    alert.setWindowPos(pos() + kOverwriteAlertOffset);
+    alert.setWindowPos(pos() + kAlertOffset);
     return alert.doModal() == ModalResult::OK;
 }

@@ -31,6 +31,14 @@ void CropDialog::addOKAndCancel()
     adjustSize();
 }
 
+void CropDialog::addOK()
+{
+    QPushButton* ok = addButton("BUTTON_OK", "btnOK", [this] { didPushOKButton(); });
+    setKeyButtons(ok, ok);
+    ok->setFocus();
+    adjustSize();
+}
+
 void CropDialog::didPushOKButton()
 {
     closeWindow(ModalResult::OK);

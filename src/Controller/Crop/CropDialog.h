@@ -19,6 +19,8 @@ protected:
     void addCropSize(const CropSelection& crop);
     // Ends the construction of an alert, which starts with the focus on Cancel.
     void addOKAndCancel();
+    // Ends the construction of a notice, which both keys close.
+    void addOK();
 
     void windowDidBecomeKey() override;
 

@@ -6,6 +6,8 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <utility>
 
@@ -13,8 +15,12 @@
 // modes are set through descriptors. They can only be set by the owner, and need not be set by anyone else.
 namespace {
 
-constexpr mode_t kSharedFolderMode = 0777;
+// World-writable, since every user's copy takes the lock here, and sticky, so that only the owner of an entry
+// may rename or remove it: without that, anyone could move the lock of a running copy away.
+constexpr mode_t kSharedFolderMode = 01777;
 constexpr mode_t kSharedFileMode = 0666;
+constexpr char kVendorFolderName[] = "KESTRAVO";
+constexpr char kLockFolderName[] = "lock";
 constexpr char kLockFileName[] = "KVTether.lock";
 
 void closeIfOpen(int descriptor)
@@ -23,13 +29,30 @@ void closeIfOpen(int descriptor)
         close(descriptor);
 }
 
-// Closes the parent.
+// Whether users other than its owner could rename or remove what another has put in the folder.
+bool isOpenToTakeOver(int folder)
+{
+    struct stat status = {};
+    return fstat(folder, &status) != 0 ||
+           ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0);
+}
+
+// Closes the parent. -1, with errno set, when the folder cannot be entered or is not safe to keep a lock in.
 int descendInto(int parent, const char* name)
 {
     mkdirat(parent, name, kSharedFolderMode);
-    const int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int openError = errno;
     closeIfOpen(parent);
+    if (folder < 0) {
+        errno = openError;
+        return -1;
+    }
     fchmod(folder, kSharedFolderMode);
+    if (isOpenToTakeOver(folder)) {
+        closeIfOpen(std::exchange(folder, -1));
+        errno = EPERM;
+    }
     return folder;
 }
 
@@ -39,37 +62,57 @@ std::string lockRoot()
     return root && *root ? root : "/tmp";
 }
 
-int openLockFile()
+// What errno says when something other than the lock stands in its place.
+bool meansNotALock(int error)
 {
-    int folder = open(lockRoot().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    folder = descendInto(folder, "KESTRAVO");
-    folder = descendInto(folder, "lock");
-    const int file =
-        openat(folder, kLockFileName, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-               kSharedFileMode);
-    closeIfOpen(folder);
-    return file;
-}
-
-bool isPlainFile(int descriptor)
-{
-    struct stat status = {};
-    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+    constexpr int kPlanted[] = {ELOOP, ENOTDIR, EISDIR, EACCES, EPERM, ENXIO};
+    return std::find(std::begin(kPlanted), std::end(kPlanted), error) != std::end(kPlanted);
 }
 
 } // namespace
 
-bool InstanceLock::acquireInstanceLock()
+InstanceLock::Result InstanceLock::acquireInstanceLock()
 {
     release();
-    m_lockFileDiscriptor = openLockFile();
-    if (isPlainFile(m_lockFileDiscriptor)) {
-        fchmod(m_lockFileDiscriptor, kSharedFileMode);
-        if (lockf(m_lockFileDiscriptor, F_TLOCK, 0) == 0)
-            return true;
+    m_blockedPath.clear();
+    m_error = 0;
+    std::string path = lockRoot();
+    int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return refuse(path, errno);
+    for (const char* name : {kVendorFolderName, kLockFolderName}) {
+        path += '/';
+        path += name;
+        folder = descendInto(folder, name);
+        if (folder < 0)
+            return refuse(path, errno);
     }
+    path += '/';
+    path += kLockFileName;
+    m_lockFileDiscriptor =
+        openat(folder, kLockFileName, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+               kSharedFileMode);
+    const int openError = errno;
+    closeIfOpen(folder);
+    if (m_lockFileDiscriptor < 0)
+        return refuse(path, openError);
+
+    struct stat status = {};
+    if (fstat(m_lockFileDiscriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1)
+        return refuse(path, EPERM);
+    fchmod(m_lockFileDiscriptor, kSharedFileMode);
+    if (lockf(m_lockFileDiscriptor, F_TLOCK, 0) == 0)
+        return Result::Taken;
     release();
-    return false;
+    return Result::HeldByAnother;
+}
+
+InstanceLock::Result InstanceLock::refuse(std::string path, int error)
+{
+    release();
+    m_blockedPath = std::move(path);
+    m_error = error;
+    return meansNotALock(error) ? Result::NotALock : Result::Unavailable;
 }
 
 std::string InstanceLock::openRequestName()

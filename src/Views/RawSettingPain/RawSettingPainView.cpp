@@ -1,9 +1,11 @@
 #include "Views/RawSettingPain/RawSettingPainView.h"
 
 #include "Common/UIUtility.h"
+#include "Platform/Gui/FileNames.h"
 #include "Platform/Gui/Text.h"
 #include "Platform/Gui/Theme.h"
 #include "QLN/MainController.h"
+#include "Views/CameraProfile/NoticeAlert.h"
 #include "Views/RawSettingPain/PaneButton.h"
 #include "Views/RawSettingPain/RawProfileView.h"
 #include "Views/RawSettingPain/RawSettingPainViewDelegate.h"
@@ -11,6 +13,8 @@
 #include "Views/RawSettingPain/SettingsQueue.h"
 
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace {
 
@@ -20,6 +24,7 @@ constexpr int kSpacing = 6;
 constexpr int kConvertButtonHeight = 32;
 constexpr QMargins kFooterMargins(8, 8, 8, 4);
 constexpr QColor kRestingNameColor = Platform::Colors::gray(45);
+constexpr std::size_t kCodeTextSize = 24;
 
 } // namespace
 
@@ -175,6 +180,7 @@ bool RawSettingPainView::delegateRawSettingViewIsKDW()
 
 void RawSettingPainView::delegateRawSettingViewRedisplay()
 {
+    m_unrestored.reset();
     m_profileView->setSelectProfileValue(ProfileSelection::kHandEdited);
     m_settingView->settingsQueue().post([this, fileID = m_profileView->currentFileID()] {
         // Behind a slow render the user may have moved on. The core saved the edit as the file was left.
@@ -188,6 +194,7 @@ void RawSettingPainView::delegateRawSettingViewUpdateCustomProfile()
     MainController* core = MainController::GetInstance();
     const std::string fileID = m_profileView->currentFileID();
 
+    m_unrestored.reset();
     m_profileView->setSelectProfileValue(ProfileSelection::kHandEdited);
     if (const Ref<QLNFileInfo> record = core->m_fileController->GetFileInfo(fileID))
         record->m_hasAttachedSettings = 1;
@@ -205,6 +212,35 @@ void RawSettingPainView::delegateRawSettingViewRedisplay(bool isNeedAttachProfil
 void RawSettingPainView::delegateRawSettingViewHoverChangeRawSetting()
 {
     m_delegate->delegateRawSettingPainHoverChangeRawSetting(this);
+}
+
+// It comes while a popup closes or as a file is left; the alert waits until that is over.
+void RawSettingPainView::delegateRawSettingViewSettingsNotRestored(std::int64_t code)
+{
+    m_unrestored = Unrestored{m_profileView->currentFileID(), code};
+    Platform::postToMain(m_lifetime.guard([this] { tellSettingsNotRestored(); }));
+}
+
+// The core now holds the tried value as an edit of the file, which it keeps with the file and converts with.
+// The user is told so, and the pane marks the settings as edited, so that what it shows is what is used.
+void RawSettingPainView::tellSettingsNotRestored()
+{
+    const std::optional<Unrestored> failure = std::exchange(m_unrestored, std::nullopt);
+    if (!failure)
+        return;
+    const Ref<QLNFileInfo> record =
+        MainController::GetInstance()->m_fileController->GetFileInfo(failure->fileID);
+    const std::string fileName = record ? record->m_fileName : failure->fileID;
+    char code[kCodeTextSize] = {};
+    std::snprintf(code, sizeof code, "0x%04llx", static_cast<unsigned long long>(failure->code));
+
+    NoticeAlert alert("ERROR_TITLE_MSG", "ERROR_ALERT_MESSAGE_SETTINGS_NOT_RESTORED",
+                      NoticeAlert::Width::Wide);
+    alert.setAlertMessageTextValue(
+        Platform::text("ERROR_ALERT_MESSAGE_SETTINGS_NOT_RESTORED", {fileName, std::string(code)}));
+    alert.doModal();
+    if (m_profileView->currentFileID() == failure->fileID)
+        delegateRawSettingViewUpdateCustomProfile();
 }
 
 // A value that is being tried, and the snapshot that undoes it, must not outlast their file.

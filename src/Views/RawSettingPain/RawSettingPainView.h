@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/CustomSplitView.h"
+#include "Platform/Dispatch.h"
 #include "Views/RawSettingPain/RawProfileDelegate.h"
 #include "Views/RawSettingPain/RawSettingViewDelegate.h"
 
@@ -8,6 +9,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
+#include <string>
 
 class RawProfileView;
 class RawSettingPainViewDelegate;
@@ -66,6 +70,8 @@ private:
     void delegateRawSettingViewUpdateCustomProfile() override;
     void delegateRawSettingViewRedisplay(bool isNeedAttachProfile, bool isNeedPreviewImage) override;
     void delegateRawSettingViewHoverChangeRawSetting() override;
+    void delegateRawSettingViewSettingsNotRestored(std::int64_t code) override;
+    void tellSettingsNotRestored();
 
     void delegateRawProfileWillChangeFile() override;
     void delegateRawProfilePushShootingCondition() override;
@@ -87,4 +93,12 @@ private:
     QPushButton* m_saveCustomProfileBtn = nullptr;
     QPushButton* m_convertImageButton = nullptr;
     QTimer m_blinkTimer;
+
+    // A failed restore that the user has yet to be told of, unless a choice replaces the tried value first.
+    struct Unrestored {
+        std::string fileID;
+        std::int64_t code;
+    };
+    std::optional<Unrestored> m_unrestored;
+    Platform::Lifetime m_lifetime;
 };

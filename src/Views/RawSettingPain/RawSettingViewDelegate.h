@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class QKeyEvent;
 
 // What the list of settings reports to the pane around it.
@@ -16,6 +18,10 @@ public:
 
     // The settings have changed, and the preview shows them already.
     virtual void delegateRawSettingViewUpdateCustomProfile() = 0;
+
+    // The settings that were put aside while values were tried could not be put back, so the last value
+    // tried stays in force. A choice that follows at once replaces it.
+    virtual void delegateRawSettingViewSettingsNotRestored(std::int64_t code) = 0;
 
     // These two arrive on the settings queue.
     virtual void delegateRawSettingViewRedisplay(bool isNeedAttachProfile, bool isNeedPreviewImage) = 0;

@@ -17,11 +17,12 @@ bool SettingsSnapshot::take()
     return m_state == State::Taken;
 }
 
-bool SettingsSnapshot::restore()
+std::optional<std::int64_t> SettingsSnapshot::restore()
 {
     if (std::exchange(m_state, State::NotTaken) != State::Taken)
-        return false;
-    if (MainController::GetInstance()->LoadRawSettings() != CoreResult::kOk)
+        return std::nullopt;
+    const std::int64_t code = MainController::GetInstance()->LoadRawSettings();
+    if (code != CoreResult::kOk)
         qWarning("Error LoadRawSettings()");
-    return true;
+    return code;
 }

@@ -63,11 +63,13 @@ void ValueEditor::menuDidClose()
     m_trackingTimer.stop();
     m_waitingRequest.reset();
 
-    if (m_snapshot.restore()) {
+    if (const std::optional<std::int64_t> restored = m_snapshot.restore()) {
         // A render that is under way may have read the settings before or after they were put back.
         if (!m_context.queue.isIdle())
             m_previewed.reset();
         m_context.rebuildRows();
+        if (*restored != CoreResult::kOk)
+            m_context.delegate.delegateRawSettingViewSettingsNotRestored(*restored);
     }
     if (m_previewed != m_settingAtOpening)
         m_menuClosedTimer.start();

@@ -7,8 +7,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -111,15 +114,50 @@ TEST_F(CropDialogs, SaveAsAlwaysEndsInAJpegName)
     EXPECT_THAT(saved, ElementsAre(folder + "/IMG(1).jpg", folder + "/other.jpg", folder + "/IMG.KDW.jpg"));
 
     saved.clear();
-    writeFile(folder + "/taken.png.jpg", "");
-    const WhenShown<QFileDialog> name([](QFileDialog& panel) { answerPanel(panel, "taken.png"); });
-    const WhenShown<CropAlertWindowController> refusal([](auto& alert) { push(alert, "btnCancel"); });
-    push(*dialog, "btnSaveAs");
-    EXPECT_EQ(refusal.count(), 1);
-
     const WhenShown<QFileDialog> cancel([](QFileDialog& panel) { panel.reject(); });
     push(*dialog, "btnSaveAs");
     EXPECT_TRUE(saved.empty() && dialog->isVisible());
+}
+
+// Replacing a picture is Save's alone: Save As refuses every name that is taken, and asks again.
+TEST_F(CropDialogs, SaveAsNeverReplacesAFile)
+{
+    const auto dialog = open("IMG.JPG");
+    writeFile(folder + "/taken.jpg", "other picture");
+    writeFile(folder + "/taken.png.jpg", "other picture");
+    std::filesystem::create_symlink(folder + "/nowhere", folder + "/link.jpg");
+    const std::pair<const char*, const char*> cases[] = {
+        {"taken.jpg", "taken.jpg"}, {"taken", "taken.jpg"},   {"taken.png", "taken.png.jpg"},
+        {"IMG.JPG", "IMG.JPG"},     {"link.jpg", "link.jpg"},
+    };
+    // Qt's own question, answered as a hurried user would.
+    const WhenShown<QMessageBox> consent(
+        [](QMessageBox& question) { question.button(QMessageBox::Yes)->click(); }, std::size(cases));
+    for (const auto& [typed, refused] : cases) {
+        int showings = 0;
+        QString offeredAgain;
+        const WhenShown<QFileDialog> answer(
+            [&](QFileDialog& panel) {
+                if (++showings == 1) {
+                    answerPanel(panel, typed);
+                } else {
+                    offeredAgain = child<QLineEdit>(panel, "fileNameEdit").text();
+                    panel.reject();
+                }
+            },
+            2);
+        QString named;
+        const WhenShown<CropNameTakenAlertWindowController> refusal([&](auto& alert) {
+            named = child<QLabel>(alert, "txtFileName").text();
+            push(alert, "btnOK");
+        });
+        push(*dialog, "btnSaveAs");
+        EXPECT_EQ(refusal.count(), 1) << typed;
+        EXPECT_EQ(named, refused) << typed;
+        EXPECT_EQ(offeredAgain, refused) << typed;
+    }
+    EXPECT_TRUE(saved.empty() && dialog->isVisible());
+    EXPECT_EQ(readFile(folder + "/taken.jpg"), "other picture");
 }
 
 TEST_F(CropDialogs, TheDialogCannotBeDismissedWhileTheCropIsWritten)

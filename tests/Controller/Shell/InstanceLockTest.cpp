@@ -4,6 +4,10 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -19,14 +23,33 @@ struct InstanceLockTest : testing::Test {
     const fs::path lockFile = vendor / "lock/KVTether.lock";
 };
 
-bool anotherProcessGetsTheLock()
+using Result = InstanceLock::Result;
+
+constexpr uid_t kNobody = 65534;
+
+// The exit status of the step, run in a child process; as the user nobody when the user is given.
+int inChild(const std::function<int()>& step, std::optional<uid_t> user = std::nullopt)
 {
     const pid_t child = fork();
-    if (child == 0)
-        _exit(InstanceLock().acquireInstanceLock() ? 0 : 1);
+    if (child == 0) {
+        if (user && (setgid(*user) != 0 || setuid(*user) != 0))
+            _exit(255);
+        _exit(step());
+    }
     int status = -1;
     waitpid(child, &status, 0);
-    return status == 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Result lockInChild(std::optional<uid_t> user = std::nullopt)
+{
+    return static_cast<Result>(
+        inChild([] { return static_cast<int>(InstanceLock().acquireInstanceLock()); }, user));
+}
+
+bool anotherProcessGetsTheLock()
+{
+    return lockInChild() == Result::Taken;
 }
 
 } // namespace
@@ -37,9 +60,10 @@ TEST_F(InstanceLockTest, KeepsOtherProcessesOutAndIsOpenToOtherUsers)
     fs::permissions(vendor, fs::perms::owner_all);
 
     InstanceLock lock;
-    ASSERT_TRUE(lock.acquireInstanceLock());
+    ASSERT_EQ(lock.acquireInstanceLock(), Result::Taken);
     EXPECT_FALSE(anotherProcessGetsTheLock());
-    EXPECT_EQ(fs::status(vendor).permissions(), fs::perms::all);
+    for (const fs::path& folder : {vendor, lockFile.parent_path()})
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::all | fs::perms::sticky_bit) << folder;
     EXPECT_EQ(fs::status(lockFile).permissions(), fs::perms(0666));
 
     lock.release();
@@ -58,17 +82,55 @@ TEST_F(InstanceLockTest, RefusesWhatWasPlantedAndLeavesItsTargetAlone)
         [&] { fs::create_symlink(file, lockFile); },
         [&] { fs::create_hard_link(file, lockFile); },
         [&] { mkfifo(lockFile.c_str(), 0600); },
+        [&] { fs::create_directory(lockFile); },
         [&] {
             fs::remove(lockFile.parent_path());
             fs::create_directory_symlink(folder, lockFile.parent_path());
+        },
+        [&] {
+            fs::remove(lockFile.parent_path());
+            Testing::writeFile(lockFile.parent_path(), "");
         },
     };
     for (const auto& plant : plantings) {
         fs::remove_all(vendor);
         fs::create_directories(lockFile.parent_path());
         plant();
-        EXPECT_FALSE(InstanceLock().acquireInstanceLock());
+        InstanceLock lock;
+        EXPECT_EQ(lock.acquireInstanceLock(), Result::NotALock);
+        EXPECT_TRUE(lock.blockedPath().ends_with("/lock") || lock.blockedPath() == lockFile)
+            << lock.blockedPath();
         EXPECT_EQ(fs::status(folder).permissions(), fs::perms(0700));
         EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
     }
+}
+
+// The folders are open to every user, yet no one may take away what another has put there.
+TEST_F(InstanceLockTest, AnotherUserCanNeitherMoveTheLockAwayNorRunBesideIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs to become another user";
+    const fs::path sandbox = vendor.parent_path().parent_path();
+    fs::permissions(sandbox, fs::perms::others_exec, fs::perm_options::add);
+
+    InstanceLock lock;
+    ASSERT_EQ(lock.acquireInstanceLock(), Result::Taken);
+    const fs::path lockFolder = lockFile.parent_path();
+    const auto renames = [](fs::path from, fs::path to) {
+        return [=] { return rename(from.c_str(), to.c_str()) == 0 ? 0 : 1; };
+    };
+    EXPECT_EQ(inChild(renames(lockFolder, vendor / "gone"), kNobody), 1);
+    EXPECT_EQ(inChild(renames(lockFile, lockFolder / "gone"), kNobody), 1);
+    EXPECT_EQ(lockInChild(kNobody), Result::HeldByAnother);
+    lock.release();
+
+    // Folders that this user cannot make safe, as an older copy or another user may have left them.
+    for (const fs::perms mode : {fs::perms::all, fs::perms(0755)}) {
+        fs::remove_all(vendor);
+        fs::create_directories(lockFolder);
+        fs::permissions(vendor, fs::perms::all | fs::perms::sticky_bit);
+        fs::permissions(lockFolder, mode);
+        EXPECT_EQ(lockInChild(kNobody), Result::NotALock);
+    }
+    fs::permissions(sandbox, fs::perms::others_exec, fs::perm_options::remove);
 }

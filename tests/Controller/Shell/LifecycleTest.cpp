@@ -136,7 +136,7 @@ TEST_F(Lifecycle, ARefusedLockEndsTheCopyAndSparesTheOthersLog)
     fs::remove_all(vendor);
     writeFile(vendor, "no folder");
 
-    expectFailedStart("Another copy");
+    expectFailedStart(("something else stands:\n\n" + vendor.native() + "\n\nIt is a link, a file").c_str());
     EXPECT_EQ(readFile(log), "first copy");
     fs::remove(vendor);
 }

@@ -1,3 +1,4 @@
+#include "Common/Alerts/QLNAlertWindowController.h"
 #include "Views/RawSettingPain/Grid/GridWindowController.h"
 #include "Views/RawSettingPain/PaneFixture.h"
 
@@ -111,6 +112,28 @@ INSTANTIATE_TEST_SUITE_P(
                     GridCase{kShift, Row::WhiteBalanceShift, false, {-9, 9}, "R:-9 B:9"},
                     GridCase{kMonochrome, Row::MonochromaticColor, true, {180, -180}, "WC: 18 MG: -18"},
                     GridCase{kMonochrome, Row::MonochromaticColor, false, {180, -180}, "WC: 18 MG: -18"}));
+
+// Cancel cannot take the clicked cell back: it stays in force, as an edit that the user is told of. OK puts
+// the choice on top, and then there is nothing to tell.
+TEST_F(GridEditing, ACellThatCannotBeTakenBackIsToldUnlessItIsChosen)
+{
+    const WhenShown<QLNAlertWindowController> notice(
+        [](QLNAlertWindowController& alert) { press(alert, "btnOKConfirm"); }, 2);
+    failCall("LoadRAWSettings", QDEV_ERROR_WRITE);
+    for (const char* button : {"btnOK", "btnCancel"}) {
+        clickRow(kShift);
+        clickCorner(Qt::TopLeftCorner);
+        waitForClick();
+        press(*dialog(), button);
+        settle();
+        EXPECT_EQ(shownValue(kShift), "R:-9 B:9") << button;
+        EXPECT_TRUE(fileHasSettings()) << button;
+    }
+    ASSERT_TRUE(waitUntil([&] { return notice.count() == 1; }));
+    settle();
+    EXPECT_EQ(notice.count(), 1);
+    EXPECT_EQ(pane->profileView()->selectProfileValue(), ProfileSelection::kHandEdited);
+}
 
 TEST_F(GridEditing, OnlyTheLastOfTheClicksDuringARenderFollowsIt)
 {

@@ -1,3 +1,4 @@
+#include "Common/Alerts/QLNAlertWindowController.h"
 #include "Views/RawSettingPain/PaneFixture.h"
 #include "Views/RawSettingPain/SettingsQueue.h"
 #include "Views/RawSettingPain/TimerClass.h"
@@ -202,6 +203,37 @@ TEST_F(ValueEditing, ARefusedChoiceBringsThePreviewBack)
     settle();
     EXPECT_EQ(renders.back(), original);
     EXPECT_FALSE(fileHasSettings());
+}
+
+// When the tried value cannot be taken back it stays in force: the pane shows it as an edit and says so
+// once, naming the file, so that what it shows is what the file keeps and a conversion uses.
+TEST_F(ValueEditing, ATriedValueThatCannotBeTakenBackIsShownAndTold)
+{
+    clickRow("RawSetting_Clarity");
+    preview("+2");
+    failCall("LoadRAWSettings", QDEV_ERROR_WRITE);
+    QString told;
+    const WhenShown<QLNAlertWindowController> notice([&](QLNAlertWindowController& alert) {
+        told = alert.alertMessageText()->text();
+        press(alert, "btnOKConfirm");
+    });
+    dismiss();
+    ASSERT_TRUE(waitUntil([&] { return notice.count() == 1; }));
+    EXPECT_TRUE(told.contains("“A.KDW”") && told.contains("0x2004")) << told.toStdString();
+    settle();
+    EXPECT_EQ(shownValue("RawSetting_Clarity"), "+2");
+    EXPECT_EQ(clarity(settingsInForce()), 20);
+    EXPECT_EQ(clarity(renders.back()), 20);
+    EXPECT_EQ(pane->profileView()->selectProfileValue(), ProfileSelection::kHandEdited);
+    EXPECT_TRUE(fileHasSettings());
+
+    // A choice made as the popup closes replaces the tried value, and there is nothing to tell.
+    clickRow("RawSetting_Clarity");
+    preview("+3");
+    choose("+1");
+    settle();
+    EXPECT_EQ(notice.count(), 1);
+    EXPECT_EQ(clarity(settingsInForce()), 10);
 }
 
 TEST_F(ValueEditing, NothingIsTriedWithHoverOffOrWithoutASnapshot)

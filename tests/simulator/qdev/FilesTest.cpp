@@ -192,6 +192,24 @@ TEST_F(FilesTest, NewPixelsNeverKeepTheOldPreviewAsTheirThumbnail)
     EXPECT_FALSE(Quillon::Exif::ExifReader::ReadFile(path(convert()))->FindTag(TiffTag::PrivatePreview));
 }
 
+// A sidecar whose picture has gone still holds what the user gave that picture.
+TEST_F(FilesTest, ANewFileNeverTakesANameWhoseSidecarIsThere)
+{
+    const std::string source = Testing::writeJpeg(Testing::makeFolder() + "/A.JPG");
+    Testing::writeFile(path("A.JPG.quillon"), "left behind");
+    fs::create_symlink(path("nowhere"), path("A(1).JPG.quillon"));
+    char name[QDEV_TEXT_SIZE] = {};
+    ASSERT_EQ(QDEV_CopyImage(source.c_str(), m_folder.c_str(), 1, name), QDEV_OK);
+    EXPECT_STREQ(name, "A(2).JPG");
+    EXPECT_EQ(Testing::readFile(path("A.JPG.quillon")), "left behind");
+    EXPECT_TRUE(fs::is_symlink(path("A(1).JPG.quillon")));
+
+    send("B.KDW");
+    Testing::writeFile(path("B.JPG.quillon"), "left behind");
+    EXPECT_EQ(convert(), "B(1).JPG");
+    EXPECT_EQ(Testing::readFile(path("B.JPG.quillon")), "left behind");
+}
+
 TEST_F(FilesTest, TheCopyOfALinkIsWrittenBesideTheLink)
 {
     const std::string elsewhere = Testing::makeFolder();

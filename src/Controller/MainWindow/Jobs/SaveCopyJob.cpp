@@ -41,7 +41,7 @@ void SaveCopyJob::selectFolderForSaveCopyImage()
     panel->setDirectory(Platform::toQString(folder));
     panel->setLabelText(QFileDialog::FileName, Platform::text("SELECT_IMAGE_SAVE_FOLDER"));
     panel->setLabelText(QFileDialog::Accept, Platform::text("BUTTON_OK"));
-    UIUtility::fitFileDialogColumns(panel);
+    UIUtility::prepareFileDialog(panel);
     QObject::connect(panel, &QDialog::finished, panel, [this, panel](int answer) {
         panel->deleteLater();
         if (answer == QDialog::Accepted && !panel->selectedFiles().isEmpty() && !m_context.tasks.isClosing())

@@ -94,8 +94,12 @@ void GridEditor::gridWindowDidEnd(std::optional<SettingValue> chosen)
 void GridEditor::closeAndRestore()
 {
     std::exchange(m_window, nullptr)->closeWindow();
-    if (m_snapshot.restore())
+    if (const std::optional<std::int64_t> restored = m_snapshot.restore()) {
         m_context.rebuildRows();
+        // Told before a choice is made on top, which then takes the tried value's place.
+        if (*restored != CoreResult::kOk)
+            m_context.delegate.delegateRawSettingViewSettingsNotRestored(*restored);
+    }
     requestStatus(ProcessingStatus::EndColorGridDialog);
 }
 
