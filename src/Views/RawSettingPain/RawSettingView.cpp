@@ -4,6 +4,7 @@
 #include "Common/UIUtility.h"
 #include "Views/CameraProfile/CameraSlots.h"
 #include "Views/RawSettingPain/Grid/GridEditor.h"
+#include "Views/RawSettingPain/PaneSplit.h"
 #include "Views/RawSettingPain/PaneTable.h"
 #include "Views/RawSettingPain/RawSettingLabels.h"
 #include "Views/RawSettingPain/RawSettingParameters.h"
@@ -23,9 +24,8 @@ namespace {
 
 constexpr int kTitleColumn = 0;
 constexpr int kValuesColumn = 1;
-constexpr int kRowHeight = 26;
 constexpr int kBackgroundLevel = 120;
-constexpr QMargins kMargins(6, 2, 0, 2);
+constexpr QMargins kMargins(6, kSettingListMargins / 2, 0, kSettingListMargins / 2);
 
 bool isGridRow(const RawSettingValueInfo& row)
 {
@@ -50,7 +50,7 @@ bool acceptsEdits()
 RawSettingView::RawSettingView(RawSettingViewDelegate& delegate, QWidget* parent)
     : QWidget(parent),
       m_delegate(delegate),
-      m_tableView(PaneTable::make("settingTable", kRowHeight, this)),
+      m_tableView(PaneTable::make("settingTable", kSettingRowHeight, this)),
       m_queue(std::make_unique<SettingsQueue>())
 {
     const EditContext context{m_rawSettingValues, m_isHoverEnabled, m_delegate, *m_queue,

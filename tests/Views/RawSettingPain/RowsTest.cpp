@@ -1,4 +1,5 @@
 #include "Views/RawSettingPain/PaneFixture.h"
+#include "Views/RawSettingPain/PaneSplit.h"
 #include "Views/RawSettingPain/RawSettingLabels.h"
 #include "Views/RawSettingPain/RawSettingParameters.h"
 #include "Views/RawSettingPain/RawSettingPopupButtonCell.h"
@@ -186,6 +187,26 @@ TEST_F(Rows, OpenNothingThatCouldReachTheWrongFile)
     AppShell::shared().setProcessingStatus(ProcessingStatus::LoadingPreview);
     clickRow("RawSetting_Clarity");
     EXPECT_EQ(openPopup(), nullptr);
+}
+
+TEST(PaneSplit, TheDefaultShowsEverySlotAndWholeSettingRows)
+{
+    const int allSlots = kMostCameraSlots * kProfileRowHeight;
+    // available, whether every slot shows
+    for (const auto& [available, showsAllSlots] :
+         {std::pair(601, true), std::pair(1000, true), std::pair(450, false), std::pair(250, false)}) {
+        const int profiles = defaultProfilePaneHeight(available);
+        const int settings = available - profiles;
+        const ProfileListHeights lists =
+            profileListHeights(profiles - kProfileChromeHeight, true, true, kMostCameraSlots);
+        EXPECT_EQ(lists.camera == allSlots, showsAllSlots) << available;
+        EXPECT_GE(lists.user, lists.camera) << available;
+        EXPECT_GE(profiles, kMinimumProfileHeight) << available;
+        if (profiles > kMinimumProfileHeight) {
+            EXPECT_GE(settings, kMinimumSettingHeight) << available;
+            EXPECT_EQ((settings - kSettingListMargins) % kSettingRowHeight, 0) << available;
+        }
+    }
 }
 
 TEST_F(Rows, KeepTheirLeastHeightBelowTheProfiles)
