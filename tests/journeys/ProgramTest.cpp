@@ -21,7 +21,7 @@ using namespace Testing;
 namespace {
 
 // Where a first window has the value of the Stockmode row, from its top right corner.
-constexpr QPoint kStockmodeValue(-80, 471);
+constexpr QPoint kStockmodeValue(-80, 693);
 constexpr const char* kKeysToMonochrome = "Down Down Down Down Down Return";
 
 void expectWholePropertyLists(const std::string& folder, const std::string& extension)

@@ -3,6 +3,12 @@
 #include <algorithm>
 
 inline constexpr int kProfileRowHeight = 23;
+inline constexpr int kProfileHeadingHeight = 22;
+inline constexpr int kShootingRowHeight = 26;
+inline constexpr int kProfileFooterHeight = 34;
+// What the pane shows besides its two lists: three headings, the shooting-conditions row and the footer.
+inline constexpr int kProfileChromeHeight =
+    3 * kProfileHeadingHeight + kShootingRowHeight + kProfileFooterHeight;
 
 struct ProfileListHeights {
     int user = 0;

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kHeadingHeight = 22;
-constexpr int kShootingRowHeight = 26;
-constexpr int kFooterHeight = 34;
 constexpr int kSectionIndent = 9;
 constexpr int kMarkIndent = 12;
 constexpr int kMarkSize = 16;
@@ -101,7 +98,7 @@ void RawProfileView::updateSections()
 
 void RawProfileView::updateProfileControlSizeAndPosition()
 {
-    const int available = height() - 3 * kHeadingHeight - kShootingRowHeight - kFooterHeight;
+    const int available = height() - kProfileChromeHeight;
     const ProfileListHeights lists =
         profileListHeights(std::max(available, 0), !m_userProfileView->isHidden(),
                            !m_cameraProfileView->isHidden(), m_cameraProfileView->rowCount());
@@ -111,12 +108,12 @@ void RawProfileView::updateProfileControlSizeAndPosition()
         control->setGeometry(left, top, width() - left, controlHeight);
         top += controlHeight;
     };
-    stack(m_rawProfileLabel, 0, kHeadingHeight);
+    stack(m_rawProfileLabel, 0, kProfileHeadingHeight);
     m_shootingProfileChk->setGeometry(kMarkIndent, top, kMarkSize, kShootingRowHeight);
     stack(m_reflectPhotographingConditionsBtn, kTextIndent, kShootingRowHeight);
-    stack(m_disclosureUserProfile, kSectionIndent, kHeadingHeight);
+    stack(m_disclosureUserProfile, kSectionIndent, kProfileHeadingHeight);
     stack(m_userProfileView, 0, lists.user);
-    stack(m_disclosureCameraProfile, kSectionIndent, kHeadingHeight);
+    stack(m_disclosureCameraProfile, kSectionIndent, kProfileHeadingHeight);
     stack(m_cameraProfileView, 0, lists.camera);
-    m_footerView->setGeometry(0, height() - kFooterHeight, width(), kFooterHeight);
+    m_footerView->setGeometry(0, height() - kProfileFooterHeight, width(), kProfileFooterHeight);
 }

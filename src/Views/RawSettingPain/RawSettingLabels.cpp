@@ -193,3 +193,33 @@ QString currentValueLabel(const RawSettingValueInfo& row)
         return colorTemperatureLabel(value2);
     return row.labels.value(entry - row.values.begin());
 }
+
+QStringList possibleValueLabels(const RawSettingValueInfo& row)
+{
+    if (row.rowId != RawSettingRowId::WhiteBalanceShift && row.rowId != RawSettingRowId::MonochromaticColor) {
+        QStringList labels = row.labels;
+        if (row.rowId == RawSettingRowId::WhiteBalance) {
+            for (const std::int64_t kelvin : row.values2)
+                labels.append(colorTemperatureLabel(kelvin));
+        }
+        return labels;
+    }
+    if (row.values.empty())
+        return {};
+    // The numbers are longest at either end of their ranges, and a second list may be missing.
+    const auto ends = [](const std::vector<std::int64_t>& values) {
+        if (values.empty())
+            return std::vector<std::int64_t>{0};
+        const auto [low, high] = std::ranges::minmax(values);
+        return std::vector<std::int64_t>{low, high};
+    };
+    QStringList labels;
+    RawSettingValueInfo extreme = row;
+    for (const std::int64_t value : ends(row.values)) {
+        for (const std::int64_t value2 : ends(row.values2)) {
+            extreme.current = {value, value2};
+            labels.append(currentValueLabel(extreme));
+        }
+    }
+    return labels;
+}

@@ -13,3 +13,6 @@ inline constexpr int kMonochromaticColorStep = 10;
 
 // What the row shows while its popup or dialog is closed.
 QString currentValueLabel(const RawSettingValueInfo& row);
+
+// Every text that the row can show, or for the grid rows the longest ones: those of the extreme values.
+QStringList possibleValueLabels(const RawSettingValueInfo& row);

@@ -7,6 +7,7 @@
 #include "QLN/MainController.h"
 #include "Views/CameraProfile/NoticeAlert.h"
 #include "Views/RawSettingPain/PaneButton.h"
+#include "Views/RawSettingPain/PaneSplit.h"
 #include "Views/RawSettingPain/RawProfileView.h"
 #include "Views/RawSettingPain/RawSettingPainViewDelegate.h"
 #include "Views/RawSettingPain/RawSettingView.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kMinimumProfileHeight = 205;
-constexpr int kMinimumSettingHeight = 105;
 constexpr int kSpacing = 6;
 constexpr int kConvertButtonHeight = 32;
 constexpr QMargins kFooterMargins(8, 8, 8, 4);
@@ -136,6 +135,12 @@ void RawSettingPainView::blinkCameraName()
 void RawSettingPainView::centerConvertImageButton()
 {
     layout()->activate();
+}
+
+void RawSettingPainView::placeDividerByDefault()
+{
+    m_splitView->setPosition(
+        defaultProfilePaneHeight(std::max(m_splitView->height() - m_splitView->dividerThickness(), 0)), 0);
 }
 
 int RawSettingPainView::minSplitPosition() const

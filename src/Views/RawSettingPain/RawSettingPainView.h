@@ -46,6 +46,8 @@ public:
 
     void centerConvertImageButton();
     int minSplitPosition() const;
+    // Where the divider goes until the user has moved it: see defaultProfilePaneHeight.
+    void placeDividerByDefault();
 
     // The owner connects the convert button; the save button is connected already.
     QPushButton* convertImageButton() const { return m_convertImageButton; }

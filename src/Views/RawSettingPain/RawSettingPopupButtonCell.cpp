@@ -13,12 +13,17 @@ constexpr QColor kDisabledTitle = gray(35);
 constexpr QColor kButton = gray(70);
 constexpr QColor kButtonUnderPointer = gray(56);
 constexpr QColor kDisabledButton = gray(110);
-constexpr QMargins kButtonMargins(0, 2, 6, 2);
+constexpr QMargins kButtonMargins(0, 2, 4, 2);
 constexpr int kCornerRadius = 3;
-constexpr int kTextIndent = 6;
+constexpr int kTextIndent = 4;
 constexpr int kArrowSize = 14;
 
 } // namespace
+
+int RawSettingPopupButtonCell::widthForText(int textWidth)
+{
+    return kButtonMargins.left() + kTextIndent + textWidth + kArrowSize + 2 + kButtonMargins.right();
+}
 
 void RawSettingPopupButtonCell::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const

@@ -10,6 +10,9 @@ public:
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The width of a button that shows a text of this width whole.
+    static int widthForText(int textWidth);
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 };

@@ -4,26 +4,28 @@
 #include "Common/UIUtility.h"
 #include "Views/CameraProfile/CameraSlots.h"
 #include "Views/RawSettingPain/Grid/GridEditor.h"
+#include "Views/RawSettingPain/PaneSplit.h"
 #include "Views/RawSettingPain/PaneTable.h"
 #include "Views/RawSettingPain/RawSettingLabels.h"
 #include "Views/RawSettingPain/RawSettingParameters.h"
 #include "Views/RawSettingPain/RawSettingPopupButtonCell.h"
 #include "Views/RawSettingPain/RawSettingViewDelegate.h"
+#include "Views/RawSettingPain/SettingColumns.h"
 #include "Views/RawSettingPain/SettingsQueue.h"
 #include "Views/RawSettingPain/ValueEditor.h"
 #include "Views/RawSettingPain/ValueMenu.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kTitleColumn = 0;
 constexpr int kValuesColumn = 1;
-constexpr int kRowHeight = 26;
 constexpr int kBackgroundLevel = 120;
-constexpr QMargins kMargins(6, 2, 0, 2);
+constexpr QMargins kMargins(6, kSettingListMargins / 2, 0, kSettingListMargins / 2);
 
 bool isGridRow(const RawSettingValueInfo& row)
 {
@@ -48,7 +50,7 @@ bool acceptsEdits()
 RawSettingView::RawSettingView(RawSettingViewDelegate& delegate, QWidget* parent)
     : QWidget(parent),
       m_delegate(delegate),
-      m_tableView(PaneTable::make("settingTable", kRowHeight, this)),
+      m_tableView(PaneTable::make("settingTable", kSettingRowHeight, this)),
       m_queue(std::make_unique<SettingsQueue>())
 {
     const EditContext context{m_rawSettingValues, m_isHoverEnabled, m_delegate, *m_queue,
@@ -56,7 +58,10 @@ RawSettingView::RawSettingView(RawSettingViewDelegate& delegate, QWidget* parent
     m_valueEditor = std::make_unique<ValueEditor>(context);
     m_gridEditor = std::make_unique<GridEditor>(context);
 
-    m_tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_tableView->horizontalHeader()->setSectionResizeMode(kTitleColumn, QHeaderView::Stretch);
+    m_tableView->horizontalHeader()->setSectionResizeMode(kValuesColumn, QHeaderView::Fixed);
+    m_tableView->horizontalHeader()->setStretchLastSection(false);
+    m_tableView->viewport()->installEventFilter(this);
     m_tableView->setItemDelegateForColumn(kValuesColumn, new RawSettingPopupButtonCell(m_tableView));
     m_tableView->viewport()->setAttribute(Qt::WA_Hover);
     m_tableView->installEventFilter(this);
@@ -73,6 +78,7 @@ RawSettingView::RawSettingView(RawSettingViewDelegate& delegate, QWidget* parent
 RawSettingView::~RawSettingView()
 {
     m_tableView->removeEventFilter(this);
+    m_tableView->viewport()->removeEventFilter(this);
     // A popup refers to the editor, and so cannot wait for the other children.
     for (QMenu* menu : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
         menu->blockSignals(true);
@@ -108,6 +114,8 @@ bool RawSettingView::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
+    if (watched == m_tableView->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -127,6 +135,25 @@ void RawSettingView::rebuildRows()
         value->setData(RawSettingPopupButtonCell::kIsEditableRole, isEditable(row));
         PaneTable::setText(value, currentValueLabel(row));
     }
+    fitColumns();
+}
+
+void RawSettingView::fitColumns()
+{
+    const QFontMetrics metrics = m_tableView->fontMetrics();
+    // A cell keeps a margin on either side of its text, and the text's width is rounded.
+    const int titlePadding =
+        2 * (m_tableView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tableView) + 1) + 1;
+    int widestTitle = 0;
+    int widestValue = 0;
+    for (const RawSettingValueInfo& row : m_rawSettingValues) {
+        widestTitle = std::max(widestTitle, metrics.horizontalAdvance(row.title) + titlePadding);
+        for (const QString& label : possibleValueLabels(row))
+            widestValue = std::max(widestValue, metrics.horizontalAdvance(label));
+    }
+    m_tableView->horizontalHeader()->resizeSection(
+        kValuesColumn, settingValueColumnWidth(m_tableView->viewport()->width(), widestTitle,
+                                               RawSettingPopupButtonCell::widthForText(widestValue)));
 }
 
 bool RawSettingView::isEditable(const RawSettingValueInfo& row) const

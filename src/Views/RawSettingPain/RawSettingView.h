@@ -41,6 +41,8 @@ protected:
 
 private:
     void rebuildRows();
+    // Gives the values the room of the widest one that any row can show.
+    void fitColumns();
     bool isEditable(const RawSettingValueInfo& row) const;
     void handleKey(QKeyEvent* event);
     void selectFirstFrom(int index, int step);

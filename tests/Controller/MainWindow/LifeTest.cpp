@@ -4,7 +4,10 @@
 #include "Controller/MainSplitView.h"
 #include "Controller/MainWindow/JobScope.h"
 #include "Controller/Windows/StartUpAlerts.h"
+#include "Views/RawSettingPain/PaneSplit.h"
+#include "Views/RawSettingPain/RawProfileView.h"
 #include "Views/RawSettingPain/RawSettingPainView.h"
+#include "Views/RawSettingPain/RawSettingView.h"
 #include "Views/ThumbnailPain/ThumbnailSplitView.h"
 
 #include <QRegularExpression>
@@ -22,6 +25,16 @@ TEST_F(Life, AFirstStartHasRoomForEveryPaneAndShowsNoRawKey)
     EXPECT_GE(app.window().mainSplitView->width(), 303 + 450 + 270 + 2 * 18);
     EXPECT_GT(app.window().thumbnailSplitView->sizes().front(),
               2 * app.window().thumbnailSplitView->sizes().back());
+
+    // Every slot shows, and the settings list cuts none of its rows at the bottom.
+    const RawSettingPainView& settings = *app.window().rawSettingPainView;
+    const QTableWidget& slots = *settings.profileView()->cameraProfileView();
+    ASSERT_EQ(slots.rowCount(), kMostCameraSlots);
+    EXPECT_GE(slots.viewport()->height(), kMostCameraSlots * kProfileRowHeight);
+    EXPECT_GE(settings.profileView()->userProfileView()->height(), slots.height());
+    const QWidget& rows = *settings.settingView()->tableView()->viewport();
+    EXPECT_EQ(rows.height() % kSettingRowHeight, 0) << rows.height();
+    EXPECT_GE(rows.height(), 4 * kSettingRowHeight);
 
     const QRegularExpression key("[A-Za-z]+_[A-Za-z]+");
     for (const QWidget* widget : app.window().findChildren<QWidget*>()) {

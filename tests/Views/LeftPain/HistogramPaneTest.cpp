@@ -147,14 +147,29 @@ TEST_F(HistogramPane, PointerReadsTheCornersOfTheUprightImage)
     EXPECT_NE(view.grab().toImage(), marked);
 }
 
-TEST_F(HistogramPane, AnUndecodableImageEmptiesTheViewAndKeepsTheLastValues)
+TEST_F(HistogramPane, ANewImageTakesTheValuesOfTheOldOneAway)
 {
-    ASSERT_NO_FATAL_FAILURE(show(tiffOf(quarters(QImage::Format_RGB888, kColors))));
+    const QByteArray first = tiffOf(quarters(QImage::Format_RGB888, kColors));
+    ASSERT_NO_FATAL_FAILURE(show(first));
     ASSERT_EQ(colorAt(0, 4), kColors[0]);
 
-    pane.setHistogramImageInfo(imageOf("II*, but no picture").get());
+    const std::array<QColor, 4> others = {QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9), QColor(9, 9, 9)};
+    for (const QByteArray& next :
+         {tiffOf(quarters(QImage::Format_RGB888, others)), QByteArray("II*, but no picture")}) {
+        ASSERT_NO_FATAL_FAILURE(show(first));
+        colorAt(0, 4);
+        ASSERT_TRUE(label("lblLumiance").isVisible());
+        ASSERT_TRUE(view.histogramIndexVal().has_value());
+
+        // The pointer rests while the active image changes.
+        pane.setHistogramImageInfo(imageOf(next).get());
+        ASSERT_TRUE(waitUntil([&] { return !label("lblLumiance").isVisible(); }));
+        EXPECT_FALSE(view.histogramIndexVal().has_value());
+    }
+    // Over an image that could not be read, the pointer reads nothing.
     ASSERT_TRUE(waitUntil([&] { return !view.histogramData(); }));
-    EXPECT_EQ(colorAt(5, 0), kColors[0]);
+    pane.setCursorPosition({5, 0});
+    EXPECT_FALSE(label("lblLumiance").isVisible());
 }
 
 TEST_F(HistogramPane, TheSavedModeChoosesCaptionAndFill)

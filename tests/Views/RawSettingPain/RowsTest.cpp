@@ -1,12 +1,20 @@
 #include "Views/RawSettingPain/PaneFixture.h"
+#include "Views/RawSettingPain/PaneSplit.h"
 #include "Views/RawSettingPain/RawSettingLabels.h"
 #include "Views/RawSettingPain/RawSettingParameters.h"
+#include "Views/RawSettingPain/RawSettingPopupButtonCell.h"
+#include "Views/RawSettingPain/SettingColumns.h"
+
+#include <QHeaderView>
 
 #include <set>
 
 using namespace Testing;
 using Row = RawSettingRowId;
 using Rows = PaneFixture;
+
+constexpr int kNarrowPaneWidth = 270;
+constexpr double kFontScale = 1.3;
 
 TEST(RawSettingLabels, SpellCodesOut)
 {
@@ -79,6 +87,47 @@ TEST_F(Rows, EveryRowHasItsPlaceItsTextsAndItsOwnParameter)
     EXPECT_EQ(seen.size(), order.size());
 }
 
+TEST(SettingColumns, GiveTheValuesTheirWidestAndTheTitlesWhatIsLeft)
+{
+    const std::tuple<int, int, int, int> cases[] = {
+        // table, widest title, widest value button, value column
+        {250, 110, 100, 140}, // both fit: the titles get their widest
+        {250, 110, 160, 160}, // the value wins over the widest title
+        {250, 110, 200, 250 - kLeastSettingTitleWidth},
+        {60, 50, 20, 0}, // a table narrower than a title
+    };
+    for (const auto& [table, title, button, values] : cases)
+        EXPECT_EQ(settingValueColumnWidth(table, title, button), values) << table << " " << button;
+}
+
+TEST_F(Rows, ShowTheWidestMonochromaticColourWhole)
+{
+    // As narrow as the right-hand panel may be, with a larger font than the test platform's.
+    pane->resize(kNarrowPaneWidth, pane->height());
+    QFont font = pane->font();
+    font.setPointSizeF(font.pointSizeF() * kFontScale);
+    pane->setFont(font);
+    core.SetStockmode(QDEV_STOCKMODE_GRENLO);
+    core.changeImage();
+    pane->reloadData();
+    const RawSettingValueInfo offer = viewRawParameters()[rowOf("RawSetting_MonochromaticColor")];
+    const auto [low, high] = std::ranges::minmax(offer.values);
+    const auto [low2, high2] = std::ranges::minmax(offer.values2);
+    ASSERT_LT(low, 0);
+    ASSERT_EQ(core.SetMonochromaticColor(low, std::abs(low2) > std::abs(high2) ? low2 : high2), 0)
+        << low << " " << low2;
+    pane->reloadData();
+
+    QTableWidget* table = pane->settingView()->tableView();
+    const QString text = shownValue("RawSetting_MonochromaticColor");
+    ASSERT_TRUE(text.contains('-')) << text.toStdString();
+    const int cell = table->horizontalHeader()->sectionSize(1);
+    EXPECT_GE(cell, RawSettingPopupButtonCell::widthForText(table->fontMetrics().horizontalAdvance(text)))
+        << text.toStdString() << " " << table->viewport()->width();
+    EXPECT_GE(table->horizontalHeader()->sectionSize(0), kLeastSettingTitleWidth);
+    EXPECT_LE(cell + table->horizontalHeader()->sectionSize(0), table->viewport()->width());
+}
+
 TEST_F(Rows, FollowWhatIsOnOffer)
 {
     core.SetStockmode(QDEV_STOCKMODE_GRENLO);
@@ -138,6 +187,26 @@ TEST_F(Rows, OpenNothingThatCouldReachTheWrongFile)
     AppShell::shared().setProcessingStatus(ProcessingStatus::LoadingPreview);
     clickRow("RawSetting_Clarity");
     EXPECT_EQ(openPopup(), nullptr);
+}
+
+TEST(PaneSplit, TheDefaultShowsEverySlotAndWholeSettingRows)
+{
+    const int allSlots = kMostCameraSlots * kProfileRowHeight;
+    // available, whether every slot shows
+    for (const auto& [available, showsAllSlots] :
+         {std::pair(601, true), std::pair(1000, true), std::pair(450, false), std::pair(250, false)}) {
+        const int profiles = defaultProfilePaneHeight(available);
+        const int settings = available - profiles;
+        const ProfileListHeights lists =
+            profileListHeights(profiles - kProfileChromeHeight, true, true, kMostCameraSlots);
+        EXPECT_EQ(lists.camera == allSlots, showsAllSlots) << available;
+        EXPECT_GE(lists.user, lists.camera) << available;
+        EXPECT_GE(profiles, kMinimumProfileHeight) << available;
+        if (profiles > kMinimumProfileHeight) {
+            EXPECT_GE(settings, kMinimumSettingHeight) << available;
+            EXPECT_EQ((settings - kSettingListMargins) % kSettingRowHeight, 0) << available;
+        }
+    }
 }
 
 TEST_F(Rows, KeepTheirLeastHeightBelowTheProfiles)

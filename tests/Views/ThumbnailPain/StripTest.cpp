@@ -84,6 +84,28 @@ TEST(StripGeometry, ARowWithoutSizeDividesByNothing)
     EXPECT_EQ(empty.originAfterResize(sized, 3), 0.0);
 }
 
+TEST(StripGeometry, TheReferenceItemStaysInViewThroughALiveResize)
+{
+    struct Case {
+        int reference;
+        double origin;
+    };
+    // The last whole cell at the right, one in the middle, and the first one, of a strip scrolled or not.
+    for (const auto& [reference, origin] : {Case{2, 0}, Case{12, 1600}, Case{11, 1600}, Case{0, 0}}) {
+        StripGeometry strip{
+            .itemSize = {150, 150}, .spacing = 8, .count = 28, .origin = origin, .visibleWidth = 500};
+        ASSERT_EQ(strip.originRevealing(reference), origin) << reference;
+        // The panel grows taller step by step, as a dragged divider makes it.
+        for (int side = 158; side <= 326; side += 8) {
+            StripGeometry next = strip;
+            next.itemSize = {side, side};
+            next.origin = std::clamp(next.originAfterResize(strip, reference), 0.0, next.maxOrigin());
+            strip = next;
+            EXPECT_EQ(strip.originRevealing(reference), strip.origin) << reference << " at " << side;
+        }
+    }
+}
+
 // A data source whose items may be fewer than it has said.
 class ShrinkingSource : public ThumbnailDocumentViewDelegate {
 public:

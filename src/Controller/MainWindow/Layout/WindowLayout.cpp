@@ -95,7 +95,10 @@ void WindowLayout::restoreSplits()
 
     restoreSection(*window.folderSelectSplitView, layout.SplitFolderPainPosition);
     window.rawSettingPainView->layout()->activate();
-    restoreSection(*window.rawSettingPainView->splitView(), layout.SplitRawInfoPosition);
+    if (layout.SplitRawInfoPosition > 0)
+        restoreSection(*window.rawSettingPainView->splitView(), layout.SplitRawInfoPosition);
+    else
+        window.rawSettingPainView->placeDividerByDefault();
 }
 
 void WindowLayout::store()

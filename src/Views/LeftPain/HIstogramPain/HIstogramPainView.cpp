@@ -39,7 +39,11 @@ HIstogramPainView::HIstogramPainView(QWidget* parent)
       m_histogramView(new HistogramView),
       m_ctrlHistogram(std::make_unique<QLNCtrlHistogram>()),
       m_analyzer(std::make_unique<HistogramAnalyzer>(HistogramAnalyzer::Listener{
-          .didStart = [this] { m_bitmap.reset(); },
+          .didStart =
+              [this] {
+                  m_bitmap.reset();
+                  hidePixel();
+              },
           .didFinish = [this](const HistogramAnalysis& analysis) { showAnalysis(analysis); },
       }))
 {
@@ -117,6 +121,7 @@ void HIstogramPainView::showAnalysis(const HistogramAnalysis& analysis)
     m_bitmap = analysis.bitmap;
     if (!m_bitmap) {
         m_histogramView->setHistogramData(nullptr, {});
+        hidePixel();
         return;
     }
     *m_ctrlHistogram = analysis.histogram;
@@ -125,21 +130,24 @@ void HIstogramPainView::showAnalysis(const HistogramAnalysis& analysis)
 
 void HIstogramPainView::showPixel(QPointF position)
 {
-    if (position.x() < 0 || position.y() < 0) {
-        m_histogramView->setHistogramIndexVal(std::nullopt);
-        setValuesVisible(false);
+    // Between two images there is nothing to read: values of the one before would be wrong for this one.
+    if (position.x() < 0 || position.y() < 0 || !m_bitmap) {
+        hidePixel();
         return;
     }
 
-    // Between two images the values last read stay.
-    if (m_bitmap) {
-        const QPoint pixel = m_bitmap->pixelAt(position);
-        m_ctrlHistogram->GetPixelValue(m_bitmap->pixels(), pixel.x(), pixel.y());
-    }
+    const QPoint pixel = m_bitmap->pixelAt(position);
+    m_ctrlHistogram->GetPixelValue(m_bitmap->pixels(), pixel.x(), pixel.y());
     for (std::size_t channel = 0; channel < kValueCount; ++channel)
         m_values[channel]->setText(QString::number(m_ctrlHistogram->values[channel]));
     setValuesVisible(true);
     m_histogramView->setHistogramIndexVal(m_ctrlHistogram->values);
+}
+
+void HIstogramPainView::hidePixel()
+{
+    m_histogramView->setHistogramIndexVal(std::nullopt);
+    setValuesVisible(false);
 }
 
 void HIstogramPainView::setValuesVisible(bool isVisible)

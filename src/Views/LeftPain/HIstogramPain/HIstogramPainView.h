@@ -50,6 +50,8 @@ private:
 
     void showAnalysis(const HistogramAnalysis& analysis);
     void showPixel(QPointF position);
+    // Takes the values and the markers away.
+    void hidePixel();
     void setValuesVisible(bool isVisible);
 
     HistogramView* m_histogramView;

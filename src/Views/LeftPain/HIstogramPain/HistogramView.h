@@ -23,6 +23,8 @@ public:
 
     const std::optional<Counts>& histogramData() const { return m_histogram; }
     QSize imageSize() const { return m_imageSize; }
+    // The values that the markers show; none without markers.
+    const std::optional<PixelValues>& histogramIndexVal() const { return m_IndexData; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -43,5 +43,9 @@ double StripGeometry::originAfterResize(const StripGeometry& before, int referen
     const double shift = (itemSize.width() - before.itemSize.width()) * cells;
     const double shiftedLeft = left - shift;
     const bool staysInView = shiftedLeft > scaled && shiftedLeft + itemSize.width() < scaled + visibleWidth;
-    return staysInView ? scaled + shift : scaled;
+
+    // Where the item cannot keep its place on the screen, it is still brought into view.
+    StripGeometry after = *this;
+    after.origin = std::clamp(staysInView ? scaled + shift : scaled, 0.0, maxOrigin());
+    return after.originRevealing(referenceIndex);
 }

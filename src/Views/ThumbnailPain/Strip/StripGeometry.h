@@ -31,6 +31,6 @@ struct StripGeometry {
     // The origin that brings the whole item into view by the shortest way.
     double originRevealing(int index) const;
     // The origin at which this row looks scrolled as `before` was. The item at `referenceIndex`, if that is
-    // not -1, stays in view where it can.
+    // not -1, keeps its place on the screen where it can, and stays in view in any case.
     double originAfterResize(const StripGeometry& before, int referenceIndex) const;
 };
