@@ -139,6 +139,32 @@ TEST_F(FolderWatch, SavesTheActiveImagesAsItRuns)
     }));
 }
 
+// A link to nowhere fails its inspection in every pass over the folder, and so counts the passes.
+TEST_F(FolderWatch, PassesOverTheFolderOnlyWhenSomethingChangedThere)
+{
+    fs::create_symlink("nowhere", pathOf("x.jpg"));
+    writeJpeg(pathOf("A.jpg"));
+    load(folder);
+    ActiveImageRecollection::GetInstance()->SetActiveImage(folder, "A.jpg");
+    watch().SetInterval(0);
+    watch().Resume();
+    // The active images are saved in every sixtieth interval, passed over or not.
+    EXPECT_TRUE(waitUntil([&] {
+        return readFile(settingsPath("ActiveImageRecollection.plist")).find(pathOf("A.jpg")) !=
+               std::string::npos;
+    }));
+    EXPECT_EQ(log.count(InspectFailed), 2);
+
+    // Without being woken.
+    log.clear();
+    writeJpeg(pathOf("B.jpg"));
+    EXPECT_TRUE(log.waitFor(FileAdded));
+    fs::last_write_time(pathOf("A.jpg"), fs::last_write_time(pathOf("A.jpg")) - std::chrono::hours(1));
+    EXPECT_TRUE(log.waitFor(FileIDChanged));
+    fs::remove(pathOf("B.jpg"));
+    EXPECT_TRUE(log.waitFor(FilesRemoved));
+}
+
 TEST_F(FolderWatch, ADeletedFileLosesItsRecordAndItsSettings)
 {
     connectCamera();
