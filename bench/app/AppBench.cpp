@@ -138,7 +138,7 @@ std::string pictureFolder(int size)
     for (int number = 1; number <= size; ++number)
         fs::create_hard_link(distinct[static_cast<std::size_t>(number) % distinct.size()],
                              folder / pictureName(number));
-    std::ofstream{complete};
+    const std::ofstream marker(complete);
     return folder;
 }
 

@@ -36,6 +36,18 @@ protected:
         return fileID;
     }
 
+    // The watch saves the active images in every sixtieth interval, whether it passed over the folder or not.
+    [[nodiscard]] bool runUntilActiveImageIsSaved(const std::string& name)
+    {
+        ActiveImageRecollection::GetInstance()->SetActiveImage(folder, name);
+        watch().SetInterval(0);
+        watch().Resume();
+        return waitUntil([&] {
+            return readFile(settingsPath("ActiveImageRecollection.plist")).find(pathOf(name)) !=
+                   std::string::npos;
+        });
+    }
+
     // Links are much quicker to make than pictures.
     static void fill(const std::string& path, int count)
     {
@@ -130,13 +142,7 @@ TEST_F(FolderWatch, AChangeIsStillReportedWhenAnInspectionMeetsItFirst)
 
 TEST_F(FolderWatch, SavesTheActiveImagesAsItRuns)
 {
-    ActiveImageRecollection::GetInstance()->SetActiveImage(folder, "A.KDW");
-    watch().SetInterval(0);
-    watch().Resume();
-    EXPECT_TRUE(waitUntil([&] {
-        return readFile(settingsPath("ActiveImageRecollection.plist")).find(pathOf("A.KDW")) !=
-               std::string::npos;
-    }));
+    EXPECT_TRUE(runUntilActiveImageIsSaved("A.KDW"));
 }
 
 // A link to nowhere fails its inspection in every pass over the folder, and so counts the passes.
@@ -145,14 +151,8 @@ TEST_F(FolderWatch, PassesOverTheFolderOnlyWhenSomethingChangedThere)
     fs::create_symlink("nowhere", pathOf("x.jpg"));
     writeJpeg(pathOf("A.jpg"));
     load(folder);
-    ActiveImageRecollection::GetInstance()->SetActiveImage(folder, "A.jpg");
-    watch().SetInterval(0);
-    watch().Resume();
-    // The active images are saved in every sixtieth interval, passed over or not.
-    EXPECT_TRUE(waitUntil([&] {
-        return readFile(settingsPath("ActiveImageRecollection.plist")).find(pathOf("A.jpg")) !=
-               std::string::npos;
-    }));
+    // Once more for the waking, and then no more.
+    EXPECT_TRUE(runUntilActiveImageIsSaved("A.jpg"));
     EXPECT_EQ(log.count(InspectFailed), 2);
 
     // Without being woken.
