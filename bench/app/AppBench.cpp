@@ -1,7 +1,11 @@
 // The installed program as a user meets it: started on an X server of its own in a folder of 10,000
 // 24-megapixel JPEGs, driven by keys from outside and watched through its trace log, which says when an
 // area has painted the picture sharp. Its main thread is watched with the ping that window managers send.
+// Each picture also carries a coloured patch, so that the screen itself tells when Quillon, or another
+// viewer on the same server and folder, shows it.
 
+#include "FrameBuffer.h"
+#include "Peer.h"
 #include "Ping.h"
 #include "Platform/Folders.h"
 #include "journeys/Desktop.h"
@@ -20,8 +24,10 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -34,7 +40,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFolderSize = 10'000;
-constexpr int kIdleFolderSize = 100;
+constexpr int kIdleFolderSize = 50'000;
 constexpr int kDistinctPictures = 8;
 constexpr int kPictureWidth = 6000;
 constexpr int kPictureHeight = 4000;
@@ -62,6 +68,28 @@ constexpr double kPercent = 100;
 constexpr double kKibibytesPerMebibyte = 1024;
 constexpr double kPeakAllowance = 1.02;
 
+constexpr char kScreen[] = "1920x1080x24";
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+// Far from the pictures' quarters and the window's own colours, and apart from each other.
+constexpr std::uint32_t kPatchColors[kDistinctPictures] = {0xFF00FF, 0xFFFF00, 0xFF8000, 0x8000FF,
+                                                           0x00FF00, 0xFF0080, 0x0080FF, 0x80FF00};
+// A picture is shown when its patch covers this share of the screen. Every program here shows a picture
+// at fit larger than that, and no thumbnail comes near it.
+constexpr double kShownShare = 0.01;
+constexpr auto kRest = 1s;
+// The program gathers the files that it is asked to open over this long before it opens them.
+constexpr auto kOpenRequestsMerged = 1s;
+constexpr int kPeerKeyRuns = 5;
+// A held key repeats about 25 times a second.
+constexpr int kHeldKeys = 50;
+constexpr int kRepeatMilliseconds = 40;
+constexpr int kHeldKeyRuns = 3;
+// After a held key, the picture that is still sharp after this long without another is the last one.
+constexpr auto kQuiet = 1500ms;
+
+constexpr Bench::Peer::Kind kPeers[] = {{"qimgv", "qimgv", "Right"}, {"Geeqie", "geeqie", "Next"}};
+
 const char* const kTitle = "^Quillon";
 const char* const kLoadedLine = "changed search folder finish";
 
@@ -77,10 +105,15 @@ std::string pictureName(int number)
     return name;
 }
 
+std::uint32_t patchOf(int number)
+{
+    return kPatchColors[number % kDistinctPictures];
+}
+
 // Made once in the build folder: a few distinct files, and folders of hard links to them.
 std::string pictureFolder(int size)
 {
-    const fs::path cache = PICTURE_CACHE;
+    const fs::path cache = fs::path(PICTURE_CACHE) / "patched";
     const fs::path folder = cache / std::to_string(size);
     const fs::path complete = cache / (std::to_string(size) + ".complete");
     if (fs::exists(complete))
@@ -91,9 +124,11 @@ std::string pictureFolder(int size)
     for (int number = 1; number <= kDistinctPictures; ++number) {
         const fs::path path = cache / "distinct" / pictureName(number);
         if (!fs::exists(path)) {
-            Testing::writeJpeg(
-                path.string() + ".part",
-                {.width = kPictureWidth, .height = kPictureHeight, .detailed = true, .shotNumber = number});
+            Testing::writeJpeg(path.string() + ".part", {.width = kPictureWidth,
+                                                         .height = kPictureHeight,
+                                                         .detailed = true,
+                                                         .patch = kPatchColors[number - 1],
+                                                         .shotNumber = number});
             fs::rename(path.string() + ".part", path);
         }
         distinct.push_back(path);
@@ -103,7 +138,7 @@ std::string pictureFolder(int size)
     for (int number = 1; number <= size; ++number)
         fs::create_hard_link(distinct[static_cast<std::size_t>(number) % distinct.size()],
                              folder / pictureName(number));
-    std::ofstream{complete};
+    const std::ofstream marker(complete);
     return folder;
 }
 
@@ -127,6 +162,13 @@ public:
         fs::remove(m_path);
         m_offset = 0;
         m_partial.clear();
+        m_loaded.clear();
+    }
+
+    // Whether a line read so far said that the folder watch has loaded the folder.
+    bool hasLoaded(const std::string& folder) const
+    {
+        return std::find(m_loaded.begin(), m_loaded.end(), folder) != m_loaded.end();
     }
 
     std::vector<std::string> newLines()
@@ -142,6 +184,12 @@ public:
         std::vector<std::string> lines;
         for (std::size_t end; (end = m_partial.find('\n')) != std::string::npos; m_partial.erase(0, end + 1))
             lines.push_back(m_partial.substr(0, end));
+        for (const std::string& line : lines) {
+            if (const std::size_t at = line.find(kLoadedLine); at != std::string::npos) {
+                const std::size_t start = line.find('[', at) + 1;
+                m_loaded.push_back(line.substr(start, line.rfind(']') - start));
+            }
+        }
         return lines;
     }
 
@@ -177,6 +225,7 @@ private:
     std::string m_path;
     std::size_t m_offset = 0;
     std::string m_partial;
+    std::vector<std::string> m_loaded;
 };
 
 QImage bareDecode(const std::string& path, QSize size)
@@ -207,6 +256,107 @@ void press(const Testing::Desktop& desktop, const std::string& key)
     // Bare, as the key goes to the window that has the focus: xdotool's own time is kept small.
     Testing::runCommand("DISPLAY=" + desktop.display() + " xdotool key " + key);
 }
+
+// What the screen shows, judged by the patches. A patch that does not come counts as a lost key.
+class Judge {
+public:
+    explicit Judge(const std::string& frameBufferFolder) : m_screen(frameBufferFolder) {}
+
+    // When the picture with this patch came on the screen, or infinity.
+    double waitFor(std::uint32_t patch, std::chrono::milliseconds patience = kPatience) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (m_screen.share(patch) >= kShownShare)
+                return now();
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        return std::numeric_limits<double>::infinity();
+    }
+
+    // The patch of another picture than the one shown, and when it came; no patch after the patience.
+    std::pair<std::optional<std::uint32_t>, double> waitForOther(std::uint32_t shown,
+                                                                 std::chrono::milliseconds patience) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (const std::uint32_t patch : kPatchColors) {
+                if (patch != shown && m_screen.share(patch) >= kShownShare)
+                    return {patch, now()};
+            }
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        return {std::nullopt, std::numeric_limits<double>::infinity()};
+    }
+
+private:
+    Bench::FrameBuffer m_screen;
+};
+
+// One call of xdotool, so that each program waits the same for its key.
+void pressIn(const std::string& display, unsigned long window, const std::string& keys)
+{
+    Testing::runCommand("DISPLAY=" + display + " xdotool windowfocus " + std::to_string(window) + " key " +
+                        keys);
+}
+
+void fillScreen(const std::string& display, unsigned long window)
+{
+    Testing::runCommand("DISPLAY=" + display + " xdotool windowmove " + std::to_string(window) +
+                        " 0 0 windowsize " + std::to_string(window) + " " + std::to_string(kScreenWidth) +
+                        " " + std::to_string(kScreenHeight));
+}
+
+// A window on the screen that pages through the folder with one key, judged by the screen alone.
+class ScreenBrowser {
+public:
+    ScreenBrowser(const Judge& judge, std::string display, unsigned long window, std::string key,
+                  std::uint32_t shown)
+        : m_judge(judge),
+          m_display(std::move(display)),
+          m_window(window),
+          m_key(std::move(key)),
+          m_shown(shown)
+    {
+    }
+
+    // From the key, after a rest, to the next picture on the screen. A key that was dropped is given again,
+    // and that run does not count.
+    double keyAfterRest()
+    {
+        std::this_thread::sleep_for(kRest);
+        const double start = now();
+        return showNext() ? m_next - start : std::numeric_limits<double>::infinity();
+    }
+
+    void browseUntil(int count)
+    {
+        while (m_browsed < count)
+            showNext();
+    }
+
+private:
+    bool showNext()
+    {
+        for (bool first = true;; first = false) {
+            pressIn(m_display, m_window, m_key);
+            if (const auto [patch, time] = m_judge.waitForOther(m_shown, kKeyLost); patch) {
+                m_shown = *patch;
+                m_next = time;
+                ++m_browsed;
+                return first;
+            }
+        }
+    }
+
+    const Judge& m_judge;
+    std::string m_display;
+    unsigned long m_window;
+    std::string m_key;
+    std::uint32_t m_shown;
+    double m_next = 0;
+    int m_browsed = 0;
+};
 
 long long memoryPeakKibibytes(qint64 process)
 {
@@ -289,6 +439,60 @@ public:
         return sharp->time - start;
     }
 
+    // From the program's start, with the arguments, to the last active picture on the screen.
+    double startOnScreen(const Judge& judge, const QStringList& arguments)
+    {
+        m_trace.restart();
+        const double start = now();
+        m_desktop.start(arguments);
+        const double shown = judge.waitFor(patchOf(kLastActiveNumber));
+        m_desktop.waitForMainWindow(kTitle);
+        quit();
+        return shown - start;
+    }
+
+    // From the release of a key held for two seconds to the last picture painted sharp: the one that is still
+    // the last after a while without another.
+    double heldKeyToLastSharp()
+    {
+        std::this_thread::sleep_for(kRest);
+        m_trace.newLines();
+        std::string keys = "--delay " + std::to_string(kRepeatMilliseconds);
+        for (int key = 0; key < kHeldKeys; ++key)
+            keys += " Right";
+        pressIn(m_desktop.display(), m_desktop.mainWindowID(), keys);
+        const double released = now();
+
+        std::optional<SharpPicture> last;
+        auto lastChange = std::chrono::steady_clock::now();
+        const auto deadline = lastChange + kPatience;
+        while (std::chrono::steady_clock::now() < lastChange + kQuiet &&
+               std::chrono::steady_clock::now() < deadline) {
+            for (const std::string& line : m_trace.newLines()) {
+                if (const std::optional<SharpPicture> sharp = TraceLog::sharpPicture(line)) {
+                    last = sharp;
+                    lastChange = std::chrono::steady_clock::now();
+                }
+            }
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        if (!last)
+            return std::numeric_limits<double>::infinity();
+        m_shown = *last;
+        return std::max(0.0, last->time - released);
+    }
+
+    void waitUntilLoaded()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!m_trace.hasLoaded(m_folder)) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("the folder did not load");
+            m_trace.newLines();
+            std::this_thread::sleep_for(kPollInterval);
+        }
+    }
+
     double longestStall() const { return m_longestStall; }
     const SharpPicture& shown() const { return m_shown; }
     std::string shownPath() const { return m_folder + "/" + pictureName(kLastActiveNumber); }
@@ -346,14 +550,81 @@ private:
     int m_browsed = 0;
 };
 
+struct PeerFigures {
+    double start = std::numeric_limits<double>::infinity();
+    double key = std::numeric_limits<double>::infinity();
+    double geeqiePeakKibibytes = 0;
+};
+
+// Each peer is started on the last active picture, and then pages through the folder at the size of the
+// screen.
+PeerFigures measurePeers(const Judge& judge, const std::string& display, const std::string& path)
+{
+    PeerFigures fastest;
+    for (const Bench::Peer::Kind& kind : kPeers) {
+        Bench::Peer peer(kind, display);
+        double start = std::numeric_limits<double>::infinity();
+        for (int run = 0; run < kStartRuns; ++run) {
+            const double begun = now();
+            peer.start(path);
+            start = std::min(start, judge.waitFor(patchOf(kLastActiveNumber)) - begun);
+            peer.stop();
+        }
+        peer.start(path);
+        const unsigned long window = peer.window();
+        fillScreen(display, window);
+        judge.waitFor(patchOf(kLastActiveNumber));
+        ScreenBrowser browser(judge, display, window, peer.nextKey(), patchOf(kLastActiveNumber));
+        double key = std::numeric_limits<double>::infinity();
+        for (int run = 0; run < kPeerKeyRuns; ++run)
+            key = std::min(key, browser.keyAfterRest());
+        Bench::report(std::string(peer.name()) + ": start on a file, in seconds, on the screen", start);
+        Bench::report(std::string(peer.name()) + ": arrow key after a rest of 1 s, in ms, on the screen",
+                      key * 1000);
+        if (std::string_view(kind.program) == "geeqie") {
+            browser.browseUntil(kLongBrowse);
+            fastest.geeqiePeakKibibytes = static_cast<double>(memoryPeakKibibytes(peer.processId()));
+            Bench::report("Geeqie: peak memory after browsing 1,000 pictures at fit, in MiB",
+                          fastest.geeqiePeakKibibytes / kKibibytesPerMebibyte);
+        }
+        peer.stop();
+        fastest.start = std::min(fastest.start, start);
+        fastest.key = std::min(fastest.key, key);
+    }
+    return fastest;
+}
+
+double shortestOf(int runs, const std::function<double()>& run)
+{
+    double shortest = std::numeric_limits<double>::infinity();
+    for (int turn = 0; turn < runs; ++turn)
+        shortest = std::min(shortest, run());
+    return shortest;
+}
+
 void measureLargeFolder(const std::string& folder)
 {
-    Testing::Desktop desktop;
+    const std::string frameBuffer = Testing::makeFolder("frame buffer");
+    Testing::Desktop desktop(kScreen, frameBuffer);
+    const Judge judge(frameBuffer);
     Browser browser(desktop, folder);
     browser.prepare(kLastActiveNumber);
     const std::string path = browser.shownPath();
     const QSize size = browser.shown().size;
     const auto decode = [&] { benchmark::DoNotOptimize(bareDecode(path, size)); };
+
+    const PeerFigures peers = measurePeers(judge, desktop.display(), path);
+    const double restored = shortestOf(kStartRuns, [&] { return browser.startOnScreen(judge, {}); });
+    Bench::expectAtMost(
+        "start to the restored last picture / the fastest peer's start on a file, on the screen",
+        restored / peers.start, 1);
+    const double named =
+        shortestOf(kStartRuns, [&] { return browser.startOnScreen(judge, {QString::fromStdString(path)}); });
+    Bench::report("start with a file named on the command line / the fastest peer's, on the screen",
+                  named / peers.start);
+    Bench::expectAtMost("the same, less the second in which requests to open files are merged",
+                        (named - std::chrono::duration<double>(kOpenRequestsMerged).count()) / peers.start,
+                        1);
 
     const double startRatio = Bench::timedRatio(
         [&] {
@@ -370,10 +641,30 @@ void measureLargeFolder(const std::string& folder)
     Bench::expectAtMost("longest stall of the main thread while 10,000 files load / a bare reduced decode",
                         browser.longestStall() / decodeSeconds, 0.5);
 
+    // From here on, as the peers did: at the size of the screen.
+    fillScreen(desktop.display(), desktop.mainWindowID());
+    std::this_thread::sleep_for(kRest);
     browser.focus();
+    const QSize fitSize = browser.shown().size;
+    const auto fitDecode = [&] { benchmark::DoNotOptimize(bareDecode(path, fitSize)); };
+    const double fitDecodeSeconds = Bench::seconds(fitDecode, kDecodeRuns);
+
+    const std::optional<std::uint32_t> shownPatch = judge.waitForOther(0, kKeyLost).first;
+    ScreenBrowser screenBrowser(judge, desktop.display(), desktop.mainWindowID(), "Right",
+                                shownPatch.value_or(0));
+    const double key = shortestOf(kPeerKeyRuns, [&] { return screenBrowser.keyAfterRest(); });
+    Bench::report("Quillon: arrow key after a rest of 1 s, in ms, on the screen", key * 1000);
+    Bench::expectAtMost(
+        "arrow key to the next picture after a rest of 1 s / the fastest peer's, on the screen",
+        key / peers.key, 0.8);
+    Bench::expectAtMost("the same / a bare reduced decode", key / fitDecodeSeconds, 0.3);
+    Bench::expectAtMost(
+        "held key for 2 s: release to the last file sharp / a bare reduced decode",
+        shortestOf(kHeldKeyRuns, [&] { return browser.heldKeyToLastSharp(); }) / fitDecodeSeconds, 1.5);
+
     Bench::expectAtMost("arrow key to the next sharp picture / a bare reduced decode",
                         Bench::timedRatio([&] { return browser.arrowToNextPicture(); },
-                                          [&] { return Bench::seconds(decode); }, kKeyRuns),
+                                          [&] { return Bench::seconds(fitDecode); }, kKeyRuns),
                         1.5);
 
     browser.browseUntil(kFirstBrowse);
@@ -383,9 +674,12 @@ void measureLargeFolder(const std::string& folder)
     browser.browseUntil(kLongBrowse);
     // What the program keeps does not grow, but the decodes of neighbouring pictures overlap by chance, and
     // one more such overlap raises the peak by a few megabytes.
-    Bench::expectAtMost("peak memory after browsing 1,000 pictures / 300",
-                        static_cast<double>(memoryPeakKibibytes(desktop.processId())) / firstPeak,
+    const auto longPeak = static_cast<double>(memoryPeakKibibytes(desktop.processId()));
+    Bench::expectAtMost("peak memory after browsing 1,000 pictures / 300", longPeak / firstPeak,
                         kPeakAllowance);
+    Bench::expectAtMost("peak memory after browsing 1,000 pictures at fit, in MiB",
+                        longPeak / kKibibytesPerMebibyte, 350);
+    Bench::expectAtMost("the same / Geeqie's", longPeak / peers.geeqiePeakKibibytes, 1);
     browser.quit();
 }
 
@@ -395,12 +689,13 @@ void measureIdle(const std::string& folder)
     Testing::Desktop desktop;
     Browser browser(desktop, folder);
     browser.startWith(1);
+    browser.waitUntilLoaded();
     desktop.waitForCamera();
     std::this_thread::sleep_for(kIdleSettling);
     const double before = processorSeconds(desktop.processId());
     std::this_thread::sleep_for(kIdleMeasuring);
     const double used = processorSeconds(desktop.processId()) - before;
-    Bench::expectAtMost("processor time when idle among 100 files with a camera, in % of one core",
+    Bench::expectAtMost("processor time when idle among 50,000 files with a camera, in % of one core",
                         kPercent * used / std::chrono::duration<double>(kIdleMeasuring).count(), 1);
     browser.quit();
 }

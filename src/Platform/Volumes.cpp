@@ -26,6 +26,12 @@ bool contains(std::span<const std::string_view> types, std::string_view type)
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
+// A disk that a driver in user space serves ("fuseblk") is still changed only through this computer.
+bool isInUserSpace(std::string_view type)
+{
+    return type == "fuse" || type.starts_with("fuse.");
+}
+
 // The kernel writes white space and backslashes as three octal digits: "My\040Card".
 std::string unescape(std::string_view field)
 {
@@ -89,6 +95,13 @@ bool MountTable::isOnNetwork(dev_t device) const
 {
     return std::any_of(m_mounts.begin(), m_mounts.end(), [&](const Mount& mount) {
         return mount.device == device && contains(kNetworkTypes, mount.type);
+    });
+}
+
+bool MountTable::notifiesChanges(dev_t device) const
+{
+    return std::none_of(m_mounts.begin(), m_mounts.end(), [&](const Mount& mount) {
+        return mount.device == device && (contains(kNetworkTypes, mount.type) || isInUserSpace(mount.type));
     });
 }
 

@@ -23,6 +23,9 @@ public:
     // nor made up by the kernel.
     std::vector<std::string> volumes() const;
     bool isOnNetwork(dev_t device) const;
+    // Whether the kernel tells of the changes in the volume's folders: not on a network share, nor on a
+    // file system in user space such as a camera's or a phone's, whose other side changes files unseen.
+    bool notifiesChanges(dev_t device) const;
 
 private:
     struct Mount {

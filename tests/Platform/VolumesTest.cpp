@@ -16,10 +16,21 @@ TEST(MountTable, VolumesAreTheLocalDisksInTheVolumeFolders)
         "28 22 8:65 / /mnt/nas rw - ext4 /dev/sde1 rw\n"
         "29 28 0:52 / /mnt/nas rw - nfs4 nas:/photos rw\n"
         "30 22 8:81 / /mediathek rw - ext4 /dev/sdf1 rw\n"
-        "31 22 cut short\n");
+        "31 22 0:60 / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd-fuse rw\n"
+        "32 22 0:61 / /home/ann/phone rw - fuse jmtpfs rw\n"
+        "33 22 cut short\n");
 
     EXPECT_THAT(table.volumes(),
                 testing::ElementsAre("/media/ann/My Card", "/run/media/ann/Disk", "/mnt/auto"));
     EXPECT_TRUE(table.isOnNetwork(makedev(0, 52)));
     EXPECT_FALSE(table.isOnNetwork(makedev(8, 17)));
+
+    // Only what changes through this computer alone is told of.
+    for (const auto& [device, notifies] : {std::pair{makedev(8, 1), true},
+                                           {makedev(8, 33), true},
+                                           {makedev(0, 52), false},
+                                           {makedev(0, 60), false},
+                                           {makedev(0, 61), false},
+                                           {makedev(9, 9), true}})
+        EXPECT_EQ(table.notifiesChanges(device), notifies) << major(device) << ":" << minor(device);
 }

@@ -36,6 +36,18 @@ protected:
         return fileID;
     }
 
+    // The watch saves the active images in every sixtieth interval, whether it passed over the folder or not.
+    [[nodiscard]] bool runUntilActiveImageIsSaved(const std::string& name)
+    {
+        ActiveImageRecollection::GetInstance()->SetActiveImage(folder, name);
+        watch().SetInterval(0);
+        watch().Resume();
+        return waitUntil([&] {
+            return readFile(settingsPath("ActiveImageRecollection.plist")).find(pathOf(name)) !=
+                   std::string::npos;
+        });
+    }
+
     // Links are much quicker to make than pictures.
     static void fill(const std::string& path, int count)
     {
@@ -130,13 +142,27 @@ TEST_F(FolderWatch, AChangeIsStillReportedWhenAnInspectionMeetsItFirst)
 
 TEST_F(FolderWatch, SavesTheActiveImagesAsItRuns)
 {
-    ActiveImageRecollection::GetInstance()->SetActiveImage(folder, "A.KDW");
-    watch().SetInterval(0);
-    watch().Resume();
-    EXPECT_TRUE(waitUntil([&] {
-        return readFile(settingsPath("ActiveImageRecollection.plist")).find(pathOf("A.KDW")) !=
-               std::string::npos;
-    }));
+    EXPECT_TRUE(runUntilActiveImageIsSaved("A.KDW"));
+}
+
+// A link to nowhere fails its inspection in every pass over the folder, and so counts the passes.
+TEST_F(FolderWatch, PassesOverTheFolderOnlyWhenSomethingChangedThere)
+{
+    fs::create_symlink("nowhere", pathOf("x.jpg"));
+    writeJpeg(pathOf("A.jpg"));
+    load(folder);
+    // Once more for the waking, and then no more.
+    EXPECT_TRUE(runUntilActiveImageIsSaved("A.jpg"));
+    EXPECT_EQ(log.count(InspectFailed), 2);
+
+    // Without being woken.
+    log.clear();
+    writeJpeg(pathOf("B.jpg"));
+    EXPECT_TRUE(log.waitFor(FileAdded));
+    fs::last_write_time(pathOf("A.jpg"), fs::last_write_time(pathOf("A.jpg")) - std::chrono::hours(1));
+    EXPECT_TRUE(log.waitFor(FileIDChanged));
+    fs::remove(pathOf("B.jpg"));
+    EXPECT_TRUE(log.waitFor(FilesRemoved));
 }
 
 TEST_F(FolderWatch, ADeletedFileLosesItsRecordAndItsSettings)

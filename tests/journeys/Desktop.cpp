@@ -31,12 +31,14 @@ void startAsDependent(QProcess& process, const QString& program, const QStringLi
 
 } // namespace
 
-Desktop::Desktop()
+Desktop::Desktop(const std::string& screen, const std::string& frameBufferFolder)
 {
     // The server picks a free display and prints its number when it is ready.
-    startAsDependent(m_server, "Xvfb",
-                     {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1600x1000x24"},
-                     SIGTERM);
+    QStringList options{"-displayfd", "1",       "-noreset", "-nolisten",
+                        "tcp",        "-screen", "0",        QString::fromStdString(screen)};
+    if (!frameBufferFolder.empty())
+        options << "-fbdir" << QString::fromStdString(frameBufferFolder);
+    startAsDependent(m_server, "Xvfb", options, SIGTERM);
     require(waitUntil([this] { return m_server.canReadLine(); }), "the X server did not start");
     m_display = ":" + m_server.readLine().trimmed().toStdString();
 

@@ -12,7 +12,8 @@ namespace Testing {
 // window manager. A step that cannot be taken throws, and so fails the test.
 class Desktop {
 public:
-    Desktop();
+    // The screen is WIDTHxHEIGHTxDEPTH. Given a folder, the server keeps its frame buffer in a file there.
+    explicit Desktop(const std::string& screen = "1600x1000x24", const std::string& frameBufferFolder = {});
     ~Desktop();
 
     void start(const std::string& file) { start(QStringList{QString::fromStdString(file)}); }

@@ -21,10 +21,15 @@ Simulator::Bitmap draw(const Picture& picture)
     std::minstd_rand random;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
+            const bool isInPatch = picture.patch && 4 * x >= picture.width && 4 * x < 3 * picture.width &&
+                                   4 * y >= picture.height && 4 * y < 3 * picture.height;
             const std::uint32_t color =
-                picture.color.value_or(kQuarters[2 * y >= picture.height][2 * x >= picture.width]);
+                isInPatch
+                    ? *picture.patch
+                    : picture.color.value_or(kQuarters[2 * y >= picture.height][2 * x >= picture.width]);
             const int slope = 200 * x / picture.width % 100 - 50;
-            const int detail = picture.detailed ? slope + static_cast<int>(random() % 17) - 8 : 0;
+            const int detail =
+                picture.detailed && !isInPatch ? slope + static_cast<int>(random() % 17) - 8 : 0;
             for (int channel = 0; channel < 3; ++channel) {
                 const int level = static_cast<int>(color >> (16 - 8 * channel) & 0xFF) + detail;
                 bitmap.pixel(x, y)[channel] = static_cast<std::uint8_t>(std::clamp(level, 0, 255));

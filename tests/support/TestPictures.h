@@ -16,6 +16,9 @@ struct Picture {
     int orientation = 1;
     std::optional<std::uint32_t> color; // 0xRRGGBB all over, in place of the quarters.
     bool detailed = false;              // Adds gradients and fine texture, as a photograph has.
+    // A flat rectangle of this colour over the middle half of the width and the height, which a judge
+    // that reads the screen looks for.
+    std::optional<std::uint32_t> patch;
 
     bool hasExif = true;
     std::string model = "Simulator";

@@ -51,6 +51,7 @@ void FolderWatchCycle::Synchronise()
     }
     if (GoesOn()) {
         Finish();
+        m_whole = listing.complete;
     }
 }
 

@@ -19,6 +19,10 @@ public:
     void Synchronise();
     void ListOnly();
 
+    const std::string& Folder() const { return m_folder; }
+    // Whether the cycle synchronised the whole folder and reported it; until one has, the next is due.
+    bool IsWhole() const { return m_whole; }
+
 private:
     bool CheckFolder();
     FolderListing ListImages();
@@ -46,4 +50,5 @@ private:
     std::unordered_set<std::string> m_seenIDs;
     FolderPassCounts m_counts;
     bool m_aborted = false;
+    bool m_whole = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QLN/Common/FolderChanges.h"
 #include "QLN/Common/ThreadHandle.h"
 #include "QLN/CoreEvent.h"
 #include "QLN/ImageType.h"
@@ -17,8 +18,9 @@ struct FolderLoadProgress {
 };
 
 // The folder watch: a thread that keeps the file controller's records in step with one folder and
-// reports what it finds through the callback. Any thread may call it, the callback included, except
-// for Stop.
+// reports what it finds through the callback. After each interval it passes over the folder only when
+// the kernel told of a change, it was woken or given a folder, or its last pass did not get through. Any
+// thread may call it, the callback included, except for Stop.
 class ThreadObserveFile {
 public:
     ThreadObserveFile();
@@ -55,7 +57,7 @@ private:
     friend class FolderWatchCycle;
 
     void RunCycles(void (FolderWatchCycle::*work)());
-    bool WaitForCycle();
+    bool WaitForCycle(bool& isDue);
 
     template <typename Change>
     void Update(Change change);
@@ -63,6 +65,8 @@ private:
     CoreEventSender m_events;
     FileController* m_fileController;
     UniqueHandle<ThreadHandle> m_thread;
+    // The watch thread's alone.
+    FolderChanges m_changes;
 
     // Guards everything below, and is never held across the callback.
     std::mutex m_pathLock;
