@@ -266,7 +266,7 @@ TEST(JpegEncoding, NoDamagedFileIsReportedAsWritten)
     }
 
     // Padded to a multiple of 64, these would pass the 65535 columns that a frame can hold: refused before
-    // a table or a frame is written, with the Exif segment still closed.
+    // a table or a frame is written.
     for (const int width : {65473, 65535}) {
         OwnedMemoryByteStream stream(1 << 20);
         EXPECT_EQ(write(stream, encoding(Picture::photoLike(width, 1), 2, 1, WidthMode::PadTo64WithRestarts)),
