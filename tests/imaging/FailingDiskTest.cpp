@@ -16,7 +16,7 @@ using enum ImageStatus;
 namespace {
 
 // A destination on a disk that fails one write (as EIO does) or every write from one on (as a full disk
-// does). A failed write moves nothing, as the streams promise.
+// does). A failed write moves nothing and gives OutOfMemory, as a full memory stream does.
 class FailingStream final : public ByteStream {
 public:
     FailingStream(uint32_t failingWrite, bool staysFull)
@@ -46,7 +46,8 @@ private:
     uint32_t m_writes = 0;
 };
 
-// Every step of a whole file, none of whose results is looked at but the last one's.
+// Every step of a whole file, none of whose results is looked at but the last one's, which is the first
+// failure's.
 using WholeFile = std::function<ImageStatus(ByteStream& destination)>;
 
 Bytes jpegSource()
@@ -138,7 +139,7 @@ TEST(FailingDisk, EveryWriterAndRewriterReportsAFailedWriteAndNoFileIsLeft)
         for (uint32_t failingWrite = 1; failingWrite <= healthy.Writes(); ++failingWrite) {
             for (const bool staysFull : {false, true}) {
                 FailingStream destination(failingWrite, staysFull);
-                ASSERT_NE(run(destination), Ok)
+                ASSERT_EQ(run(destination), OutOfMemory)
                     << "write " << failingWrite << (staysFull ? " of a full disk" : "");
             }
         }

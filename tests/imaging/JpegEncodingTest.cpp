@@ -265,9 +265,9 @@ TEST(JpegEncoding, NoDamagedFileIsReportedAsWritten)
         EXPECT_EQ(write(stream, steps), expected) << name;
     }
 
-    // Padded to a multiple of 64, these would pass the 65535 columns that a frame can hold: refused before
-    // a table or a frame is written, with the Exif segment still closed.
-    for (const int width : {65473, 65535}) {
+    // Padded to a multiple of 64 by a whole MCU or more, these would declare more than the 65535 columns
+    // that a frame can hold: refused before a table or a frame is written.
+    for (const int width : {65473, 65520}) {
         OwnedMemoryByteStream stream(1 << 20);
         EXPECT_EQ(write(stream, encoding(Picture::photoLike(width, 1), 2, 1, WidthMode::PadTo64WithRestarts)),
                   BadArgument)
@@ -277,6 +277,13 @@ TEST(JpegEncoding, NoDamagedFileIsReportedAsWritten)
     EXPECT_EQ(
         djpeg(write(encoding(Picture::photoLike(65472, 1), 2, 1, WidthMode::PadTo64WithRestarts))).width,
         65472);
+    // Padding of less than an MCU leaves the frame its own width, however wide the band. djpeg takes no more
+    // than 65500 columns, so exiftool reads the frame.
+    for (const WidthMode mode : {WidthMode::PadTo64WithRestarts, WidthMode::PadToMcu}) {
+        EXPECT_EQ(tagsOf(write(encoding(Picture::photoLike(65535, 1), 2, 1, mode)), "-File:ImageWidth"),
+                  "65535")
+            << static_cast<int>(mode);
+    }
 
     const Bytes app2(100, 'p');
     const Steps withApp2 = [&](JpegExifWriter& writer) {

@@ -217,6 +217,28 @@ TEST(TiffImages, EveryKindOfThumbnailMakesADirectoryThatLibtiffAccepts)
     }
 }
 
+TEST(TiffImages, AStepRefusedBeforeItWritesStillFailsTheFile)
+{
+    // Each leaves a file without a directory or without its picture, which End must not call whole.
+    const Image_RGBBitmap bitmap = Picture::photoLike(8, 4).bitmap();
+    const std::pair<const char*, std::function<ImageStatus(TiffRgbWriter&)>> refusals[] = {
+        {"no bitmap to prepare for", [](TiffRgbWriter& writer) { return writer.PrepareForBitmap(nullptr); }},
+        {"no image to prepare for", [](TiffRgbWriter& writer) { return writer.PrepareForImage(nullptr); }},
+        {"no image for the strips",
+         [&](TiffRgbWriter& writer) {
+             IMAGING_TRY(writer.PrepareForBitmap(&bitmap));
+             return writer.WriteImageStrips(nullptr);
+         }},
+    };
+    for (const auto& [name, refusal] : refusals) {
+        OwnedMemoryByteStream stream(1 << 16);
+        TiffRgbWriter writer(stream);
+        ASSERT_OK(writer.Begin());
+        EXPECT_EQ(refusal(writer), BadArgument) << name;
+        EXPECT_EQ(writer.End(), BadArgument) << name;
+    }
+}
+
 TEST(TiffImages, AStripWriterKeepsAPresetStripCountAndHangsOnAGpsDirectory)
 {
     const Image_RGBBitmap bitmap = Picture::photoLike(4, 7).bitmap();

@@ -52,7 +52,8 @@ ImageStatus JpegExifRewriter::OpenOn(JpegExifReader& source)
 
 ImageStatus JpegExifRewriter::Close()
 {
-    IMAGING_TRY(RequireOpen());
+    if (!m_source)
+        return Conclude(WrongState); // A failed Open's failure, if there was one.
     const ImageStatus status = RewriteAll();
     m_source = nullptr;
     Free();

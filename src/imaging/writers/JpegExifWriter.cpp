@@ -190,8 +190,9 @@ ImageStatus JpegExifWriter::EncodeBands(int32_t width, int32_t height, const Fil
     const int32_t paddedWidth = RoundUp(width, hasRestarts ? kRestartWidth : mcuWidth);
     IMAGING_TRY(
         Require(hasRestarts || m_widthMode == WidthMode::PadToMcu || paddedWidth == width, BadArgument));
-    // The band, the scan and perhaps the frame take the padded width, which SOF0 holds in 16 bits.
-    IMAGING_TRY(Require(paddedWidth <= UINT16_MAX, BadArgument));
+    // Padding of a whole MCU or more is coded as picture, so the frame declares it, in 16 bits.
+    const int32_t frameWidth = paddedWidth - width >= mcuWidth ? paddedWidth : width;
+    IMAGING_TRY(Require(frameWidth <= UINT16_MAX, BadArgument));
     if (hasRestarts)
         m_headerWriter.SetRestartInterval(kRestartWidth / mcuWidth);
 
@@ -199,7 +200,7 @@ ImageStatus JpegExifWriter::EncodeBands(int32_t width, int32_t height, const Fil
     IMAGING_TRY(exifIfd->WriteInteger(PixelYDimension, height));
     Image_YCCImage band(m_parameters);
     IMAGING_TRY(band.Allocate(paddedWidth, mcuHeight));
-    IMAGING_TRY(WriteFrameHeaders(paddedWidth - width >= mcuWidth ? paddedWidth : width, height));
+    IMAGING_TRY(WriteFrameHeaders(frameWidth, height));
 
     JpegScanEncoder encoder(GetStream());
     encoder.SetRestartInterval(m_headerWriter.GetRestartInterval());

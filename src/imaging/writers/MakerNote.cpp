@@ -9,10 +9,16 @@ namespace {
 
 // The names that makers put in front of their directories are shorter than this.
 constexpr uint32_t kLongestPrefix = 32;
-constexpr uint32_t kEntrySize = 12;
-constexpr uint32_t kCountSize = 2;
-constexpr uint32_t kInlineSize = 4;
+constexpr uint32_t kDirectoryAlignment = 2;
 constexpr uint16_t kLargestCount = 512;
+// A directory is its count of entries and the entries: tag, type, count, and the value or its offset.
+constexpr uint32_t kCountSize = 2;
+constexpr uint32_t kEntrySize = 12;
+constexpr uint32_t kTypeAt = 2;
+constexpr uint32_t kTypeSize = 2;
+constexpr uint32_t kValueCountAt = 4;
+constexpr uint32_t kValueAt = 8;
+constexpr uint32_t kInlineSize = 4;
 
 class NoteBytes {
 public:
@@ -55,16 +61,17 @@ std::optional<std::vector<uint32_t>> FindOffsets(const NoteBytes& note, uint32_t
     std::vector<uint32_t> places;
     for (uint32_t entry = start + kCountSize; entry < start + kCountSize + count * kEntrySize;
          entry += kEntrySize) {
-        const uint16_t type = static_cast<uint16_t>(note.Read(entry + 2, 2));
+        const uint16_t type = static_cast<uint16_t>(note.Read(entry + kTypeAt, kTypeSize));
         if (!TiffType::IsKnown(type))
             return std::nullopt;
-        const uint64_t size = uint64_t{TiffType::SizeOf(type)} * note.Read(entry + 4, 4);
+        const uint64_t size =
+            uint64_t{TiffType::SizeOf(type)} * note.Read(entry + kValueCountAt, kInlineSize);
         if (size <= kInlineSize)
             continue;
-        const uint32_t offset = note.Read(entry + 8, 4);
+        const uint32_t offset = note.Read(entry + kValueAt, kInlineSize);
         if (offset < from || offset - uint64_t{from} + size > note.Size())
             return std::nullopt;
-        places.push_back(entry + 8);
+        places.push_back(entry + kValueAt);
     }
     return places;
 }
@@ -74,7 +81,7 @@ std::optional<std::vector<uint32_t>> FindOffsets(const NoteBytes& note, uint32_t
 bool MoveMakerNoteOffsets(std::span<uint8_t> note, TiffByteOrder order, uint32_t from, uint32_t to)
 {
     const NoteBytes bytes(note, order);
-    for (uint32_t start = 0; start <= kLongestPrefix && start < bytes.Size(); start += 2) {
+    for (uint32_t start = 0; start <= kLongestPrefix && start < bytes.Size(); start += kDirectoryAlignment) {
         if (const auto places = FindOffsets(bytes, start, from)) {
             for (const uint32_t place : *places)
                 bytes.WriteLong(place, bytes.Read(place, kInlineSize) - from + to);

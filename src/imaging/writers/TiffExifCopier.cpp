@@ -69,7 +69,8 @@ ImageStatus TiffExifCopier::CopyImageStrips()
 
 ImageStatus TiffExifCopier::Close()
 {
-    IMAGING_TRY(RequireOpen());
+    if (!m_source)
+        return Conclude(WrongState); // A failed Open's failure, if there was one.
     const ImageStatus status = RewriteAll();
     Free();
     m_source = nullptr;

@@ -74,7 +74,7 @@ template <typename StripWriter>
 ImageStatus TiffImageWriter<StripWriter>::PrepareForBitmap(const Image_RGBBitmap* image)
 {
     IMAGING_TRY(RequireBegun());
-    return image ? PrepareForSize(image->GetWidth(), image->GetHeight()) : BadArgument;
+    return Keep([&] { return image ? PrepareForSize(image->GetWidth(), image->GetHeight()) : BadArgument; });
 }
 
 template <typename StripWriter>
@@ -82,7 +82,7 @@ ImageStatus TiffImageWriter<StripWriter>::PrepareForImage(const void* dibOrPixel
 {
     Image_RGBBitmap bitmap;
     IMAGING_TRY(RequireBegun());
-    IMAGING_TRY(AttachSourceImage(bitmap, dibOrPixelMap));
+    IMAGING_TRY(Keep([&] { return AttachSourceImage(bitmap, dibOrPixelMap); }));
     return PrepareForBitmap(&bitmap);
 }
 
@@ -112,7 +112,7 @@ template <typename StripWriter>
 ImageStatus TiffImageWriter<StripWriter>::WriteImageStrips(const void* dibOrPixelMap)
 {
     Image_RGBBitmap bitmap;
-    IMAGING_TRY(AttachSourceImage(bitmap, dibOrPixelMap));
+    IMAGING_TRY(Keep([&] { return AttachSourceImage(bitmap, dibOrPixelMap); }));
     return WriteStripsFromRGB(&bitmap);
 }
 
