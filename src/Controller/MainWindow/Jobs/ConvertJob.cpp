@@ -37,10 +37,10 @@ void ConvertJob::startConvertImage(const FileIDList& targets)
     start(std::move(window));
 }
 
-std::vector<std::string> ConvertJob::run()
+JobFailures ConvertJob::run()
 {
     TRACE_LOG("--->%s", "convertImage");
-    std::vector<std::string> failures;
+    JobFailures failures;
     RemainingTime remainingTime;
     std::size_t filesLeft = m_targets.size();
 
@@ -61,10 +61,10 @@ std::vector<std::string> ConvertJob::run()
             m_context.tasks.postToMain([this, seconds] { progress().setProgressRemainingTime(*seconds); });
         progress().setProgressStatus(names[index]);
 
-        if (const std::optional<double> seconds = convertFile(m_targets[index]))
-            remainingTime.addDuration(*seconds);
+        if (const Outcome outcome = convertFile(m_targets[index]); outcome.result == CoreResult::kOk)
+            remainingTime.addDuration(outcome.seconds);
         else
-            failures.push_back(names[index]);
+            failures.push_back({names[index], outcome.result});
         progress().updateDevelopedImageNum();
         progress().updateErrorCount(static_cast<int>(failures.size()));
     }
@@ -75,10 +75,10 @@ std::vector<std::string> ConvertJob::run()
     return failures;
 }
 
-std::optional<double> ConvertJob::convertFile(const std::string& fileID)
+ConvertJob::Outcome ConvertJob::convertFile(const std::string& fileID)
 {
     if (!FileQueries::isSupportKdw(fileID))
-        return std::nullopt;
+        return {CoreResult::kFailed, 0};
 
     // Also for the file on the screen: the core skips the transfer if the camera really holds it.
     const Clock::time_point sendStart = Clock::now();
@@ -89,29 +89,25 @@ std::optional<double> ConvertJob::convertFile(const std::string& fileID)
     const double sendSeconds = secondsSince(sendStart);
 
     const bool goesOn = m_gate.pass();
-    if (result != CoreResult::kOk)
-        return std::nullopt;
-    if (!goesOn)
-        return sendSeconds;
+    if (result != CoreResult::kOk || !goesOn)
+        return {result, sendSeconds};
 
     const Clock::time_point convertStart = Clock::now();
     TRACE_LOG("------>Start doConvertImage %s", fileID.c_str());
-    const std::optional<std::string> newFileID = doConvertImage(fileID);
+    std::string newFileID;
+    const std::int64_t converted = doConvertImage(fileID, newFileID);
     TRACE_LOG("<------Finish doConvertImage %s, newFileID = %s", fileID.c_str(),
-              newFileID.value_or("0").c_str());
-    if (!newFileID)
-        return std::nullopt;
-    m_context.conversionPreview->showConvertedFile(*newFileID);
-    return sendSeconds + secondsSince(convertStart);
+              converted == CoreResult::kOk ? newFileID.c_str() : "0");
+    if (converted != CoreResult::kOk)
+        return {converted, 0};
+    m_context.conversionPreview->showConvertedFile(newFileID);
+    return {CoreResult::kOk, sendSeconds + secondsSince(convertStart)};
 }
 
-std::optional<std::string> ConvertJob::doConvertImage(const std::string& fileID)
+std::int64_t ConvertJob::doConvertImage(const std::string& fileID, std::string& newFileID)
 {
     const Ref<QLNFileInfo> file = FileQueries::record(fileID);
-    std::string newFileID;
-    if (!file || m_context.core.ConvertImage(file->m_folder, newFileID) != CoreResult::kOk)
-        return std::nullopt;
-    return newFileID;
+    return file ? m_context.core.ConvertImage(file->m_folder, newFileID) : CoreResult::kFailed;
 }
 
 void ConvertJob::didFinish()

@@ -66,7 +66,7 @@ TEST_F(Conversion, EachOutputComesFromItsOwnSourceAndTheFailureIsNamed)
     latch.release();
     app.settle();
 
-    expectList(kFailureMessage, {"03.KDW"});
+    expectList(kFailureMessage, {failed("03.KDW", kWrite)});
     EXPECT_EQ(outputs().size(), 12U);
     EXPECT_EQ(readFile(app.path("01.JPG")), taken);
     for (const auto& [name, color] : {std::pair("01(1).JPG", "red"),
@@ -136,7 +136,8 @@ TEST_F(Conversion, UnpluggingHalfWayNamesEveryFileThatWasNotConverted)
         unplugCamera();
     }
     app.unplug();
-    expectList(kFailureMessage, {"02.KDW", "03.KDW", "04.KDW"});
+    const char* cause = "FAILURE_CAUSE_NO_CAMERA";
+    expectList(kFailureMessage, {failed("02.KDW", cause), failed("03.KDW", cause), failed("04.KDW", cause)});
     EXPECT_THAT(outputs(), ElementsAre("01.JPG"));
     expectWindowGivenBack();
 }
