@@ -1,5 +1,6 @@
 #include "Controller/MainWindow/Jobs/ConvertJob.h"
 
+#include "Common/AppShell.h"
 #include "Controller/MainWindow/Jobs/RemainingTime.h"
 #include "Controller/MainWindow/Preview/ConversionPreview.h"
 #include "Controller/MainWindow/WindowContext.h"
@@ -9,6 +10,7 @@
 #include "QLN/PreferenceController.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -21,8 +23,26 @@ double secondsSince(Clock::time_point start)
 
 } // namespace
 
+namespace {
+
+// The preview's own work, which the Convert button outlasts: it stays enabled for the selection.
+bool isShowingPreview(ProcessingStatus status)
+{
+    return status == ProcessingStatus::LoadingPreview || status == ProcessingStatus::Rendering;
+}
+
+} // namespace
+
 void ConvertJob::startConvertImage(const FileIDList& targets)
 {
+    // A start asked for while the preview loads is kept until it has loaded; a second one replaces it.
+    if (isShowingPreview(AppShell::shared().getProcessingStatus())) {
+        if (!std::exchange(m_waitingTargets, targets))
+            m_context.tasks.runWhen(
+                [] { return !isShowingPreview(AppShell::shared().getProcessingStatus()); },
+                [this] { startConvertImage(*std::exchange(m_waitingTargets, {})); });
+        return;
+    }
     FileIDList supported;
     std::copy_if(targets.begin(), targets.end(), std::back_inserter(supported), FileQueries::isSupportKdw);
     if (!begin(std::move(supported), ProcessingStatus::Converting, kHeldFolderMonitors))
@@ -69,16 +89,17 @@ JobFailures ConvertJob::run()
         progress().updateErrorCount(static_cast<int>(failures.size()));
     }
 
+    // A stop question that is still open has nothing left to stop: it closes with the progress window.
     m_isFinishConvertImage = true;
-    m_gate.pass(); // A stop question that is still open is answered first.
     TRACE_LOG("<---%s", "convertImage");
     return failures;
 }
 
 ConvertJob::Outcome ConvertJob::convertFile(const std::string& fileID)
 {
+    // A camera that is lost takes the support of its files with it.
     if (!FileQueries::isSupportKdw(fileID))
-        return {CoreResult::kFailed, 0};
+        return {FileQueries::isCameraConnected() ? CoreResult::kFailed : CoreResult::kNoCamera, 0};
 
     // Also for the file on the screen: the core skips the transfer if the camera really holds it.
     const Clock::time_point sendStart = Clock::now();

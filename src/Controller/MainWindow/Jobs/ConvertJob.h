@@ -34,4 +34,5 @@ private:
     ProgressStatusWindowConroller& progress() const;
 
     std::atomic<bool> m_isFinishConvertImage = false;
+    std::optional<FileIDList> m_waitingTargets;
 };

@@ -3,6 +3,7 @@
 #include "Controller/AppDelegate.h"
 #include "Controller/MainWindow/Jobs/RemainingTime.h"
 #include "Controller/Progress/ProgressStatusWindowConroller.h"
+#include "Views/RawSettingPain/RawSettingPainView.h"
 
 class Conversion : public JobTest {
 protected:
@@ -153,6 +154,40 @@ TEST_F(Conversion, TheApplicationCanEndWhileTheStopQuestionIsOpen)
     }
     ASSERT_TRUE(waitUntil([&] { return app.delegate().isTerminated(); }));
     EXPECT_THAT(outputs(), ElementsAre("01.JPG"));
+}
+
+TEST_F(Conversion, AStopQuestionClosesWithTheJobThatEndedBehindIt)
+{
+    launchWithRawFilesSelected(1);
+    {
+        const CallLatch latch("ConvertImage");
+        startConverting(latch);
+        push(progress(), "btnCancelProgress");
+        waitForWindow<ConfirmAlertWindowController>();
+    }
+    EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_THAT(outputs(), ElementsAre("01.JPG"));
+    expectWindowGivenBack();
+}
+
+// The button stays enabled while the preview loads, so its click waits for the load; a second click is
+// the same request.
+TEST_F(Conversion, AConvertClickDuringAPreviewLoadConvertsOnceItHasLoaded)
+{
+    writeRawFiles(2);
+    app.launchWithCamera();
+    QPushButton& convert = *app.window().rawSettingPainView->convertImageButton();
+    {
+        const CallLatch render("PreviewImage");
+        app.click("02.KDW", {}, false);
+        reach(render);
+        ASSERT_TRUE(convert.isEnabled());
+        convert.click();
+        convert.click();
+    }
+    app.settle();
+    EXPECT_THAT(outputs(), ElementsAre("02.JPG"));
+    expectWindowGivenBack();
 }
 
 TEST_F(Conversion, WhatThePreviewShowsMeanwhileFollowsTheChosenSpeed)
