@@ -2,6 +2,7 @@
 
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/CameraCoordinator.h"
+#include "Platform/Gui/Text.h"
 #include "QDEV.h"
 #include "Views/LeftPain/HIstogramPain/HIstogramPainView.h"
 #include "Views/LeftPain/HIstogramPain/HistogramView.h"
@@ -242,6 +243,30 @@ TEST_F(Preview, AnEditThatCannotBeSavedIsNamedAndTheFileIsShownAsItIsStored)
     EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
     EXPECT_TRUE(app.isEnabled("MENU_CONVERT"));
     EXPECT_FALSE(hasSettings("B.KDW"));
+}
+
+// The picture is whole, so it is shown; only its saved settings cannot be read, and they stay on the disk
+// until the user gives new ones.
+TEST_F(Preview, APictureWhoseSavedSettingsAreDamagedIsShownAndTheSettingsAreLeftAlone)
+{
+    writeThreeRawFiles();
+    const std::string sidecar = app.path("B.KDW") + ".quillon";
+    writeFile(sidecar, "garbage");
+    app.launchWithCamera();
+    app.click("B.KDW");
+    app.settle();
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->alertTitleText()->text(),
+              Platform::text("ERROR_ALERT_MESSAGE_ERROR_SETTINGS_UNREADABLE_MSG"));
+    EXPECT_EQ(alert()->alertMessageText()->text().toStdString(), app.path("B.KDW"));
+    alert()->btnOKErrorAlert()->click();
+    EXPECT_EQ(colorOf(), "green");
+    EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
+    EXPECT_TRUE(app.isEnabled("MENU_CONVERT"));
+
+    app.click("C.KDW");
+    app.settle();
+    EXPECT_EQ(readFile(sidecar), "garbage");
 }
 
 TEST_F(Preview, AFileThatCannotBeSentIsNamedOnceAndTheOthersStillWork)
