@@ -254,7 +254,7 @@ int64_t MainController::ActivateWithSettings(const char* function, const QLNFile
             }
             m_active.MarkUnchanged(true);
             m_active.SetSettingsLoaded(true);
-            m_events.Send(CoreEvent::SettingsUnreadable, EventValue(&path));
+            ReportUnreadableSettings(path);
             return kOk;
         }
         NoteFirstError(errorRecord, code);

@@ -1,9 +1,11 @@
 #include "WindowTest.h"
 
+#include "Common/Alerts/QLNAlertWindowController.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/CameraCoordinator.h"
 #include "Platform/Gui/Text.h"
 #include "QDEV.h"
+#include "Views/CameraProfile/ProfileNameInputWindowController.h"
 #include "Views/LeftPain/HIstogramPain/HIstogramPainView.h"
 #include "Views/LeftPain/HIstogramPain/HistogramView.h"
 #include "Views/LeftPain/ImageInformationpain/ImageInformationpain.h"
@@ -267,6 +269,32 @@ TEST_F(Preview, APictureWhoseSavedSettingsAreDamagedIsShownAndTheSettingsAreLeft
     app.click("C.KDW");
     app.settle();
     EXPECT_EQ(readFile(sidecar), "garbage");
+}
+
+TEST_F(Preview, AJpegWhoseSavedSettingsAreDamagedSaysSoAndSavesNoProfileInSilence)
+{
+    writeJpeg(app.path("A.jpg"), {.shotNumber = 1});
+    writeFile(app.path("A.jpg") + ".quillon", "garbage");
+    app.launchWithCamera();
+    app.click("A.jpg");
+    app.settle();
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->alertTitleText()->text(),
+              Platform::text("ERROR_ALERT_MESSAGE_ERROR_SETTINGS_UNREADABLE_MSG"));
+    EXPECT_EQ(alert()->alertMessageText()->text().toStdString(), app.path("A.jpg"));
+    alert()->btnOKErrorAlert()->click();
+
+    QString notice;
+    const WhenShown<ProfileNameInputWindowController> name(
+        [](auto& dialog) { child<QAbstractButton>(dialog, "btnOK").click(); });
+    const WhenShown<QLNAlertWindowController> told([&](QLNAlertWindowController& window) {
+        notice = window.alertMessageText()->text();
+        window.btnOKConfirm()->click();
+    });
+    app.choose("MENU_REGISTER_CONVERSION_PROFILE");
+    app.settle();
+    EXPECT_EQ(notice, Platform::text("ERROR_ALERT_MESSAGE_ERROR_PROFILE_NO_SETTINGS"));
+    EXPECT_EQ(readFile(app.path("A.jpg") + ".quillon"), "garbage");
 }
 
 TEST_F(Preview, AFileThatCannotBeSentIsNamedOnceAndTheOthersStillWork)
