@@ -182,8 +182,11 @@ TEST_F(Conversion, AConvertClickDuringAPreviewLoadConvertsOnceItHasLoaded)
         app.click("02.KDW", {}, false);
         reach(render);
         ASSERT_TRUE(convert.isEnabled());
-        convert.click();
-        convert.click();
+        // Through the window, as a mouse would, so that whatever covers the button takes the click.
+        QWindow& window = *app.window().windowHandle();
+        const QPoint spot = convert.mapTo(&app.window(), convert.rect().center());
+        QTest::mouseClick(&window, Qt::LeftButton, {}, spot);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, spot);
     }
     app.settle();
     EXPECT_THAT(outputs(), ElementsAre("02.JPG"));
