@@ -247,21 +247,34 @@ TEST_F(Preview, AnEditThatCannotBeSavedIsNamedAndTheFileIsShownAsItIsStored)
     EXPECT_FALSE(hasSettings("B.KDW"));
 }
 
+// A file whose saved settings are damaged, shown with the notice that names it answered.
+class DamagedSettings : public WindowTest {
+protected:
+    std::string showDamaged(const std::string& name)
+    {
+        const std::string sidecar = app.path(name) + ".quillon";
+        writeFile(sidecar, "garbage");
+        app.launchWithCamera();
+        app.click(name);
+        app.settle();
+        if (!alert()) {
+            ADD_FAILURE() << "no notice for " << name;
+            return sidecar;
+        }
+        EXPECT_EQ(alert()->alertTitleText()->text(),
+                  Platform::text("ERROR_ALERT_MESSAGE_ERROR_SETTINGS_UNREADABLE_MSG"));
+        EXPECT_EQ(alert()->alertMessageText()->text().toStdString(), app.path(name));
+        alert()->btnOKErrorAlert()->click();
+        return sidecar;
+    }
+};
+
 // The picture is whole, so it is shown; only its saved settings cannot be read, and they stay on the disk
 // until the user gives new ones.
-TEST_F(Preview, APictureWhoseSavedSettingsAreDamagedIsShownAndTheSettingsAreLeftAlone)
+TEST_F(DamagedSettings, LeaveThePictureShownAndAreThemselvesLeftAlone)
 {
     writeThreeRawFiles();
-    const std::string sidecar = app.path("B.KDW") + ".quillon";
-    writeFile(sidecar, "garbage");
-    app.launchWithCamera();
-    app.click("B.KDW");
-    app.settle();
-    ASSERT_NE(alert(), nullptr);
-    EXPECT_EQ(alert()->alertTitleText()->text(),
-              Platform::text("ERROR_ALERT_MESSAGE_ERROR_SETTINGS_UNREADABLE_MSG"));
-    EXPECT_EQ(alert()->alertMessageText()->text().toStdString(), app.path("B.KDW"));
-    alert()->btnOKErrorAlert()->click();
+    const std::string sidecar = showDamaged("B.KDW");
     EXPECT_EQ(colorOf(), "green");
     EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
     EXPECT_TRUE(app.isEnabled("MENU_CONVERT"));
@@ -271,18 +284,10 @@ TEST_F(Preview, APictureWhoseSavedSettingsAreDamagedIsShownAndTheSettingsAreLeft
     EXPECT_EQ(readFile(sidecar), "garbage");
 }
 
-TEST_F(Preview, AJpegWhoseSavedSettingsAreDamagedSaysSoAndSavesNoProfileInSilence)
+TEST_F(DamagedSettings, OfAJpegLetNoProfileBeSavedInSilence)
 {
     writeJpeg(app.path("A.jpg"), {.shotNumber = 1});
-    writeFile(app.path("A.jpg") + ".quillon", "garbage");
-    app.launchWithCamera();
-    app.click("A.jpg");
-    app.settle();
-    ASSERT_NE(alert(), nullptr);
-    EXPECT_EQ(alert()->alertTitleText()->text(),
-              Platform::text("ERROR_ALERT_MESSAGE_ERROR_SETTINGS_UNREADABLE_MSG"));
-    EXPECT_EQ(alert()->alertMessageText()->text().toStdString(), app.path("A.jpg"));
-    alert()->btnOKErrorAlert()->click();
+    const std::string sidecar = showDamaged("A.jpg");
 
     QString notice;
     const WhenShown<ProfileNameInputWindowController> name(
@@ -294,7 +299,7 @@ TEST_F(Preview, AJpegWhoseSavedSettingsAreDamagedSaysSoAndSavesNoProfileInSilenc
     app.choose("MENU_REGISTER_CONVERSION_PROFILE");
     app.settle();
     EXPECT_EQ(notice, Platform::text("ERROR_ALERT_MESSAGE_ERROR_PROFILE_NO_SETTINGS"));
-    EXPECT_EQ(readFile(app.path("A.jpg") + ".quillon"), "garbage");
+    EXPECT_EQ(readFile(sidecar), "garbage");
 }
 
 TEST_F(Preview, AFileThatCannotBeSentIsNamedOnceAndTheOthersStillWork)

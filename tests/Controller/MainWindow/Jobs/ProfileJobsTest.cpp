@@ -24,6 +24,13 @@ protected:
         app.settle();
     }
 
+    // Under the name that the dialog proposes.
+    void registerProfile()
+    {
+        const WhenShown<ProfileNameInputWindowController> name([](auto& dialog) { push(dialog, "btnOK"); });
+        run("MENU_REGISTER_CONVERSION_PROFILE");
+    }
+
     Names filesWithSettings() const
     {
         Names names = picturesIn(app.folder());
@@ -87,10 +94,7 @@ TEST_F(ProfileBatch, AProfileSpreadsOverTheSelectionAndTheShootingConditionsTake
 {
     writeRawFiles(5);
     launchAndEditFirstFile();
-    {
-        const WhenShown<ProfileNameInputWindowController> name([](auto& dialog) { push(dialog, "btnOK"); });
-        run("MENU_REGISTER_CONVERSION_PROFILE");
-    }
+    registerProfile();
     app.select({"02.KDW", "03.KDW", "04.KDW"});
     applyRow(app.window().profileView().userProfileView(), 0);
     EXPECT_THAT(filesWithSettings(), ElementsAre("01.KDW", "02.KDW", "03.KDW", "04.KDW"));
@@ -108,10 +112,7 @@ TEST_F(ProfileBatch, AProfileThatTheLibraryRefusesNamesEveryFileOnceAtTheEnd)
 {
     writeRawFiles(3);
     launchAndEditFirstFile();
-    {
-        const WhenShown<ProfileNameInputWindowController> name([](auto& dialog) { push(dialog, "btnOK"); });
-        run("MENU_REGISTER_CONVERSION_PROFILE");
-    }
+    registerProfile();
     app.select({"01.KDW", "02.KDW", "03.KDW"});
     failCall("ApplyRegisteredProfile", QDEV_ERROR_WRITE);
     applyRow(app.window().profileView().userProfileView(), 0);
