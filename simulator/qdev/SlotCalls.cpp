@@ -23,10 +23,11 @@ std::string requiredSlotName(const char* name)
     return text;
 }
 
+// Every camera has current settings; only the slots depend on the model, and requiredSlot asks for them.
 void copyToCamera(const Settings& settings, int64_t destination, const char* slotName,
                   CustomForceChangedInfo* changed)
 {
-    require(connectedCamera().hasSlots(), QDEV_ERROR_UNSUPPORTED);
+    static_cast<void>(connectedCamera()); // fails without one
     if (destination != QDEV_SLOT_CURRENT_SETTINGS)
         writeSlot(requiredSlot(destination & ~QDEV_SLOT_CURRENT_SETTINGS),
                   {requiredSlotName(slotName), settings});

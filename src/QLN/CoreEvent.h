@@ -18,7 +18,8 @@ enum class CoreEvent : int32_t {
     FolderMissing = 0x2007, // const char* folder
 
     // From MainController.
-    AttachFailed = 0x1003, // const std::string* path, const int64_t* code
+    AttachFailed = 0x1003,       // const std::string* path, const int64_t* code
+    SettingsUnreadable = 0x1007, // const std::string* path: shown with its shooting conditions instead
     UpdateProgress = 0x1104,
     ReinspectFailed = 0x2006, // const std::string* file ID
 

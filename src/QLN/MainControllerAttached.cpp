@@ -275,6 +275,10 @@ int64_t MainController::ReloadAttachedProfile(const std::string& fileID, bool re
         return kOk;
     }
     if (const int64_t code = QDEV_LoadAttachedProfile(record->GetFullPath().c_str())) {
+        // The picture is shown all the same, so the user must hear why its settings are missing.
+        if (code == QDEV_ERROR_FILE_READ && !reload) {
+            ReportUnreadableSettings(record->GetFullPath());
+        }
         return code;
     }
     m_active.MarkUnchanged(false);
@@ -282,4 +286,9 @@ int64_t MainController::ReloadAttachedProfile(const std::string& fileID, bool re
         m_active.MarkChanged(false);
     }
     return kOk;
+}
+
+void MainController::ReportUnreadableSettings(const std::string& path)
+{
+    m_events.Send(CoreEvent::SettingsUnreadable, EventValue(&path));
 }

@@ -245,6 +245,18 @@ int64_t MainController::ActivateWithSettings(const char* function, const QLNFile
     const std::string path = record.GetFullPath();
     if (const int64_t code =
             TRACED_STEP(function, "QDEV_LoadAttachedProfile", QDEV_LoadAttachedProfile(path.c_str()))) {
+        // Inspecting the file has read the picture, so what cannot be read is its saved settings. The panes
+        // show the picture with its shooting conditions and the user is told; the saved settings stay as
+        // they are until the user gives new ones. A conversion of a file that nobody looks at fails instead.
+        if (code == QDEV_ERROR_FILE_READ && errorRecord) {
+            if (!sentNow) {
+                ReflectShootingCondition();
+            }
+            m_active.MarkUnchanged(true);
+            m_active.SetSettingsLoaded(true);
+            ReportUnreadableSettings(path);
+            return kOk;
+        }
         NoteFirstError(errorRecord, code);
         return code;
     }

@@ -87,6 +87,21 @@ void AttentionPresenter::showAttentionDialog(const std::string& title, const std
     present(QApplication::activeModalWidget() != nullptr);
 }
 
+void AttentionPresenter::showFailures(const std::string& message, const JobFailures& failures)
+{
+    if (failures.empty())
+        return;
+    FailureList list{message, {}};
+    for (const JobFailure& failure : failures)
+        list.lines.push_back(failureLine(failure));
+    if (m_attentionWindow && m_showsList) {
+        m_waitingList = std::move(list);
+        return;
+    }
+    errorList = std::move(list.lines);
+    showAttentionDialog({}, list.message, true, ErrorStatus::Plain);
+}
+
 void AttentionPresenter::showModalFileError(const std::string& message, const std::string& path)
 {
     makeDialog(ErrorStatus::Plain);
@@ -106,8 +121,9 @@ void AttentionPresenter::delegateAlertWindowControllerClose(BaseAlertWindowContr
     const auto errorStatus = static_cast<ErrorStatus>(status);
     if (errorStatus == ErrorStatus::Fatal) {
         m_context.closeMainWindow();
-    } else if (errorStatus == ErrorStatus::ThenPasteErrors && !errorList.empty()) {
-        showAttentionDialog({}, "ERROR_ALERT_MESSAGE_ERROR_FAILED_PASTE_PROFILE_MSG", true, errorStatus);
+    } else if (auto list = std::exchange(m_waitingList, std::nullopt)) {
+        errorList = std::move(list->lines);
+        showAttentionDialog({}, list->message, true, ErrorStatus::Plain);
     } else {
         errorList.clear();
         if (const auto error = std::exchange(m_waitingError, std::nullopt))

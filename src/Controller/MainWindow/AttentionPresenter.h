@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Alerts/AlertWindowControllerDelegate.h"
+#include "Controller/MainWindow/Jobs/JobFailure.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,6 @@ struct WindowContext;
 
 // What follows the user's answer to the attention dialog.
 enum class ErrorStatus : std::int64_t {
-    ThenPasteErrors = 1,
     AfterProfileWarnings = 2,
     Plain = 3,
     Fatal = 4,
@@ -37,6 +37,10 @@ public:
     void showAttentionDialog(const std::string& title, const std::string& message, bool isList,
                              ErrorStatus errorStatus);
 
+    // Lists the files that a job could not change, each with its cause where the code tells one. A list
+    // that is on the screen, such as the job's own warnings, is answered first.
+    void showFailures(const std::string& message, const JobFailures& failures);
+
     // A list of one file, which blocks the rest of the application until it is answered.
     void showModalFileError(const std::string& message, const std::string& path);
 
@@ -52,6 +56,11 @@ private:
         std::string message;
     };
 
+    struct FailureList {
+        std::string message;
+        std::vector<std::string> lines;
+    };
+
     void delegateAlertWindowControllerClose(BaseAlertWindowController* dialog, std::int64_t status) override;
 
     void makeDialog(ErrorStatus status);
@@ -62,4 +71,5 @@ private:
     std::unique_ptr<ErrorAlertWindowController> m_attentionWindow;
     bool m_showsList = false;
     std::optional<CameraError> m_waitingError;
+    std::optional<FailureList> m_waitingList;
 };

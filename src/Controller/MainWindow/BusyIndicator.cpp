@@ -76,8 +76,15 @@ void BusyIndicator::updatePreviewIndicators()
     }
 }
 
+// Convert stays enabled while the preview works, so it is left uncovered then: the conversion starts once the
+// preview is done. A job or a pane that holds the window covers it too.
 void BusyIndicator::update()
 {
-    m_context.window.progressIndicatorView->setVisible(isOverlayVisible());
+    MainWindow& window = m_context.window;
+    const bool isOnlyPreviewing =
+        m_preview.overlay && !m_job.overlay && !m_pane.overlay && m_isMainWindowEnabled;
+    window.progressIndicatorView->uncover(isOnlyPreviewing ? window.rawSettingPainView->convertImageButton()
+                                                           : nullptr);
+    window.progressIndicatorView->setVisible(isOverlayVisible());
     updatePreviewIndicators();
 }

@@ -69,6 +69,11 @@ void CoreEventRouter::route(CoreEvent event, std::int64_t a1, std::int64_t a2, s
 
     case CoreEvent::AttachFailed:
         return m_context.attention->setCameraError(QDEV_ERROR_WRITE, *EventPointer<std::string>(a1));
+    case CoreEvent::SettingsUnreadable:
+        return tasks.forwardToMain([this, path = *EventPointer<std::string>(a1)] {
+            m_context.attention->showAttentionDialog("ERROR_ALERT_MESSAGE_ERROR_SETTINGS_UNREADABLE_MSG",
+                                                     path, false, ErrorStatus::Plain);
+        });
     case CoreEvent::UpdateProgress:
         return tasks.postToMain([this] { m_context.thumbnails->updateDisplayThumbnailPain(); });
     case CoreEvent::ReinspectFailed:

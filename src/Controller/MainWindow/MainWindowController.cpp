@@ -15,6 +15,7 @@
 #include "Controller/MainWindow/Preview/PreviewLoader.h"
 #include "Controller/MainWindow/Preview/ViewModeController.h"
 #include "Controller/MainWindow/WindowContext.h"
+#include "Platform/Gui/Workspace.h"
 #include "QLN/MainController.h"
 #include "QLN/PreferenceController.h"
 #include "Views/LeftPain/FolderSelectOutLineView.h"
@@ -42,12 +43,17 @@ MainWindowController::MainWindowController(MainWindowDelegate& delegate)
     });
     // The pane has no area before its first split mode, and every collaborator counts on one.
     m_window->previewPainView->setSplitMode(SplitMode::Single);
+    Platform::Workspace::setOpenFailureHandler([this](Platform::OpenTarget target, const std::string& what) {
+        m_context.attention->showModalFileError(
+            target == Platform::OpenTarget::Folder ? "OPEN_FOLDER_FAILED" : "OPEN_ADDRESS_FAILED", what);
+    });
 }
 
 MainWindowController::~MainWindowController()
 {
     // Panes report while they are destroyed, so they must not outlive those who listen.
     m_context.tasks.beginClosing();
+    Platform::Workspace::setOpenFailureHandler({});
     m_window->thumbnailPainView->shutDown();
     m_window.reset();
 }

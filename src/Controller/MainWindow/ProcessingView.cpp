@@ -7,6 +7,23 @@ ProcessingView::ProcessingView()
     setCursor(Qt::BusyCursor);
 }
 
+void ProcessingView::uncover(QWidget* control)
+{
+    m_uncovered = control;
+    updateMask();
+}
+
+void ProcessingView::updateMask()
+{
+    if (!m_uncovered) {
+        clearMask();
+        return;
+    }
+    // Clicks outside the mask go to what lies beneath.
+    const QRect hole(mapFromGlobal(m_uncovered->mapToGlobal(QPoint())), m_uncovered->size());
+    setMask(QRegion(rect()).subtracted(hole));
+}
+
 void ProcessingView::cover(QWidget* view)
 {
     setParent(view);
@@ -27,6 +44,7 @@ bool ProcessingView::event(QEvent* event)
         return true;
     case QEvent::Show:
         raise();
+        updateMask();
         [[fallthrough]];
     default:
         return QWidget::event(event);
@@ -35,7 +53,9 @@ bool ProcessingView::event(QEvent* event)
 
 bool ProcessingView::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
+        updateMask();
+    }
     return false;
 }

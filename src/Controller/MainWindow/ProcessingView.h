@@ -11,7 +11,15 @@ public:
     // It starts hidden.
     void cover(QWidget* view);
 
+    // Leaves one control of the covered view uncovered, or none. Such a control must act once it can.
+    void uncover(QWidget* control);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void updateMask();
+
+    QWidget* m_uncovered = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QSysInfo>
 
 #include <atomic>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -58,15 +59,19 @@ void askFileManager(const char* method, const std::vector<std::string>& paths,
     const QUrl url = fileUrl(fallbackFolder);
     const QDBusPendingCall call = QDBusConnection::sessionBus().asyncCall(
         busCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", method, {urls, QString()}));
+    const auto openFallback = [url, fallbackFolder] {
+        if (!QDesktopServices::openUrl(url))
+            Workspace::reportOpenFailure(OpenTarget::Folder, fallbackFolder);
+    };
     // A call that could not be sent at all is never reported to a watcher.
     if (call.isFinished() && call.isError()) {
-        QDesktopServices::openUrl(url);
+        openFallback();
         return;
     }
     auto* watcher = new QDBusPendingCallWatcher(call, qApp);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, url] {
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, openFallback] {
         if (watcher->isError())
-            QDesktopServices::openUrl(url);
+            openFallback();
         watcher->deleteLater();
     });
 }
@@ -98,7 +103,8 @@ public:
 
     void openAddress(const std::string& url) override
     {
-        QDesktopServices::openUrl(url.starts_with('/') ? fileUrl(url) : QUrl(toQString(url)));
+        if (!QDesktopServices::openUrl(url.starts_with('/') ? fileUrl(url) : QUrl(toQString(url))))
+            reportOpenFailure(OpenTarget::Address, url);
     }
 
     std::unique_ptr<SleepAssertion> preventDisplaySleep(const std::string& reason) override
@@ -119,6 +125,13 @@ public:
 
 std::atomic<Workspace*> replacedWorkspace = nullptr;
 
+// The main thread's alone, like the calls that report to it.
+Workspace::OpenFailureHandler& openFailureHandler()
+{
+    static Workspace::OpenFailureHandler handler;
+    return handler;
+}
+
 } // namespace
 
 Workspace& Workspace::shared()
@@ -131,6 +144,17 @@ Workspace& Workspace::shared()
 void Workspace::setShared(Workspace* replacement)
 {
     replacedWorkspace = replacement;
+}
+
+void Workspace::setOpenFailureHandler(OpenFailureHandler handler)
+{
+    openFailureHandler() = std::move(handler);
+}
+
+void Workspace::reportOpenFailure(OpenTarget target, const std::string& what)
+{
+    if (const OpenFailureHandler& handler = openFailureHandler())
+        handler(target, what);
 }
 
 } // namespace Platform

@@ -31,13 +31,23 @@ public:
     virtual ~SleepAssertion() = default;
 };
 
-// What the desktop does for us. A service that the desktop lacks does nothing, quietly. The calls that
-// show something belong to the main thread, the others to any thread.
+// What the desktop could not open for the user.
+enum class OpenTarget { Folder, Address };
+
+// What the desktop does for us. A service that the desktop lacks does nothing, quietly, except that a folder
+// or an address that nothing could open goes to the open-failure handler. The calls that show something
+// belong to the main thread, the others to any thread.
 class Workspace {
 public:
     static Workspace& shared();
     // Puts another workspace in the desktop's place, until it is called with null.
     static void setShared(Workspace* replacement);
+
+    // Tells the user what could not be opened: the folder's path or the address. Called on the main thread;
+    // an empty handler drops the failure.
+    using OpenFailureHandler = std::function<void(OpenTarget target, const std::string& what)>;
+    static void setOpenFailureHandler(OpenFailureHandler handler);
+    static void reportOpenFailure(OpenTarget target, const std::string& what);
 
     virtual ~Workspace() = default;
 

@@ -14,6 +14,9 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kSlotRowHeight = 21;
@@ -23,6 +26,27 @@ constexpr int kColumnGap = 24;
 PreferenceConfig& config()
 {
     return *MainController::GetInstance()->m_preferenceController->m_preferenceConfig;
+}
+
+struct CopyFailure {
+    std::int64_t code;
+    const char* key;
+};
+
+// Only a lost camera is the connection's fault; any other code not listed is the camera's refusal.
+constexpr CopyFailure kCopyFailures[] = {
+    {QDEV_ERROR_NO_CAMERA, "ERROR_ALERT_MESSAGE_ERROR_CAMERA_PROFILE_COPY_FAILED"},
+    {CoreResult::kNoCamera, "ERROR_ALERT_MESSAGE_ERROR_CAMERA_PROFILE_COPY_FAILED"},
+    {QDEV_ERROR_FILE_OPEN, "ERROR_ALERT_MESSAGE_ERROR_CAMERA_PROFILE_COPY_UNREADABLE"},
+    {QDEV_ERROR_FILE_READ, "ERROR_ALERT_MESSAGE_ERROR_CAMERA_PROFILE_COPY_UNREADABLE"},
+    {QDEV_ERROR_UNSUPPORTED, "ERROR_ALERT_MESSAGE_ERROR_CAMERA_PROFILE_COPY_UNSUPPORTED"},
+};
+
+const char* copyFailureMessage(std::int64_t code)
+{
+    const auto* found = std::ranges::find(kCopyFailures, code, &CopyFailure::code);
+    return found == std::end(kCopyFailures) ? "ERROR_ALERT_MESSAGE_ERROR_CAMERA_PROFILE_COPY_REFUSED"
+                                            : found->key;
 }
 
 QLabel* makeLabel(const QString& text, const QString& objectName = {})
@@ -199,7 +223,7 @@ std::int64_t CopyProfileWindowController::doSetCustomSettings(const QString& slo
     }
 
     if (result != CoreResult::kOk)
-        NoticeAlert("ERROR_TITLE_MSG", "ERROR_ALERT_MESSAGE_ERROR_CAMERA_PROFILE_COPY_FAILED").doModal();
+        NoticeAlert("ERROR_TITLE_MSG", copyFailureMessage(result)).doModal();
     else if (isPartlyRejected)
         NoticeAlert("WARN_TITLE_MSG", "ERROR_ALERT_MESSAGE_WARN_CAMERA_PROFILE_REJECT").doModal();
     return result;

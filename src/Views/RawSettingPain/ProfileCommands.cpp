@@ -124,17 +124,22 @@ void ProfileCommands::didSave(std::int64_t result)
 {
     if (result == CoreResult::kOk) {
         m_view.reloadData();
-    } else if (result == QDEV_ERROR_WRITE) {
-        NoticeAlert alert("ERROR_TITLE_MSG", "ERROR_ALERT_MESSAGE_ERROR_PROFILE_SAVE_FAILED",
-                          NoticeAlert::Width::Wide);
-        runDialog(alert);
-    } else if (!isCameraConnected()) {
-        // The settings come from the camera; without one, the library's refusal has no text of its own.
-        NoticeAlert alert("ERROR_TITLE_MSG", "ERROR_ALERT_MESSAGE_ERROR_NO_CAMERA", NoticeAlert::Width::Wide);
-        runDialog(alert);
-    } else {
-        m_delegate.delegateRawProfileQDEVError(result);
+        return;
     }
+    const char* message = nullptr;
+    if (result == QDEV_ERROR_WRITE)
+        message = "ERROR_ALERT_MESSAGE_ERROR_PROFILE_SAVE_FAILED";
+    else if (!isCameraConnected())
+        // The settings come from the camera; without one, the library's refusal has no text of its own.
+        message = "ERROR_ALERT_MESSAGE_ERROR_NO_CAMERA";
+    else if (result == QDEV_ERROR_NO_SETTINGS || result == QDEV_ERROR_FILE_READ)
+        message = "ERROR_ALERT_MESSAGE_ERROR_PROFILE_NO_SETTINGS";
+    if (!message) {
+        m_delegate.delegateRawProfileQDEVError(result);
+        return;
+    }
+    NoticeAlert alert("ERROR_TITLE_MSG", message, NoticeAlert::Width::Wide);
+    runDialog(alert);
 }
 
 void ProfileCommands::onSelectRenameUserProfile(const std::string& name)

@@ -33,13 +33,17 @@ TEST_F(Attention, WarningsErrorsAndALateFailureAreShownInTurn)
     app.launch();
     AttentionPresenter& attention = *app.context().attention;
     attention.warningList = {"forced.KDW"};
-    attention.errorList = {"failed.KDW"};
-    attention.showAttentionDialog({}, "warned", true, ErrorStatus::ThenPasteErrors);
+    attention.showAttentionDialog({}, "warned", true, ErrorStatus::AfterProfileWarnings);
+    attention.showFailures("failed", {{"full.KDW", QDEV_ERROR_WRITE}, {"odd.KDW", 0x1234}});
     attention.setCameraErrorAfterList(QDEV_ERROR_FILE_READ, "late.KDW");
 
-    for (const char* name : {"forced.KDW", "failed.KDW"}) {
+    const QStringList failures{"full.KDW: " + Platform::text("FAILURE_CAUSE_WRITE"), "odd.KDW"};
+    for (const QStringList& lines : {QStringList{"forced.KDW"}, failures}) {
         ASSERT_NE(alert(), nullptr);
-        EXPECT_EQ(alert()->warnListView()->item(0)->text(), name);
+        QStringList shown;
+        for (int row = 0; row < alert()->warnListView()->count(); ++row)
+            shown.append(alert()->warnListView()->item(row)->text());
+        EXPECT_EQ(shown, lines);
         alert()->btnOKErrorAlert()->click();
     }
     ASSERT_NE(alert(), nullptr);

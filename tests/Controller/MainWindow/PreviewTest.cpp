@@ -1,8 +1,11 @@
 #include "WindowTest.h"
 
+#include "Common/Alerts/QLNAlertWindowController.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/CameraCoordinator.h"
+#include "Platform/Gui/Text.h"
 #include "QDEV.h"
+#include "Views/CameraProfile/ProfileNameInputWindowController.h"
 #include "Views/LeftPain/HIstogramPain/HIstogramPainView.h"
 #include "Views/LeftPain/HIstogramPain/HistogramView.h"
 #include "Views/LeftPain/ImageInformationpain/ImageInformationpain.h"
@@ -242,6 +245,61 @@ TEST_F(Preview, AnEditThatCannotBeSavedIsNamedAndTheFileIsShownAsItIsStored)
     EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
     EXPECT_TRUE(app.isEnabled("MENU_CONVERT"));
     EXPECT_FALSE(hasSettings("B.KDW"));
+}
+
+// A file whose saved settings are damaged, shown with the notice that names it answered.
+class DamagedSettings : public WindowTest {
+protected:
+    std::string showDamaged(const std::string& name)
+    {
+        const std::string sidecar = app.path(name) + ".quillon";
+        writeFile(sidecar, "garbage");
+        app.launchWithCamera();
+        app.click(name);
+        app.settle();
+        if (!alert()) {
+            ADD_FAILURE() << "no notice for " << name;
+            return sidecar;
+        }
+        EXPECT_EQ(alert()->alertTitleText()->text(),
+                  Platform::text("ERROR_ALERT_MESSAGE_ERROR_SETTINGS_UNREADABLE_MSG"));
+        EXPECT_EQ(alert()->alertMessageText()->text().toStdString(), app.path(name));
+        alert()->btnOKErrorAlert()->click();
+        return sidecar;
+    }
+};
+
+// The picture is whole, so it is shown; only its saved settings cannot be read, and they stay on the disk
+// until the user gives new ones.
+TEST_F(DamagedSettings, LeaveThePictureShownAndAreThemselvesLeftAlone)
+{
+    writeThreeRawFiles();
+    const std::string sidecar = showDamaged("B.KDW");
+    EXPECT_EQ(colorOf(), "green");
+    EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
+    EXPECT_TRUE(app.isEnabled("MENU_CONVERT"));
+
+    app.click("C.KDW");
+    app.settle();
+    EXPECT_EQ(readFile(sidecar), "garbage");
+}
+
+TEST_F(DamagedSettings, OfAJpegLetNoProfileBeSavedInSilence)
+{
+    writeJpeg(app.path("A.jpg"), {.shotNumber = 1});
+    const std::string sidecar = showDamaged("A.jpg");
+
+    QString notice;
+    const WhenShown<ProfileNameInputWindowController> name(
+        [](auto& dialog) { child<QAbstractButton>(dialog, "btnOK").click(); });
+    const WhenShown<QLNAlertWindowController> told([&](QLNAlertWindowController& window) {
+        notice = window.alertMessageText()->text();
+        window.btnOKConfirm()->click();
+    });
+    app.choose("MENU_REGISTER_CONVERSION_PROFILE");
+    app.settle();
+    EXPECT_EQ(notice, Platform::text("ERROR_ALERT_MESSAGE_ERROR_PROFILE_NO_SETTINGS"));
+    EXPECT_EQ(readFile(sidecar), "garbage");
 }
 
 TEST_F(Preview, AFileThatCannotBeSentIsNamedOnceAndTheOthersStillWork)

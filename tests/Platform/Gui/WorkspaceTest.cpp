@@ -34,3 +34,24 @@ TEST(Workspace, FindsAnApplicationAndHandsItTheFileWithoutAShell)
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(file); }));
     EXPECT_FALSE(workspace.openFiles({file}, Application()));
 }
+
+// With no file manager on the bus and no program to open addresses, the user must hear of it.
+TEST(Workspace, AFolderOrAddressThatNothingOpensGoesToTheHandler)
+{
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("PATH", "");
+    std::vector<std::pair<OpenTarget, std::string>> failures;
+    Workspace::setOpenFailureHandler(
+        [&](OpenTarget target, const std::string& what) { failures.emplace_back(target, what); });
+
+    Workspace& workspace = Workspace::shared();
+    workspace.openAddress("https://example.invalid/guide");
+    workspace.showFolder("/tmp");
+    workspace.revealFiles({"/tmp/a.jpg"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failures.size() == 3; }));
+    Workspace::setOpenFailureHandler({});
+    EXPECT_EQ(failures, (std::vector<std::pair<OpenTarget, std::string>>{
+                            {OpenTarget::Address, "https://example.invalid/guide"},
+                            {OpenTarget::Folder, "/tmp"},
+                            {OpenTarget::Folder, "/tmp/"}}));
+}

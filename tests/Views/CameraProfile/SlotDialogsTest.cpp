@@ -175,7 +175,7 @@ TEST_F(CopyDialog, CopiesAProfileUnderItsNameAndWarnsOfRejectedSettings)
 
 TEST_F(CopyDialog, StaysOpenAndRemembersNothingUnlessItWrote)
 {
-    const QString failed = Platform::text("ERROR_ALERT_MESSAGE_ERROR_CAMERA_PROFILE_COPY_FAILED");
+    const QString refused = Platform::text("ERROR_ALERT_MESSAGE_ERROR_CAMERA_PROFILE_COPY_REFUSED");
     show(false, false);
     EXPECT_FALSE(child(dialog, "btnCopy").isEnabled());
 
@@ -184,14 +184,20 @@ TEST_F(CopyDialog, StaysOpenAndRemembersNothingUnlessItWrote)
     press(dialog, "btnCopy");
 
     show(true, false);
-    failCall("SetCustomSettingsByAttachedProfile", QDEV_ERROR_WRITE);
-    EXPECT_EQ(pressAndAnswer(dialog, "btnCopy"), failed);
+    // Each cause in its own words.
+    for (const auto& [code, key] :
+         {std::pair{QDEV_ERROR_WRITE, "ERROR_ALERT_MESSAGE_ERROR_CAMERA_PROFILE_COPY_REFUSED"},
+          {QDEV_ERROR_NO_CAMERA, "ERROR_ALERT_MESSAGE_ERROR_CAMERA_PROFILE_COPY_FAILED"},
+          {QDEV_ERROR_FILE_READ, "ERROR_ALERT_MESSAGE_ERROR_CAMERA_PROFILE_COPY_UNREADABLE"}}) {
+        failCall("SetCustomSettingsByAttachedProfile", code);
+        EXPECT_EQ(pressAndAnswer(dialog, "btnCopy"), Platform::text(key)) << code;
+    }
 
     dialog.setCurrentFileID("gone");
     EXPECT_EQ(pressAndAnswer(dialog, "btnCopy"), "");
 
     dialog.setCurrentFileID({});
-    EXPECT_EQ(pressAndAnswer(dialog, "btnCopy"), failed);
+    EXPECT_EQ(pressAndAnswer(dialog, "btnCopy"), refused);
 
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(config().ProfileCopyToCurrent && config().ProfileCopyToCustom);

@@ -211,4 +211,11 @@ TEST_F(CameraTest, ASlotKeepsTheLookButNotTheExposure)
     QDEV_LoadAttachedProfile(other.c_str());
     EXPECT_EQ(value(QDEV_GetStockmode), QDEV_STOCKMODE_VERNISH);
     EXPECT_EQ(value(QDEV_GetExposureBias), 0);
+
+    // A camera without slots still takes the settings that it develops with, and only those.
+    connect({.inquiry = {1, 0, 1, 2, 0, 1}});
+    const std::string third = send("C.KDW");
+    EXPECT_EQ(QDEV_SetCustomSettingsByAttachedProfile(third.c_str(), 0x8000, "", &refused), QDEV_OK);
+    EXPECT_EQ(QDEV_SetCustomSettingsByAttachedProfile(third.c_str(), 0x8003, "Mine", &refused),
+              QDEV_ERROR_UNSUPPORTED);
 }

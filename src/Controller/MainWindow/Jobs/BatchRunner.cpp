@@ -1,10 +1,12 @@
 #include "Controller/MainWindow/Jobs/BatchRunner.h"
 
+#include "Controller/MainWindow/AttentionPresenter.h"
 #include "Controller/MainWindow/JobScope.h"
 #include "Controller/MainWindow/WindowContext.h"
 #include "Controller/Progress/ProgressGenericMgr.h"
 #include "Platform/Gui/Text.h"
 #include "QLN/Common/TraceLog.h"
+#include "QLN/CoreResult.h"
 
 #include <future>
 
@@ -18,14 +20,16 @@ void BatchRunner::start(BatchJob job, std::unique_ptr<JobScope> scope)
     m_scope->disableMainWindow();
     m_progressMgr = std::make_shared<ProgressGenericMgr>(
         ProgressGenericMgr::Param{job.fileIDList, {job.countKey}}, [this, job](ProgressGenericMgr& progress) {
-            walk(job, progress);
+            JobFailures failures = walk(job, progress);
             progress.finishProgress();
             if (!progress.isCameraConnected() && !m_context.tasks.isClosing())
                 progress.showAlertCameraDisconnected();
-            m_context.tasks.postToMain([this, didFinish = job.didFinish] {
+            m_context.tasks.postToMain([this, job, failures = std::move(failures)] {
                 m_progressMgr.reset();
-                if (didFinish)
-                    didFinish();
+                if (job.didFinish)
+                    job.didFinish();
+                if (!m_context.tasks.isClosing())
+                    m_context.attention->showFailures(job.failureKey, failures);
                 m_scope.reset();
             });
         });
@@ -44,39 +48,46 @@ void BatchRunner::stop()
         m_progressMgr->cancel();
 }
 
-void BatchRunner::walk(const BatchJob& job, ProgressGenericMgr& progress)
+JobFailures BatchRunner::walk(const BatchJob& job, ProgressGenericMgr& progress)
 {
     using Admission = BatchJob::Admission;
+    JobFailures failures;
     int position = 0;
-    int errorCount = 0;
     for (const std::string& fileID : job.fileIDList) {
         if (progress.checkCancelConfirm()) {
             if (job.cancelTrace)
                 TRACE_LOG("%s", job.cancelTrace);
-            return;
+            break;
         }
         if (job.needsCamera && !progress.checkCameraConnected())
-            return;
+            break;
         const Ref<QLNFileInfo> file = FileQueries::record(fileID);
         const Admission admission = !file       ? Admission::CountAsError
                                     : job.admit ? job.admit(*file)
                                                 : Admission::Work;
         if (admission == Admission::PassOver)
             continue;
+        const auto errorCount = static_cast<int>(failures.size());
         if (admission == Admission::Work)
             progress.updateProgressStatus(position, file->m_fileName, errorCount);
-        if (admission == Admission::CountAsError || !workOn(job, *file))
-            ++errorCount;
+        std::int64_t result = CoreResult::kFailed;
+        if (admission == Admission::Work)
+            result = workOn(job, *file);
+        else if (file && file->m_sendError != CoreResult::kOk)
+            result = file->m_sendError;
+        if (result != CoreResult::kOk)
+            failures.push_back({file ? file->m_fileName : fileID, result});
         ++position;
     }
+    return failures;
 }
 
-bool BatchRunner::workOn(const BatchJob& job, const QLNFileInfo& file)
+std::int64_t BatchRunner::workOn(const BatchJob& job, const QLNFileInfo& file)
 {
     if (!job.needsCamera)
         return job.work(file);
-    const auto result = std::make_shared<std::promise<bool>>();
-    std::future<bool> succeeded = result->get_future();
+    const auto result = std::make_shared<std::promise<std::int64_t>>();
+    std::future<std::int64_t> answer = result->get_future();
     m_context.tasks.postToCamera([&job, &file, result] { result->set_value(job.work(file)); });
-    return succeeded.get();
+    return answer.get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller/MainWindow/FileQueries.h"
+#include "Controller/MainWindow/Jobs/JobFailure.h"
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,8 @@ struct BatchJob {
     FileIDList fileIDList;
     const char* titleKey = nullptr;
     const char* countKey = nullptr;
+    // The message above the list of the files that failed, which the user sees once the job has ended.
+    const char* failureKey = nullptr;
 
     // Such a job stops when the camera is lost, and works on each file in the camera queue.
     bool needsCamera = false;
@@ -23,16 +26,19 @@ struct BatchJob {
     // Traced when the user cancels; may be null.
     const char* cancelTrace = nullptr;
 
-    // These two run in the background. Without the first every file is worked on; the second says
-    // whether it succeeded.
+    // These two run in the background. Without the first every file is worked on; the second gives the
+    // core's result, CoreResult::kOk for success. A file counted as an error without work fails with its
+    // send error.
     std::function<Admission(const QLNFileInfo&)> admit;
-    std::function<bool(const QLNFileInfo&)> work;
+    std::function<std::int64_t(const QLNFileInfo&)> work;
 
-    // On the main thread, however the walk ended, and before the status is given back. May be empty.
+    // On the main thread, however the walk ended, before the failures are listed and the status is given
+    // back. May be empty.
     std::function<void()> didFinish;
 };
 
-// Walks a job's files on a ProgressGenericMgr, with the main window disabled. Main thread.
+// Walks a job's files on a ProgressGenericMgr, with the main window disabled, and lists the files that
+// failed at its end. Main thread.
 class BatchRunner {
 public:
     explicit BatchRunner(WindowContext& context);
@@ -43,8 +49,8 @@ public:
     void stop();
 
 private:
-    void walk(const BatchJob& job, ProgressGenericMgr& progress);
-    bool workOn(const BatchJob& job, const QLNFileInfo& file);
+    JobFailures walk(const BatchJob& job, ProgressGenericMgr& progress);
+    std::int64_t workOn(const BatchJob& job, const QLNFileInfo& file);
 
     WindowContext& m_context;
     std::unique_ptr<JobScope> m_scope;

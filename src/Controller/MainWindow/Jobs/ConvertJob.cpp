@@ -1,5 +1,6 @@
 #include "Controller/MainWindow/Jobs/ConvertJob.h"
 
+#include "Common/AppShell.h"
 #include "Controller/MainWindow/Jobs/RemainingTime.h"
 #include "Controller/MainWindow/Preview/ConversionPreview.h"
 #include "Controller/MainWindow/WindowContext.h"
@@ -9,6 +10,7 @@
 #include "QLN/PreferenceController.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -21,8 +23,26 @@ double secondsSince(Clock::time_point start)
 
 } // namespace
 
+namespace {
+
+// The preview's own work, which the Convert button outlasts: it stays enabled for the selection.
+bool isShowingPreview(ProcessingStatus status)
+{
+    return status == ProcessingStatus::LoadingPreview || status == ProcessingStatus::Rendering;
+}
+
+} // namespace
+
 void ConvertJob::startConvertImage(const FileIDList& targets)
 {
+    // A start asked for while the preview loads is kept until it has loaded; a second one replaces it.
+    if (isShowingPreview(AppShell::shared().getProcessingStatus())) {
+        if (!std::exchange(m_waitingTargets, targets))
+            m_context.tasks.runWhen(
+                [] { return !isShowingPreview(AppShell::shared().getProcessingStatus()); },
+                [this] { startConvertImage(*std::exchange(m_waitingTargets, {})); });
+        return;
+    }
     FileIDList supported;
     std::copy_if(targets.begin(), targets.end(), std::back_inserter(supported), FileQueries::isSupportKdw);
     if (!begin(std::move(supported), ProcessingStatus::Converting, kHeldFolderMonitors))
@@ -37,10 +57,10 @@ void ConvertJob::startConvertImage(const FileIDList& targets)
     start(std::move(window));
 }
 
-std::vector<std::string> ConvertJob::run()
+JobFailures ConvertJob::run()
 {
     TRACE_LOG("--->%s", "convertImage");
-    std::vector<std::string> failures;
+    JobFailures failures;
     RemainingTime remainingTime;
     std::size_t filesLeft = m_targets.size();
 
@@ -61,24 +81,25 @@ std::vector<std::string> ConvertJob::run()
             m_context.tasks.postToMain([this, seconds] { progress().setProgressRemainingTime(*seconds); });
         progress().setProgressStatus(names[index]);
 
-        if (const std::optional<double> seconds = convertFile(m_targets[index]))
-            remainingTime.addDuration(*seconds);
+        if (const Outcome outcome = convertFile(m_targets[index]); outcome.result == CoreResult::kOk)
+            remainingTime.addDuration(outcome.seconds);
         else
-            failures.push_back(names[index]);
+            failures.push_back({names[index], outcome.result});
         progress().updateDevelopedImageNum();
         progress().updateErrorCount(static_cast<int>(failures.size()));
     }
 
+    // A stop question that is still open has nothing left to stop: it closes with the progress window.
     m_isFinishConvertImage = true;
-    m_gate.pass(); // A stop question that is still open is answered first.
     TRACE_LOG("<---%s", "convertImage");
     return failures;
 }
 
-std::optional<double> ConvertJob::convertFile(const std::string& fileID)
+ConvertJob::Outcome ConvertJob::convertFile(const std::string& fileID)
 {
+    // A camera that is lost takes the support of its files with it.
     if (!FileQueries::isSupportKdw(fileID))
-        return std::nullopt;
+        return {FileQueries::isCameraConnected() ? CoreResult::kFailed : CoreResult::kNoCamera, 0};
 
     // Also for the file on the screen: the core skips the transfer if the camera really holds it.
     const Clock::time_point sendStart = Clock::now();
@@ -89,29 +110,25 @@ std::optional<double> ConvertJob::convertFile(const std::string& fileID)
     const double sendSeconds = secondsSince(sendStart);
 
     const bool goesOn = m_gate.pass();
-    if (result != CoreResult::kOk)
-        return std::nullopt;
-    if (!goesOn)
-        return sendSeconds;
+    if (result != CoreResult::kOk || !goesOn)
+        return {result, sendSeconds};
 
     const Clock::time_point convertStart = Clock::now();
     TRACE_LOG("------>Start doConvertImage %s", fileID.c_str());
-    const std::optional<std::string> newFileID = doConvertImage(fileID);
+    std::string newFileID;
+    const std::int64_t converted = doConvertImage(fileID, newFileID);
     TRACE_LOG("<------Finish doConvertImage %s, newFileID = %s", fileID.c_str(),
-              newFileID.value_or("0").c_str());
-    if (!newFileID)
-        return std::nullopt;
-    m_context.conversionPreview->showConvertedFile(*newFileID);
-    return sendSeconds + secondsSince(convertStart);
+              converted == CoreResult::kOk ? newFileID.c_str() : "0");
+    if (converted != CoreResult::kOk)
+        return {converted, 0};
+    m_context.conversionPreview->showConvertedFile(newFileID);
+    return {CoreResult::kOk, sendSeconds + secondsSince(convertStart)};
 }
 
-std::optional<std::string> ConvertJob::doConvertImage(const std::string& fileID)
+std::int64_t ConvertJob::doConvertImage(const std::string& fileID, std::string& newFileID)
 {
     const Ref<QLNFileInfo> file = FileQueries::record(fileID);
-    std::string newFileID;
-    if (!file || m_context.core.ConvertImage(file->m_folder, newFileID) != CoreResult::kOk)
-        return std::nullopt;
-    return newFileID;
+    return file ? m_context.core.ConvertImage(file->m_folder, newFileID) : CoreResult::kFailed;
 }
 
 void ConvertJob::didFinish()

@@ -15,17 +15,24 @@ public:
     void startConvertImage(const FileIDList& targets);
 
 private:
-    std::vector<std::string> run() override;
+    JobFailures run() override;
     void didFinish() override;
     const char* failureMessage(std::size_t) const override { return "ERROR_ALERT_TITLE_CONVERT_IMAGE_MSG"; }
     bool delegateAlertWindowControllerConfirmConvertCancel() override { return m_isFinishConvertImage; }
     void delegateAlertWindowControllerSetPreviewMode(int previewMode) override;
 
-    // These run on the camera queue. The first gives the seconds that it worked, or nothing for a failure.
-    std::optional<double> convertFile(const std::string& fileID);
-    std::optional<std::string> doConvertImage(const std::string& fileID);
+    // What converting one file gave: the core's result, and the seconds that it worked.
+    struct Outcome {
+        std::int64_t result;
+        double seconds;
+    };
+
+    // These run on the camera queue.
+    Outcome convertFile(const std::string& fileID);
+    std::int64_t doConvertImage(const std::string& fileID, std::string& newFileID);
 
     ProgressStatusWindowConroller& progress() const;
 
     std::atomic<bool> m_isFinishConvertImage = false;
+    std::optional<FileIDList> m_waitingTargets;
 };

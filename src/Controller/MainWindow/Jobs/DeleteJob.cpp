@@ -42,11 +42,11 @@ bool DeleteJob::confirmDeletionStart()
     return ask(alert);
 }
 
-std::vector<std::string> DeleteJob::run()
+JobFailures DeleteJob::run()
 {
     TRACE_LOG("--->%s", "deleteImage");
     auto& progress = static_cast<ImageDeleteProgressWindowController&>(*m_progressWindow);
-    std::vector<std::string> failures;
+    JobFailures failures;
     int skipCount = 0;
 
     // An edit that was still to be stored would otherwise be attached to a file that is gone.
@@ -63,8 +63,8 @@ std::vector<std::string> DeleteJob::run()
         } else if (answer != DeleteAnswer::kDelete) {
             TRACE_LOG("Cancel DeleteImage %s", file->m_fileName.c_str());
             break;
-        } else if (!deleteImage(*file)) {
-            failures.push_back(file->m_fileName);
+        } else if (const std::int64_t result = deleteImage(*file); result != CoreResult::kOk) {
+            failures.push_back({file->m_fileName, result});
         }
         m_gate.pass();
         progress.updateDeletedImageNum();
@@ -94,7 +94,7 @@ void DeleteJob::askAboutKdw(const std::string& fileName)
     ask(question);
 }
 
-bool DeleteJob::deleteImage(const QLNFileInfo& file)
+std::int64_t DeleteJob::deleteImage(const QLNFileInfo& file)
 {
     const char* name = file.m_fileName.c_str();
     TRACE_LOG("------>Start DeleteImage %s", name);
@@ -103,7 +103,7 @@ bool DeleteJob::deleteImage(const QLNFileInfo& file)
         m_context.folders->saveActiveThumbnail(folder);
     });
     TRACE_LOG("<------Finish DeleteImage %s, lRet = 0x%08x", name, static_cast<unsigned>(result));
-    return result == CoreResult::kOk;
+    return result;
 }
 
 // A fifth of the progress window's width to its right and half its height below, so that both can be read.

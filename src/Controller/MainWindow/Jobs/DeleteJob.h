@@ -14,7 +14,7 @@ private:
     bool confirmDeletionStart();
     void askAboutKdw(const std::string& fileName);
 
-    std::vector<std::string> run() override;
+    JobFailures run() override;
     const char* failureMessage(std::size_t) const override
     {
         return "ERROR_ALERT_MESSAGE_ERROR_FILE_DELETE_MSG";
@@ -22,7 +22,7 @@ private:
 
     // These two run on the camera queue.
     std::uint64_t answerFor(const QLNFileInfo& file);
-    bool deleteImage(const QLNFileInfo& file);
+    std::int64_t deleteImage(const QLNFileInfo& file);
 
     void delegateImageDeleteSetWindowPos(ImageDeleteKDWConfirmWindowController* question) override;
     void delegateImageDeleteSetApplyContinueFlag(ImageDeleteKDWConfirmWindowController*,

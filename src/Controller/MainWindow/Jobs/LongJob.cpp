@@ -53,17 +53,13 @@ void LongJob::startRun()
     if (m_context.tasks.isClosing())
         return;
     m_context.tasks.askCamera([this] { return run(); },
-                              [this](std::vector<std::string> failures) { finish(std::move(failures)); });
+                              [this](const JobFailures& failures) { finish(failures); });
 }
 
-void LongJob::finish(std::vector<std::string> failures)
+void LongJob::finish(const JobFailures& failures)
 {
     m_progressWindow.reset();
     m_scope.reset();
     didFinish();
-    if (failures.empty())
-        return;
-    const char* message = failureMessage(failures.size());
-    m_context.attention->errorList = std::move(failures);
-    m_context.attention->showAttentionDialog({}, message, true, ErrorStatus::Plain);
+    m_context.attention->showFailures(failureMessage(failures.size()), failures);
 }

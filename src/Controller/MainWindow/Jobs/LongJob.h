@@ -3,6 +3,7 @@
 #include "Common/Alerts/AlertWindowControllerDelegate.h"
 #include "Controller/MainWindow/FileQueries.h"
 #include "Controller/MainWindow/JobScope.h"
+#include "Controller/MainWindow/Jobs/JobFailure.h"
 #include "Controller/MainWindow/Jobs/PauseGate.h"
 
 #include <QPointer>
@@ -32,8 +33,8 @@ protected:
     // Starts the run, from inside the progress window's loop if there is a window.
     void start(std::unique_ptr<JobProgressWindow> progressWindow);
 
-    // On the camera queue. Passes the gate between its steps and returns the names of the files that failed.
-    virtual std::vector<std::string> run() = 0;
+    // On the camera queue. Passes the gate between its steps and returns the files that failed.
+    virtual JobFailures run() = 0;
 
     // The window is gone and the status is Idle again.
     virtual void didFinish() {}
@@ -49,7 +50,7 @@ protected:
 
 private:
     void startRun();
-    void finish(std::vector<std::string> failures);
+    void finish(const JobFailures& failures);
 
     void delegateProgressStatusStartConvertImage() override { startRun(); }
     void delegateProgressStatusStartSaveCopyImage() override { startRun(); }

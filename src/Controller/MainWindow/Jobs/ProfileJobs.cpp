@@ -61,7 +61,6 @@ void ProfileJobs::start(BatchJob job)
     m_editedFileID = m_context.core.GetActiveFileID();
     m_didPasteOntoEditedFile = false;
     m_warningList.clear();
-    m_errorList.clear();
     job.fileIDList = FileQueries::getSupportKdwList(job.fileIDList);
     job.needsCamera = true;
     m_runner.start(std::move(job), std::make_unique<JobScope>(m_context, ProcessingStatus::ApplyingSettings,
@@ -73,13 +72,14 @@ void ProfileJobs::doProfilePaste(const FileIDList& targets)
     if (!AppShell::shared().isIdle())
         return;
     TRACE_LOG("doBackgroundProfilePaste START");
-    BatchJob job{targets, "MESSAGE_PROGRESS_TITLE_PROFILE_PASTE", "MESSAGE_PROGRESS_COUNT_PROFILE_PASTE"};
+    BatchJob job{targets, "MESSAGE_PROGRESS_TITLE_PROFILE_PASTE", "MESSAGE_PROGRESS_COUNT_PROFILE_PASTE",
+                 "ERROR_ALERT_MESSAGE_ERROR_FAILED_PASTE_PROFILE_MSG"};
     job.admit = [](const QLNFileInfo& file) {
         return file.m_sendError == 0 ? BatchJob::Admission::Work : BatchJob::Admission::CountAsError;
     };
     job.work = [this](const QLNFileInfo& file) { return pasteOnto(file); };
     job.didFinish = [this] {
-        showPasteReport();
+        showWarnings();
         if (!m_didPasteOntoEditedFile)
             return;
         m_context.window.rawSettingPainView->setProfileValue(ProfileSelection::kHandEdited);
@@ -88,31 +88,28 @@ void ProfileJobs::doProfilePaste(const FileIDList& targets)
     start(std::move(job));
 }
 
-bool ProfileJobs::pasteOnto(const QLNFileInfo& file)
+std::int64_t ProfileJobs::pasteOnto(const QLNFileInfo& file)
 {
     const bool isEdited = file.m_fileID == m_editedFileID;
     if (isEdited)
         m_context.core.PushHistory();
-    if (m_context.core.PasteAttachedProfile(file.m_fileID) != CoreResult::kOk) {
-        m_errorList.push_back(file.m_fileName);
-        return false;
-    }
+    if (const std::int64_t result = m_context.core.PasteAttachedProfile(file.m_fileID);
+        result != CoreResult::kOk)
+        return result;
     m_didPasteOntoEditedFile = m_didPasteOntoEditedFile || isEdited;
     checkForceChangedparameterExist(file.m_fileID);
     didChangeSettings(file.m_fileID);
-    return true;
+    return CoreResult::kOk;
 }
 
-// The warnings come first, and the errors once they have been answered.
-void ProfileJobs::showPasteReport()
+// The runner lists the failures after these have been answered.
+void ProfileJobs::showWarnings()
 {
-    if (m_warningList.empty() && m_errorList.empty())
+    if (m_warningList.empty())
         return;
-    const char* message =
-        m_warningList.empty() ? "ERROR_ALERT_MESSAGE_ERROR_FAILED_PASTE_PROFILE_MSG" : kForcedChangeMessage;
     m_context.attention->warningList = std::exchange(m_warningList, {});
-    m_context.attention->errorList = std::exchange(m_errorList, {});
-    m_context.attention->showAttentionDialog({}, message, true, ErrorStatus::ThenPasteErrors);
+    m_context.attention->showAttentionDialog({}, kForcedChangeMessage, true,
+                                             ErrorStatus::AfterProfileWarnings);
 }
 
 void ProfileJobs::willApplySettings()
@@ -123,7 +120,7 @@ void ProfileJobs::willApplySettings()
 void ProfileJobs::reflectShootingCondition()
 {
     BatchJob job{std::exchange(m_selectionToApply, {}), "MESSAGE_PROGRESS_TITLE_SHOTCONDITION",
-                 "MESSAGE_PROGRESS_COUNT_SHOTCONDITION"};
+                 "MESSAGE_PROGRESS_COUNT_SHOTCONDITION", "SHOTCONDITION_ERROR"};
     job.work = [this](const QLNFileInfo& file) { return doDeleteAttachedProfileFromSupportKDW(file); };
     job.didFinish = [this] {
         if (m_context.selection->isActiveImagesSupported())
@@ -132,17 +129,20 @@ void ProfileJobs::reflectShootingCondition()
     start(std::move(job));
 }
 
-bool ProfileJobs::doDeleteAttachedProfileFromSupportKDW(const QLNFileInfo& file)
+std::int64_t ProfileJobs::doDeleteAttachedProfileFromSupportKDW(const QLNFileInfo& file)
 {
     // The edited file loses its attached settings with its next preview, unless that is put off.
     const bool isEdited = file.m_fileID == m_editedFileID;
     const bool deletesNow =
         isEdited ? FileQueries::isDeferredDevelopment(file.m_fileID) : file.HasAttachedSettings();
-    if (deletesNow && m_context.core.DeleteAttachedProfile(file.m_fileID) != CoreResult::kOk)
-        return false;
+    if (deletesNow) {
+        if (const std::int64_t result = m_context.core.DeleteAttachedProfile(file.m_fileID);
+            result != CoreResult::kOk)
+            return result;
+    }
     if (deletesNow || isEdited)
         didChangeSettings(file.m_fileID);
-    return true;
+    return CoreResult::kOk;
 }
 
 void ProfileJobs::applyUserProfile(const std::string& folderPath, const std::string& profileName,
@@ -151,8 +151,9 @@ void ProfileJobs::applyUserProfile(const std::string& folderPath, const std::str
     const Apply apply = [this, folderPath, profileName](const std::string& fileID) {
         return m_context.core.ApplyRegisteredProfile(folderPath, profileName, fileID);
     };
-    applyProfile({{}, "MESSAGE_PROGRESS_TITLE_USERPROFILE", "MESSAGE_PROGRESS_COUNT_USERPROFILE"}, apply,
-                 currentResult);
+    applyProfile(
+        {{}, "MESSAGE_PROGRESS_TITLE_USERPROFILE", "MESSAGE_PROGRESS_COUNT_USERPROFILE", "USERPROFILE_ERROR"},
+        apply, currentResult);
 }
 
 void ProfileJobs::applyCameraProfile(std::int64_t customNo, std::int64_t currentResult)
@@ -162,7 +163,10 @@ void ProfileJobs::applyCameraProfile(std::int64_t customNo, std::int64_t current
         TRACE_LOG_AS("doApplyCameraProfile", "------Apply CameraProfile Target FileID %s", fileID.c_str());
         return m_context.core.ApplyCustomSettings(customNo, fileID);
     };
-    BatchJob job{{}, "MESSAGE_PROGRESS_TITLE_CAMERAPROFILE", "MESSAGE_PROGRESS_COUNT_CAMERAPROFILE"};
+    BatchJob job{{},
+                 "MESSAGE_PROGRESS_TITLE_CAMERAPROFILE",
+                 "MESSAGE_PROGRESS_COUNT_CAMERAPROFILE",
+                 "CAMERAPROFILE_ERROR"};
     job.didFinish = [] { TRACE_LOG_AS("doBackgroundApplyCameraProfile", "do apply CameraProfile end"); };
     TRACE_LOG_AS("doBackgroundApplyCameraProfile", "do apply CameraProfile start");
     applyProfile(std::move(job), apply, currentResult);
@@ -173,21 +177,17 @@ void ProfileJobs::applyProfile(BatchJob job, Apply apply, std::int64_t currentRe
     job.fileIDList = std::exchange(m_selectionToApply, {});
     job.work = [this, currentResult, apply = std::move(apply)](const QLNFileInfo& file) {
         const bool isEdited = file.m_fileID == m_editedFileID;
-        const bool succeeded = (isEdited ? currentResult : apply(file.m_fileID)) == CoreResult::kOk;
-        if (succeeded || isEdited) {
+        const std::int64_t result = isEdited ? currentResult : apply(file.m_fileID);
+        if (result == CoreResult::kOk || isEdited) {
             checkForceChangedparameterExist(file.m_fileID);
             didChangeSettings(file.m_fileID);
         }
-        return succeeded;
+        return result;
     };
     job.didFinish = [this, before = std::move(job.didFinish)] {
         if (before)
             before();
-        if (m_warningList.empty())
-            return;
-        m_context.attention->warningList = std::exchange(m_warningList, {});
-        m_context.attention->showAttentionDialog({}, kForcedChangeMessage, true,
-                                                 ErrorStatus::AfterProfileWarnings);
+        showWarnings();
     };
     start(std::move(job));
 }

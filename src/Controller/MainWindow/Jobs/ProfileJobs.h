@@ -40,11 +40,11 @@ private:
 
     void start(BatchJob job);
     void applyProfile(BatchJob job, Apply apply, std::int64_t currentResult);
-    void showPasteReport();
+    void showWarnings();
 
     // These run on the camera queue.
-    bool doDeleteAttachedProfileFromSupportKDW(const QLNFileInfo& file);
-    bool pasteOnto(const QLNFileInfo& file);
+    std::int64_t doDeleteAttachedProfileFromSupportKDW(const QLNFileInfo& file);
+    std::int64_t pasteOnto(const QLNFileInfo& file);
     void didChangeSettings(const std::string& fileID);
     void checkForceChangedparameterExist(const std::string& fileID);
 
@@ -58,5 +58,4 @@ private:
     std::string m_editedFileID;
     bool m_didPasteOntoEditedFile = false;
     std::vector<std::string> m_warningList;
-    std::vector<std::string> m_errorList;
 };

@@ -54,11 +54,11 @@ void RatingJobs::start(const FileIDList& targets, std::function<std::int64_t(con
 {
     if (!AppShell::shared().isIdle() || targets.empty())
         return;
-    BatchJob job{targets, "MESSAGE_PROGRESS_TITLE_RATING", "MESSAGE_PROGRESS_COUNT_RATING"};
+    BatchJob job{targets, "MESSAGE_PROGRESS_TITLE_RATING", "MESSAGE_PROGRESS_COUNT_RATING", "RATING_ERROR"};
     job.admit = [](const QLNFileInfo& file) {
         return FileQueries::isContainsSupportRating({file.m_fileID}) ? Admission::Work : Admission::PassOver;
     };
-    job.work = [write = std::move(write)](const QLNFileInfo& file) { return write(file) == CoreResult::kOk; };
+    job.work = std::move(write);
     m_runner.start(std::move(job),
                    std::make_unique<JobScope>(m_context, ProcessingStatus::Rating, kFolderMonitors));
 }
@@ -119,7 +119,7 @@ void RatingJobs::doConvertFavorites()
         return;
     // Taken now, since the folder tree may clear the list while the question is open.
     BatchJob job{m_favoritesfileIDList, "MESSAGE_PROGRESS_TITLE_FAVORITE_CONVERT",
-                 "MESSAGE_PROGRESS_COUNT_FAVORITE_CONVERT"};
+                 "MESSAGE_PROGRESS_COUNT_FAVORITE_CONVERT", "FAVORITE_CONVERT_ERROR"};
     clearFavoritesFileIDList();
     if (!AppShell::shared().isIdle())
         return;
@@ -135,8 +135,7 @@ void RatingJobs::doConvertFavorites()
         return file.m_sendError == 0 ? Admission::Work : Admission::CountAsError;
     };
     job.work = [this](const QLNFileInfo& file) {
-        return followWrite(file, m_context.core.ConvertFavoritesToRating(file.m_fileID, 0, 0)) ==
-               CoreResult::kOk;
+        return followWrite(file, m_context.core.ConvertFavoritesToRating(file.m_fileID, 0, 0));
     };
     m_runner.start(std::move(job), std::move(scope));
 }

@@ -68,11 +68,11 @@ void SaveCopyJob::saveCopyImage(const std::string& folder)
     start(std::move(window));
 }
 
-std::vector<std::string> SaveCopyJob::run()
+JobFailures SaveCopyJob::run()
 {
     TRACE_LOG("--->%s", "saveCopyImage");
     auto* progress = static_cast<CopyProgressStatusWindowController*>(m_progressWindow.get());
-    std::vector<std::string> failures;
+    JobFailures failures;
 
     // A copy takes the file's attached settings along, so the last edit must be among them.
     m_context.core.changeImage();
@@ -93,7 +93,7 @@ std::vector<std::string> SaveCopyJob::run()
 
         m_gate.pass();
         if (result != CoreResult::kOk)
-            failures.push_back(file->m_fileName);
+            failures.push_back({file->m_fileName, result});
         if (progress) {
             progress->updateErrorCount(static_cast<int>(failures.size()));
             progress->updateCopiedImageNum();

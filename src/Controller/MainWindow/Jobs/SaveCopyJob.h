@@ -14,7 +14,7 @@ private:
     void selectFolderForSaveCopyImage();
     void saveCopyImage(const std::string& folder);
 
-    std::vector<std::string> run() override;
+    JobFailures run() override;
     const char* failureMessage(std::size_t failureCount) const override;
 
     std::string m_copyFolderPath;

@@ -3,6 +3,7 @@
 #include "Controller/AppDelegate.h"
 #include "Controller/MainWindow/Jobs/RemainingTime.h"
 #include "Controller/Progress/ProgressStatusWindowConroller.h"
+#include "Views/RawSettingPain/RawSettingPainView.h"
 
 class Conversion : public JobTest {
 protected:
@@ -66,7 +67,7 @@ TEST_F(Conversion, EachOutputComesFromItsOwnSourceAndTheFailureIsNamed)
     latch.release();
     app.settle();
 
-    expectList(kFailureMessage, {"03.KDW"});
+    expectList(kFailureMessage, {failed("03.KDW", kWrite)});
     EXPECT_EQ(outputs().size(), 12U);
     EXPECT_EQ(readFile(app.path("01.JPG")), taken);
     for (const auto& [name, color] : {std::pair("01(1).JPG", "red"),
@@ -136,7 +137,8 @@ TEST_F(Conversion, UnpluggingHalfWayNamesEveryFileThatWasNotConverted)
         unplugCamera();
     }
     app.unplug();
-    expectList(kFailureMessage, {"02.KDW", "03.KDW", "04.KDW"});
+    const char* cause = "FAILURE_CAUSE_NO_CAMERA";
+    expectList(kFailureMessage, {failed("02.KDW", cause), failed("03.KDW", cause), failed("04.KDW", cause)});
     EXPECT_THAT(outputs(), ElementsAre("01.JPG"));
     expectWindowGivenBack();
 }
@@ -152,6 +154,43 @@ TEST_F(Conversion, TheApplicationCanEndWhileTheStopQuestionIsOpen)
     }
     ASSERT_TRUE(waitUntil([&] { return app.delegate().isTerminated(); }));
     EXPECT_THAT(outputs(), ElementsAre("01.JPG"));
+}
+
+TEST_F(Conversion, AStopQuestionClosesWithTheJobThatEndedBehindIt)
+{
+    launchWithRawFilesSelected(1);
+    {
+        const CallLatch latch("ConvertImage");
+        startConverting(latch);
+        push(progress(), "btnCancelProgress");
+        waitForWindow<ConfirmAlertWindowController>();
+    }
+    EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_THAT(outputs(), ElementsAre("01.JPG"));
+    expectWindowGivenBack();
+}
+
+// The button stays enabled while the preview loads, so its click waits for the load; a second click is
+// the same request.
+TEST_F(Conversion, AConvertClickDuringAPreviewLoadConvertsOnceItHasLoaded)
+{
+    writeRawFiles(2);
+    app.launchWithCamera();
+    QPushButton& convert = *app.window().rawSettingPainView->convertImageButton();
+    {
+        const CallLatch render("PreviewImage");
+        app.click("02.KDW", {}, false);
+        reach(render);
+        ASSERT_TRUE(convert.isEnabled());
+        // Through the window, as a mouse would, so that whatever covers the button takes the click.
+        QWindow& window = *app.window().windowHandle();
+        const QPoint spot = convert.mapTo(&app.window(), convert.rect().center());
+        QTest::mouseClick(&window, Qt::LeftButton, {}, spot);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, spot);
+    }
+    app.settle();
+    EXPECT_THAT(outputs(), ElementsAre("02.JPG"));
+    expectWindowGivenBack();
 }
 
 TEST_F(Conversion, WhatThePreviewShowsMeanwhileFollowsTheChosenSpeed)

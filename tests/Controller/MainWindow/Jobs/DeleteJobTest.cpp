@@ -144,7 +144,7 @@ TEST_F(Deletion, AFailureIsListedAndTheRunGoesOn)
         step(latch, "DeleteImage", QDEV_ERROR_FILE_DELETE);
     }
     expectLeft({"A.KDW", "B.KDW", "C.KDW", "D.jpg"});
-    expectList("ERROR_ALERT_MESSAGE_ERROR_FILE_DELETE_MSG", {"D.jpg"});
+    expectList("ERROR_ALERT_MESSAGE_ERROR_FILE_DELETE_MSG", {failed("D.jpg", "FAILURE_CAUSE_FOLDER_LOCKED")});
     expectWindowGivenBack();
 }
 

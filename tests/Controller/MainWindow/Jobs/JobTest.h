@@ -71,6 +71,14 @@ protected:
         failCall(call, QDEV_OK);
     }
 
+    static constexpr const char* kWrite = "FAILURE_CAUSE_WRITE";
+
+    // A line of a failure list: the file and the cause that its code tells.
+    static std::string failed(const std::string& name, const char* causeKey)
+    {
+        return name + ": " + Platform::text(causeKey).toStdString();
+    }
+
     // Checks the list dialog that is showing, and answers it.
     static void expectList(const char* messageKey, const Names& expected)
     {

@@ -24,6 +24,13 @@ protected:
         app.settle();
     }
 
+    // Under the name that the dialog proposes.
+    void registerProfile()
+    {
+        const WhenShown<ProfileNameInputWindowController> name([](auto& dialog) { push(dialog, "btnOK"); });
+        run("MENU_REGISTER_CONVERSION_PROFILE");
+    }
+
     Names filesWithSettings() const
     {
         Names names = picturesIn(app.folder());
@@ -50,7 +57,7 @@ TEST_F(ProfileBatch, APasteListsItsForcedChangesAndThenItsFailures)
     }
     app.settle();
     expectList("WARN_ALERT_TITLE_PROFILE_PASTE_MSG", {"03.KDW"});
-    expectList("ERROR_ALERT_MESSAGE_ERROR_FAILED_PASTE_PROFILE_MSG", {"04.KDW"});
+    expectList("ERROR_ALERT_MESSAGE_ERROR_FAILED_PASTE_PROFILE_MSG", {failed("04.KDW", kWrite)});
     EXPECT_THAT(filesWithSettings(), ElementsAre("01.KDW", "02.KDW", "03.KDW", "05.KDW", "06.KDW"));
     EXPECT_EQ(colorOf(), "grey");
     EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
@@ -87,10 +94,7 @@ TEST_F(ProfileBatch, AProfileSpreadsOverTheSelectionAndTheShootingConditionsTake
 {
     writeRawFiles(5);
     launchAndEditFirstFile();
-    {
-        const WhenShown<ProfileNameInputWindowController> name([](auto& dialog) { push(dialog, "btnOK"); });
-        run("MENU_REGISTER_CONVERSION_PROFILE");
-    }
+    registerProfile();
     app.select({"02.KDW", "03.KDW", "04.KDW"});
     applyRow(app.window().profileView().userProfileView(), 0);
     EXPECT_THAT(filesWithSettings(), ElementsAre("01.KDW", "02.KDW", "03.KDW", "04.KDW"));
@@ -101,6 +105,23 @@ TEST_F(ProfileBatch, AProfileSpreadsOverTheSelectionAndTheShootingConditionsTake
     app.settle();
     EXPECT_THAT(filesWithSettings(), ElementsAre("02.KDW", "04.KDW"));
     EXPECT_EQ(colorOf(), "blue");
+    expectWindowGivenBack();
+}
+
+TEST_F(ProfileBatch, AProfileThatTheLibraryRefusesNamesEveryFileOnceAtTheEnd)
+{
+    writeRawFiles(3);
+    launchAndEditFirstFile();
+    registerProfile();
+    app.select({"01.KDW", "02.KDW", "03.KDW"});
+    failCall("ApplyRegisteredProfile", QDEV_ERROR_WRITE);
+    applyRow(app.window().profileView().userProfileView(), 0);
+    failCall("ApplyRegisteredProfile", QDEV_OK);
+
+    // The edited file's own result, from the pane, is among them.
+    expectList("USERPROFILE_ERROR",
+               {failed("01.KDW", kWrite), failed("02.KDW", kWrite), failed("03.KDW", kWrite)});
+    EXPECT_THAT(filesWithSettings(), ElementsAre("01.KDW"));
     expectWindowGivenBack();
 }
 

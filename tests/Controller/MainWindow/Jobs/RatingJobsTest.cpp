@@ -91,6 +91,31 @@ TEST_F(Rating, AFailureIsCountedAndACancelStopsBeforeTheNextFile)
         ratings.push_back(storedRating(name));
     EXPECT_THAT(ratings, ElementsAre(0, 4, 0, 0, 0));
     EXPECT_EQ(app.selection(), names);
+    expectList("RATING_ERROR", {failed("01.KDW", kWrite)});
+    expectWindowGivenBack();
+}
+
+// One, two or many files: the stars fall back and the user reads the names once, with or without a
+// progress window.
+TEST_F(Rating, AFailedRatingNamesItsFilesAndTheCauseOnceAtTheEnd)
+{
+    const Names names = writeRawFiles(3);
+    app.launch();
+    for (const std::size_t count : {1, 2, 3}) {
+        const Names chosen(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(count));
+        app.select(chosen);
+        failCall("SetRating", QDEV_ERROR_WRITE);
+        run("MENU_RATING_RATE3");
+        failCall("SetRating", QDEV_OK);
+        Names lines;
+        for (const std::string& name : chosen)
+            lines.push_back(failed(name, kWrite));
+        expectList("RATING_ERROR", lines);
+        EXPECT_EQ(starsOf(app.cell(chosen.front())), 0) << count;
+        EXPECT_EQ(storedRating(chosen.back()), 0) << count;
+        app.settle();
+        EXPECT_EQ(alert(), nullptr) << count;
+    }
     expectWindowGivenBack();
 }
 

@@ -79,7 +79,7 @@ TEST_F(SaveCopy, AStopEndsAfterTheCurrentFileAndStillListsTheFailures)
     }
     app.settle();
     EXPECT_THAT(picturesIn(target), ElementsAre("02.KDW", "03.KDW"));
-    expectList("IMAGE_COPY_ERROR_1", {"01.KDW"});
+    expectList("IMAGE_COPY_ERROR_1", {failed("01.KDW", kWrite)});
     expectWindowGivenBack();
 }
 
@@ -96,7 +96,7 @@ TEST_F(SaveCopy, TwoFilesNeedNoProgressWindow)
     }
     app.settle();
     failCall("CopyImage", QDEV_OK);
-    expectList("IMAGE_COPY_ERROR", {"01.KDW", "03.KDW"});
+    expectList("IMAGE_COPY_ERROR", {failed("01.KDW", kWrite), failed("03.KDW", kWrite)});
     expectWindowGivenBack();
 }
 
@@ -107,7 +107,8 @@ TEST_F(SaveCopy, AReadOnlyFolderGetsNoFileAndEveryFileIsNamed)
     copyToTarget();
     app.settle();
     failFileWrites(0);
-    expectList("IMAGE_COPY_ERROR", {"01.KDW", "02.KDW", "03.KDW", "04.KDW"});
+    expectList("IMAGE_COPY_ERROR", {failed("01.KDW", kWrite), failed("02.KDW", kWrite),
+                                    failed("03.KDW", kWrite), failed("04.KDW", kWrite)});
     EXPECT_TRUE(std::filesystem::is_empty(target));
     EXPECT_EQ(readFile(app.path("02.KDW")), before);
     expectWindowGivenBack();
