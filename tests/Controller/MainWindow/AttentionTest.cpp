@@ -40,6 +40,9 @@ TEST_F(Attention, WarningsErrorsAndALateFailureAreShownInTurn)
     for (const char* name : {"forced.KDW", "failed.KDW"}) {
         ASSERT_NE(alert(), nullptr);
         EXPECT_EQ(alert()->warnListView()->item(0)->text(), name);
+        // Placed with its list in, the dialog has its top-right corner at the window's centre.
+        const QRect frame = alert()->frameGeometry();
+        EXPECT_EQ(QPoint(frame.x() + frame.width(), frame.y()), app.window().frameGeometry().center());
         alert()->btnOKErrorAlert()->click();
     }
     ASSERT_NE(alert(), nullptr);
