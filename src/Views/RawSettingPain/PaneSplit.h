@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QDEV.h"
 #include "Views/RawSettingPain/ProfileListHeights.h"
 
 #include <algorithm>
@@ -10,8 +11,7 @@ inline constexpr int kMinimumSettingHeight = 105;
 inline constexpr int kSettingRowHeight = 26;
 // The settings list's margins above and below its rows.
 inline constexpr int kSettingListMargins = 2 + 2;
-// The most slots that a camera has.
-inline constexpr int kMostCameraSlots = 7;
+inline constexpr int kMostCameraSlots = QDEV_CUSTOM_SLOT_COUNT;
 
 // The height of the settings list when it shows whole rows only, and at least its least height.
 constexpr int wholeSettingRowsHeight(int wanted)

@@ -17,12 +17,15 @@ constexpr QMargins kButtonMargins(0, 2, 4, 2);
 constexpr int kCornerRadius = 3;
 constexpr int kTextIndent = 4;
 constexpr int kArrowSize = 14;
+// What the arrow leaves of the button at its right.
+constexpr int kArrowMargin = 2;
 
 } // namespace
 
 int RawSettingPopupButtonCell::widthForText(int textWidth)
 {
-    return kButtonMargins.left() + kTextIndent + textWidth + kArrowSize + 2 + kButtonMargins.right();
+    return kButtonMargins.left() + kTextIndent + textWidth + kArrowSize + kArrowMargin +
+           kButtonMargins.right();
 }
 
 void RawSettingPopupButtonCell::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -42,7 +45,7 @@ void RawSettingPopupButtonCell::paint(QPainter* painter, const QStyleOptionViewI
     painter->setBrush(fill);
     painter->drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
 
-    const QRect text = button.adjusted(kTextIndent, 0, -kArrowSize - 2, 0);
+    const QRect text = button.adjusted(kTextIndent, 0, -kArrowSize - kArrowMargin, 0);
     painter->setPen(isEnabled ? QColor(Qt::white) : kDisabledTitle);
     painter->setFont(option.font);
     painter->drawText(text, Qt::AlignVCenter,

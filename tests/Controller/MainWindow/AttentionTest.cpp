@@ -44,6 +44,9 @@ TEST_F(Attention, WarningsErrorsAndALateFailureAreShownInTurn)
         for (int row = 0; row < alert()->warnListView()->count(); ++row)
             shown.append(alert()->warnListView()->item(row)->text());
         EXPECT_EQ(shown, lines);
+        // Placed with its list in, the dialog has its top-right corner at the window's centre.
+        const QRect frame = alert()->frameGeometry();
+        EXPECT_EQ(QPoint(frame.x() + frame.width(), frame.y()), app.window().frameGeometry().center());
         alert()->btnOKErrorAlert()->click();
     }
     ASSERT_NE(alert(), nullptr);

@@ -157,7 +157,7 @@ TEST_F(HistogramPane, ANewImageTakesTheValuesOfTheOldOneAway)
     for (const QByteArray& next :
          {tiffOf(quarters(QImage::Format_RGB888, others)), QByteArray("II*, but no picture")}) {
         ASSERT_NO_FATAL_FAILURE(show(first));
-        colorAt(0, 4);
+        ASSERT_EQ(colorAt(0, 4), kColors[0]);
         ASSERT_TRUE(label("lblLumiance").isVisible());
         ASSERT_TRUE(view.histogramIndexVal().has_value());
 

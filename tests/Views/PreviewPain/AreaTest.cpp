@@ -387,6 +387,8 @@ TEST_F(Area, SlotsFollowTheirAreasThroughEverySplitChange)
             const PreviewView* shown = pane->getPreviewAtIndex(index);
             EXPECT_EQ(shown != nullptr, index < previewAreaCount(to));
             EXPECT_EQ(shown ? shown->currentfileID() : "", files[expected[index]].id);
+            // The stars are the first area's alone, whichever area is active.
+            EXPECT_EQ(shown && shows("viewRatingBG", index), index == 0) << index;
             EXPECT_TRUE(MainController::GetInstance()->m_imageController->GetImageInfo(index) ==
                         files[expected[index]].image);
         }
