@@ -68,6 +68,22 @@ QImage PreviewImage::nearestTo(int level) const
     return pixels;
 }
 
+std::uint64_t PreviewImage::byteCount() const
+{
+    std::uint64_t bytes = m_source->GetSize();
+    for (const QImage& level : m_levels)
+        bytes += static_cast<std::uint64_t>(level.sizeInBytes());
+    return bytes;
+}
+
+std::uint64_t PreviewImage::byteCountOfLevel(int level) const
+{
+    constexpr std::uint64_t kBytesPerPixel = 4;
+    const QSize size = m_size.scaled(edgeOf(level), edgeOf(level), Qt::KeepAspectRatio);
+    return static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height()) *
+           kBytesPerPixel;
+}
+
 void PreviewImage::request(int level, Platform::Task done)
 {
     m_waiting.push_back(std::move(done));
