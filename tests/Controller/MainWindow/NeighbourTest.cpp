@@ -80,6 +80,10 @@ TEST(NeighbourRules, TheBoundInBytesDropsWhatLiesFarthestAndNeverTheActiveFile)
     EXPECT_EQ(cache.find("B"), nullptr);
     EXPECT_NE(cache.find("C"), nullptr);
     EXPECT_NE(cache.find("D"), nullptr);
+
+    // A jump to A leaves nothing that one step from there could use.
+    cache.dropFartherThan(1, strip, "A");
+    EXPECT_EQ(cache.size(), 0U);
 }
 
 TEST(NeighbourRules, APictureBelongsToItsFileIDAndToItsBytes)

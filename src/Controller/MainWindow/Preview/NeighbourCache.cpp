@@ -51,6 +51,13 @@ void NeighbourCache::insert(const std::string& fileID, Entry entry)
     m_entries.push_back({fileID, std::move(entry)});
 }
 
+void NeighbourCache::dropFartherThan(int distance, const StripEntries& strip, const std::string& activeFileID)
+{
+    std::erase_if(m_entries, [&](const Held& held) {
+        return distanceInStrip(strip, activeFileID, held.fileID).value_or(kNotInStrip) > distance;
+    });
+}
+
 std::uint64_t NeighbourCache::byteCount(const std::string& exceptFileID) const
 {
     std::uint64_t bytes = 0;

@@ -17,9 +17,9 @@ class StripEntries;
 // bounded in bytes, and what lies farthest from the active file in the strip goes first. Main thread.
 class NeighbourCache {
 public:
-    // The two neighbours of a fitted 24-megapixel picture on a large screen, with their encoded bytes. The
-    // active file's own picture is not counted: the area holds it anyway.
-    static constexpr std::uint64_t kByteLimit = std::uint64_t{64} << 20;
+    // Both neighbours of a fitted 24-megapixel picture on a small screen, or the next one on a large screen,
+    // with their encoded bytes. The active file's own picture is not counted: the area holds it anyway.
+    static constexpr std::uint64_t kByteLimit = std::uint64_t{48} << 20;
 
     struct Entry {
         Ref<QLNImageInfo> source;
@@ -39,6 +39,8 @@ public:
     bool makeRoom(std::uint64_t bytes, int distance, const StripEntries& strip,
                   const std::string& activeFileID);
     void insert(const std::string& fileID, Entry entry);
+    // What no single step can reach any longer goes at once, so that browsing on keeps nothing.
+    void dropFartherThan(int distance, const StripEntries& strip, const std::string& activeFileID);
     void clear() { m_entries.clear(); }
 
     // Of all that is held but the file's.

@@ -23,6 +23,9 @@ namespace {
 // Longer than the gap between the repeats of a held key, so that a held key decodes nothing ahead.
 constexpr std::chrono::milliseconds kRest{120};
 
+// The next and the previous file.
+constexpr int kNeighbourDistance = 1;
+
 } // namespace
 
 void NeighbourDecoder::didPaintSharp(const std::string& fileID)
@@ -43,6 +46,7 @@ void NeighbourDecoder::cameraDidReport(ConversionStatus status)
 Ref<QLNImageInfo> NeighbourDecoder::cachedPicture(const std::string& fileID)
 {
     ++m_rest;
+    m_cache.dropFartherThan(kNeighbourDistance, m_context.window.thumbnailPainView->entries(), fileID);
     const NeighbourCache::Entry* entry = m_cache.find(fileID);
     return entry ? entry->source : nullptr;
 }
