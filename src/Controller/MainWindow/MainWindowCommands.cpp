@@ -15,6 +15,7 @@
 #include "Controller/MainWindow/MainWindow.h"
 #include "Controller/MainWindow/Preview/CropController.h"
 #include "Controller/MainWindow/Preview/CropSaver.h"
+#include "Controller/MainWindow/Preview/NeighbourDecoder.h"
 #include "Controller/MainWindow/Preview/PreviewRenderer.h"
 #include "Controller/MainWindow/Preview/ViewModeController.h"
 #include "Controller/MainWindow/SelectionQueries.h"
@@ -49,6 +50,7 @@ bool MainWindowController::isBusyOverlayVisible()
 void MainWindowController::updateCameraAccessindicator(ConversionStatus status)
 {
     m_window->titlePainView->updateIndicator(status);
+    m_context.neighbours->cameraDidReport(status);
 }
 
 void MainWindowController::closeTooltip()

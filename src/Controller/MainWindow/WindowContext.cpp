@@ -20,6 +20,7 @@
 #include "Controller/MainWindow/Preview/ConversionPreview.h"
 #include "Controller/MainWindow/Preview/CropController.h"
 #include "Controller/MainWindow/Preview/CropSaver.h"
+#include "Controller/MainWindow/Preview/NeighbourDecoder.h"
 #include "Controller/MainWindow/Preview/PreviewLoader.h"
 #include "Controller/MainWindow/Preview/PreviewRenderer.h"
 #include "Controller/MainWindow/Preview/ViewModeController.h"
@@ -35,6 +36,7 @@ WindowContext::WindowContext(MainWindow& mainWindow)
       attention(std::make_unique<AttentionPresenter>(*this)),
       selection(std::make_unique<SelectionQueries>(*this)),
       panels(std::make_unique<WindowLayout>(*this)),
+      neighbours(std::make_unique<NeighbourDecoder>(*this)),
       renderer(std::make_unique<PreviewRenderer>(*this)),
       preview(std::make_unique<PreviewLoader>(*this)),
       conversionPreview(std::make_unique<ConversionPreview>(*this)),

@@ -21,6 +21,7 @@ class ImageController;
 class MainController;
 class MainWindow;
 class MonitorControl;
+class NeighbourDecoder;
 class OpenWith;
 class PreferenceController;
 class PreviewLoader;
@@ -69,6 +70,7 @@ struct WindowContext {
     const std::unique_ptr<SelectionQueries> selection;
     const std::unique_ptr<WindowLayout> panels;
 
+    const std::unique_ptr<NeighbourDecoder> neighbours;
     const std::unique_ptr<PreviewRenderer> renderer;
     const std::unique_ptr<PreviewLoader> preview;
     const std::unique_ptr<ConversionPreview> conversionPreview;

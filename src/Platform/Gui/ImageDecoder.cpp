@@ -1,10 +1,12 @@
 #include "Platform/Gui/ImageDecoder.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QImageReader>
+#include <QLoggingCategory>
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string_view>
 
@@ -36,6 +38,41 @@ bool isWholeJpeg(std::string_view data)
     return false;
 }
 
+// The bytes as a device that the decoder reads in pieces, and that stops giving them when they are no longer
+// wanted. (Given a QBuffer, Qt's JPEG reader takes the whole array at once.)
+class ByteDevice final : public QIODevice {
+public:
+    ByteDevice(std::string_view bytes, const std::function<bool()>& isWanted)
+        : m_bytes(bytes), m_isWanted(isWanted)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool wasCancelled() const { return m_wasCancelled; }
+    qint64 size() const override { return static_cast<qint64>(m_bytes.size()); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_isWanted && !m_isWanted()) {
+            m_wasCancelled = true;
+            return -1;
+        }
+        const auto offset = static_cast<std::size_t>(pos());
+        const std::size_t count =
+            std::min(static_cast<std::size_t>(maxSize), m_bytes.size() - std::min(offset, m_bytes.size()));
+        std::copy_n(m_bytes.data() + offset, count, data);
+        return static_cast<qint64>(count);
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    std::string_view m_bytes;
+    const std::function<bool()>& m_isWanted;
+    bool m_wasCancelled = false;
+};
+
 DecodedImage failure(DecodeError error)
 {
     return {{}, {}, error};
@@ -52,6 +89,10 @@ DecodedImage readImage(std::span<const std::uint8_t> bytes, const DecodeOptions&
         // every private tag (such as the rating, 0x4746) and every Exif copyright in two parts. Both are
         // valid; a file that cannot be read still fails the read and is reported as damaged.
         TIFFSetWarningHandler(nullptr);
+        // A cancelled decode ends the bytes early, which both readers would report on stderr as damage. A
+        // file that is damaged still fails here and is reported to the caller as such.
+        TIFFSetErrorHandler(nullptr);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.jpeg.warning=false"));
     });
 
     const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -61,16 +102,14 @@ DecodedImage readImage(std::span<const std::uint8_t> bytes, const DecodeOptions&
     if (isJpeg && !isWholeJpeg(data))
         return failure(DecodeError::Damaged);
 
-    QByteArray unowned = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
-    QBuffer buffer(&unowned);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, isJpeg ? "jpeg" : "tiff");
+    ByteDevice device(data, options.isWanted);
+    QImageReader reader(&device, isJpeg ? "jpeg" : "tiff");
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(options.applyOrientation);
 
     QSize size = reader.size();
     if (size.isEmpty())
-        return failure(DecodeError::Damaged);
+        return failure(device.wasCancelled() ? DecodeError::Cancelled : DecodeError::Damaged);
     if (std::int64_t{size.width()} * size.height() > kMaxDecodedPixels)
         return failure(DecodeError::TooLarge);
     if (options.maxEdge > 0 && std::max(size.width(), size.height()) > options.maxEdge)
@@ -84,6 +123,8 @@ DecodedImage readImage(std::span<const std::uint8_t> bytes, const DecodeOptions&
         return {{}, size, DecodeError::None, orientation};
 
     QImage image = reader.read();
+    if (device.wasCancelled())
+        return failure(DecodeError::Cancelled);
     if (!options.keepFormat)
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull())

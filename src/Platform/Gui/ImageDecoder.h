@@ -4,6 +4,7 @@
 #include <QImageIOHandler>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 // Decodes JPEG and TIFF bytes for display. Any thread but the main one, which must not wait that long.
@@ -11,7 +12,7 @@ namespace Platform {
 
 constexpr std::int64_t kMaxDecodedPixels = 200'000'000;
 
-enum class DecodeError { None, UnknownFormat, TooLarge, Damaged };
+enum class DecodeError { None, UnknownFormat, TooLarge, Damaged, Cancelled };
 
 struct DecodeOptions {
     // When positive, a picture with a longer edge is reduced to this many pixels. None is enlarged.
@@ -19,6 +20,9 @@ struct DecodeOptions {
     bool applyOrientation = true;
     // Leaves the pixels in the format that the decoder chose, with the depth of the file.
     bool keepFormat = false;
+    // Asked before each read of the bytes. Once it answers false the decode stops, with Cancelled, so that a
+    // picture nobody waits for any longer does not keep a core busy.
+    std::function<bool()> isWanted;
 };
 
 struct DecodedImage {

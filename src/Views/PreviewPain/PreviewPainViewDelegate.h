@@ -22,6 +22,8 @@ public:
     virtual void delegatePreviewPainViewChangeScaleValue() = 0;
     virtual void delegatePreviewPainSetHiddenProgress(bool hidden) = 0;
     virtual void delegatePreviewPainUpdatePreview() = 0;
+    // An area has painted the full picture of its file sharp for the first time.
+    virtual void delegatePreviewPainPaintedSharp(const std::string& fileID) = 0;
 
     // In pixels of the shown picture, from its BOTTOM left; (-1, -1) beside the picture.
     virtual void delegatePreviewPainMouseMove(QPointF point) = 0;

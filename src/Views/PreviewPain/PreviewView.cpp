@@ -98,6 +98,15 @@ bool PreviewView::isImageSharp() const
     return m_picture->isSharp();
 }
 
+int PreviewView::levelToShow(const PreviewImage& picture, const QLNImageInfo& image,
+                             const std::string& fileID) const
+{
+    PreviewCanvas canvas = *m_canvas;
+    const QSizeF size = picture.size();
+    canvas.setImage({size.width(), size.height()}, image.m_fromKdw ? getScaleRawInJpg(size, fileID) : 1);
+    return picture.levelFor(canvas.scale() * m_contentView->devicePixelRatioF());
+}
+
 std::string PreviewView::currentfileID() const
 {
     const std::lock_guard lock(m_fileIDMutex);

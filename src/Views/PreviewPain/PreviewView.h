@@ -17,6 +17,7 @@ class CropTool;
 class PreviewCanvas;
 class PreviewOverlays;
 class PreviewPainViewDelegate;
+class PreviewImage;
 class PreviewPicture;
 class PreviewViewContentView;
 class PreviewViewDelegate;
@@ -41,6 +42,8 @@ public:
     QSize imageSize() const;
     // False while the pixels for the present zoom are still being decoded.
     bool isImageSharp() const;
+    // The level that this area would ask of the picture of that file if it showed it now.
+    int levelToShow(const PreviewImage& picture, const QLNImageInfo& image, const std::string& fileID) const;
 
     // Any thread.
     bool isShowEnableImage() const { return m_isShowEnableImage; }

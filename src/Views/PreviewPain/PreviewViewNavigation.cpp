@@ -200,5 +200,6 @@ void PreviewView::delegatePreviewViewContentViewPaint(QPainter& painter)
         m_isSharpPaintAwaited = false;
         const QSize shown = (QSizeF(imageSize()) * m_canvas->scale()).toSize();
         TRACE_LOG("painted sharp [%s] %dx%d", currentfileID().c_str(), shown.width(), shown.height());
+        m_delegate.painViewDelegate().delegatePreviewPainPaintedSharp(currentfileID());
     }
 }

@@ -10,6 +10,7 @@ public:
     void delegatePreviewPainViewChangeScaleValue() override {}
     void delegatePreviewPainSetHiddenProgress(bool) override {}
     void delegatePreviewPainUpdatePreview() override {}
+    void delegatePreviewPainPaintedSharp(const std::string&) override {}
     void delegatePreviewPainMouseMove(QPointF) override {}
     void delegatePreviewPainMouseExited() override {}
     void delegatePreviewPainMouseDragged(QSizeF) override {}

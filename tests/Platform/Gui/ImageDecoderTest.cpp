@@ -128,3 +128,29 @@ TEST(ImageDecoder, ReadsValidTiffTagsWithoutWritingToStderr)
     EXPECT_TRUE(isRed(decoded.image, 1, 1));
     EXPECT_EQ(printed, "");
 }
+
+TEST(ImageDecoder, StopsQuietlyOnceThePictureIsNoLongerWanted)
+{
+    // Noise does not compress, so the decoder has to read these bytes in many pieces.
+    QImage noise(512, 512, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 256, (x * y) % 256, (x ^ y) % 256));
+    }
+    for (const char* format : {"jpeg", "tiff"}) {
+        QBuffer buffer;
+        ASSERT_TRUE(QImageWriter(&buffer, format).write(noise));
+        int reads = 0;
+        const auto wantedForTwoReads = [&reads] { return ++reads <= 2; };
+
+        testing::internal::CaptureStderr();
+        const DecodedImage cancelled = decode(buffer.data(), {.isWanted = wantedForTwoReads});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << format;
+        EXPECT_EQ(cancelled.error, DecodeError::Cancelled) << format;
+        EXPECT_TRUE(cancelled.image.isNull()) << format;
+
+        const DecodedImage wanted = decode(buffer.data(), {.isWanted = [] { return true; }});
+        EXPECT_TRUE(wanted) << format;
+        EXPECT_EQ(wanted.image.size(), noise.size()) << format;
+    }
+}

@@ -9,6 +9,7 @@
 #include "Controller/MainWindow/Layout/WindowLayout.h"
 #include "Controller/MainWindow/MainWindow.h"
 #include "Controller/MainWindow/Preview/CropController.h"
+#include "Controller/MainWindow/Preview/NeighbourDecoder.h"
 #include "Controller/MainWindow/Preview/PreviewRenderer.h"
 #include "Controller/MainWindow/Preview/ViewModeController.h"
 #include "Controller/MainWindow/SelectionQueries.h"
@@ -164,6 +165,10 @@ void PreviewLoader::startLoadPreviewImage(const std::string& fileID)
         return;
     }
     m_context.window.information().clearExifInfo();
+    // A neighbour decoded ahead is painted on the next frame; the load then finds it on the screen.
+    const Ref<QLNImageInfo> cached = m_context.neighbours->cachedPicture(fileID);
+    if (cached && pane.scaleMode() == kZoomFit)
+        renderer.showImage(cached, fileID);
     m_context.tasks.askCamera(
         [this, target] { return doLoadImage(target); },
         [this, target](const EmbeddedImage& loaded) { embeddedImageDidLoad(target, loaded); });

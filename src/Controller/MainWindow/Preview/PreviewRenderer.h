@@ -72,7 +72,7 @@ public:
     bool isCurrent(const Target& target) const;
 
     // Puts the image into the active area and its slot, and into the before area while that waits for it.
-    void showImage(const Ref<QLNImageInfo>& image, const std::string& fileID);
+    void showImage(const Ref<QLNImageInfo>& loaded, const std::string& fileID);
 
     // The before area of a comparison is to receive the next developed image too.
     bool isNeedSetBeforeImage = false;

@@ -5,6 +5,7 @@
 #include "Controller/MainWindow/AttentionPresenter.h"
 #include "Controller/MainWindow/FileQueries.h"
 #include "Controller/MainWindow/MainWindow.h"
+#include "Controller/MainWindow/Preview/NeighbourDecoder.h"
 #include "Controller/MainWindow/Preview/PreviewLoader.h"
 #include "Controller/MainWindow/Preview/ViewModeController.h"
 #include "Controller/MainWindow/SelectionQueries.h"
@@ -41,9 +42,11 @@ bool differInShape(QSize shown, const QLNImageInfo& image)
 
 } // namespace
 
-void PreviewRenderer::showImage(const Ref<QLNImageInfo>& image, const std::string& fileID)
+void PreviewRenderer::showImage(const Ref<QLNImageInfo>& loaded, const std::string& fileID)
 {
     PreviewPainView& pane = *m_context.window.previewPainView;
+    // The file's own load keeps the picture that was decoded ahead and is on the screen already.
+    const Ref<QLNImageInfo> image = m_context.neighbours->sameAs(fileID, loaded);
     const auto showIn = [&](int index) {
         m_context.images().SetImageInfo(index, image);
         pane.setImageDataAtIndex(image, index, fileID);

@@ -12,6 +12,7 @@
 #include "Controller/MainWindow/MainWindow.h"
 #include "Controller/MainWindow/Preview/CropController.h"
 #include "Controller/MainWindow/Preview/CropSaver.h"
+#include "Controller/MainWindow/Preview/NeighbourDecoder.h"
 #include "Controller/MainWindow/Preview/PreviewRenderer.h"
 #include "Controller/MainWindow/Preview/ViewModeController.h"
 #include "Controller/MainWindow/Requests/PreviewMenuRules.h"
@@ -46,6 +47,11 @@ void PreviewPaneRequests::delegatePreviewPainSetHiddenProgress(bool hidden)
 void PreviewPaneRequests::delegatePreviewPainUpdatePreview()
 {
     m_context.renderer->updateActivePreview();
+}
+
+void PreviewPaneRequests::delegatePreviewPainPaintedSharp(const std::string& fileID)
+{
+    m_context.neighbours->didPaintSharp(fileID);
 }
 
 void PreviewPaneRequests::delegatePreviewPainMouseMove(QPointF point)

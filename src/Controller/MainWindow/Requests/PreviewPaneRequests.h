@@ -18,6 +18,7 @@ public:
     void delegatePreviewPainViewChangeScaleValue() override;
     void delegatePreviewPainSetHiddenProgress(bool hidden) override;
     void delegatePreviewPainUpdatePreview() override;
+    void delegatePreviewPainPaintedSharp(const std::string& fileID) override;
     void delegatePreviewPainMouseMove(QPointF point) override;
     void delegatePreviewPainMouseExited() override;
     void delegatePreviewPainMouseDragged(QSizeF cropSize) override;

@@ -11,9 +11,10 @@ int longerEdge(QSize size)
     return std::max(size.width(), size.height());
 }
 
-QImage decodeLevel(const QLNImageInfo& source, int edge)
+QImage decodeLevel(const QLNImageInfo& source, int edge, std::function<bool()> isWanted)
 {
-    QImage pixels = Platform::decodeImage(source.GetBytes(), {.maxEdge = edge}).image;
+    QImage pixels =
+        Platform::decodeImage(source.GetBytes(), {.maxEdge = edge, .isWanted = std::move(isWanted)}).image;
     if (pixels.colorSpace().isValid() && pixels.colorSpace() != QColorSpace::SRgb)
         pixels.convertToColorSpace(QColorSpace::SRgb);
     return pixels;
@@ -68,6 +69,22 @@ QImage PreviewImage::nearestTo(int level) const
     return pixels;
 }
 
+std::uint64_t PreviewImage::byteCount() const
+{
+    std::uint64_t bytes = m_source->GetSize();
+    for (const QImage& level : m_levels)
+        bytes += static_cast<std::uint64_t>(level.sizeInBytes());
+    return bytes;
+}
+
+std::uint64_t PreviewImage::byteCountOfLevel(int level) const
+{
+    constexpr std::uint64_t kBytesPerPixel = 4;
+    const QSize size = m_size.scaled(edgeOf(level), edgeOf(level), Qt::KeepAspectRatio);
+    return static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height()) *
+           kBytesPerPixel;
+}
+
 void PreviewImage::request(int level, Platform::Task done)
 {
     m_waiting.push_back(std::move(done));
@@ -78,7 +95,9 @@ void PreviewImage::request(int level, Platform::Task done)
                                 level, edge = edgeOf(level)] {
         if (image.expired())
             return;
-        QImage pixels = finer.isNull() ? decodeLevel(*source, edge) : reduce(finer, edge);
+        // A picture that has been overtaken, as by each repeat of a held key, stops decoding at once.
+        const auto isWanted = [image] { return !image.expired(); };
+        QImage pixels = finer.isNull() ? decodeLevel(*source, edge, isWanted) : reduce(finer, edge);
         Platform::postToMain([image, level, pixels = std::move(pixels)] {
             if (const std::shared_ptr<PreviewImage> stillShown = image.lock())
                 stillShown->finish(level, pixels);

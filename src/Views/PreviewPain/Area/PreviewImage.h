@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     // That level, or the best stand-in; null before the first has arrived.
     QImage nearestTo(int level) const;
     bool hasFailed() const { return m_hasFailed; }
+    // What the encoded bytes and the decoded levels take.
+    std::uint64_t byteCount() const;
+    // What a level will take once it is decoded.
+    std::uint64_t byteCountOfLevel(int level) const;
 
     // One level is made at a time, so `done` may follow the making of another: ask again then.
     void request(int level, Platform::Task done);

@@ -25,6 +25,10 @@ PreviewPicture::PreviewPicture(const PreviewCanvas& canvas, QWidget& view,
 
 void PreviewPicture::show(std::shared_ptr<PreviewImage> image, bool isSameFile, SlideDirection slide)
 {
+    // The same picture again, as when the file's own load follows its display from the cache: a slide that
+    // has begun goes on.
+    if (image && image == m_image)
+        return;
     const QImage shown = m_image ? m_image->nearestTo(wantedLevel()) : QImage();
     if (!shown.isNull())
         m_outgoing = frameOf(shown);

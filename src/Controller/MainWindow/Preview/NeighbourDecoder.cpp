@@ -1,0 +1,130 @@
+#include "Controller/MainWindow/Preview/NeighbourDecoder.h"
+
+#include "Common/AppShell.h"
+#include "Controller/MainWindow/FileQueries.h"
+#include "Controller/MainWindow/MainWindow.h"
+#include "Controller/MainWindow/Preview/PreviewLoader.h"
+#include "Controller/MainWindow/SelectionQueries.h"
+#include "Controller/MainWindow/WindowContext.h"
+#include "QLN/Common/ConversionStatusMonitor.h"
+#include "QLN/Common/TraceLog.h"
+#include "QLN/ImageUtility.h"
+#include "QLN/QLNFileInfo.h"
+#include "Views/PreviewPain/Area/PreviewImage.h"
+#include "Views/PreviewPain/PreviewPainView.h"
+#include "Views/PreviewPain/PreviewView.h"
+#include "Views/ThumbnailPain/Strip/StripEntries.h"
+#include "Views/ThumbnailPain/ThumbnailPainView.h"
+
+#include <chrono>
+
+namespace {
+
+// Longer than the gap between the repeats of a held key, so that a held key decodes nothing ahead.
+constexpr std::chrono::milliseconds kRest{120};
+
+// The next and the previous file.
+constexpr int kNeighbourDistance = 1;
+
+} // namespace
+
+void NeighbourDecoder::didPaintSharp(const std::string& fileID)
+{
+    if (fileID != m_context.selection->firstSelectedFileID())
+        return;
+    m_context.tasks.postToMainAfter(kRest, m_lifetime.guard([this, rest = m_rest] {
+        if (rest == m_rest)
+            decodeNext();
+    }));
+}
+
+void NeighbourDecoder::cameraDidReport(ConversionStatus status)
+{
+    m_isCameraDeveloping = status == ConversionStatus::Converting;
+}
+
+Ref<QLNImageInfo> NeighbourDecoder::cachedPicture(const std::string& fileID)
+{
+    ++m_rest;
+    m_cache.dropFartherThan(kNeighbourDistance, m_context.window.thumbnailPainView->entries(), fileID);
+    const NeighbourCache::Entry* entry = m_cache.find(fileID);
+    return entry ? entry->source : nullptr;
+}
+
+DecodeAheadState NeighbourDecoder::state() const
+{
+    const PreviewView* area = m_context.window.previewPainView->getActivePreview();
+    return {.isIdle = AppShell::shared().isIdle(),
+            .isLoading = m_context.preview->isLoading(),
+            .isCameraDeveloping = m_isCameraDeveloping,
+            .isKeyHeld = m_context.window.thumbnailPainView->isKeyPress(),
+            .isActiveSharp = area && area->isImageSharp() &&
+                             area->currentfileID() == m_context.selection->firstSelectedFileID(),
+            .isDecoding = m_isDecoding};
+}
+
+void NeighbourDecoder::decodeNext()
+{
+    if (!mayDecodeAhead(state()))
+        return;
+    const std::string active = m_context.selection->firstSelectedFileID();
+    for (const std::string& fileID :
+         neighboursToDecode(m_context.window.thumbnailPainView->entries(), active)) {
+        if (m_cache.find(fileID) || m_unreadable.contains(fileID))
+            continue;
+        const Ref<QLNFileInfo> record = FileQueries::record(fileID);
+        if (!record)
+            continue;
+        m_isDecoding = true;
+        m_context.tasks.postToBackground([this, fileID, rest = m_rest, path = record->GetFullPath(),
+                                          maxSize = record->m_maxEmbeddedImageSize] {
+            TRACE_SCOPE_AS("decodeAhead");
+            // Without the record, which is the core's load's to fill in.
+            auto source = MakeRef<QLNImageInfo>();
+            if (!LoadImage(path, source.get(), maxSize, nullptr) || source->GetSize() == 0)
+                source = nullptr;
+            m_context.tasks.postToMain([this, fileID, rest, source] { didRead(fileID, rest, source); });
+        });
+        return;
+    }
+}
+
+void NeighbourDecoder::didRead(const std::string& fileID, std::uint64_t rest, const Ref<QLNImageInfo>& source)
+{
+    m_isDecoding = false;
+    if (rest != m_rest)
+        return;
+    if (source && source->m_imageType == ImageType::KDW)
+        source->m_fromKdw = true;
+    const std::shared_ptr<PreviewImage> picture = source ? PreviewImage::open(source, 0) : nullptr;
+    if (!picture) {
+        m_unreadable.insert(fileID);
+        decodeNext();
+        return;
+    }
+    // The user may have begun something while the file was read.
+    if (!mayDecodeAhead(state()))
+        return;
+
+    const std::string active = m_context.selection->firstSelectedFileID();
+    const StripEntries& strip = m_context.window.thumbnailPainView->entries();
+    const PreviewView& area = *m_context.window.previewPainView->getActivePreview();
+    const int level = area.levelToShow(*picture, *source, fileID);
+    const std::optional<int> distance = distanceInStrip(strip, active, fileID);
+    if (!distance ||
+        !m_cache.makeRoom(picture->byteCount() + picture->byteCountOfLevel(level), *distance, strip, active))
+        return;
+
+    // Held from now on, so that a key pressed during the decode waits for this one instead of starting
+    // another.
+    m_cache.insert(fileID, {source, picture});
+    m_isDecoding = true;
+    picture->request(level, m_lifetime.guard([this, rest] { didDecode(rest); }));
+}
+
+void NeighbourDecoder::didDecode(std::uint64_t rest)
+{
+    m_isDecoding = false;
+    if (rest == m_rest)
+        decodeNext();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Controller/MainWindow/Preview/NeighbourCache.h"
+#include "Platform/Dispatch.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+
+enum class ConversionStatus : std::int32_t;
+struct WindowContext;
+
+// Decodes the pictures of the active file's neighbours while the user rests on it, so that an arrow key or a
+// click paints the next file at once. One file at a time is read and decoded, on background threads, and
+// nothing is decoded ahead while a job, a load or the camera is at work. The file's own load still follows,
+// and keeps the picture when its bytes are the same. Main thread, except for cameraDidReport.
+class NeighbourDecoder {
+public:
+    explicit NeighbourDecoder(WindowContext& context) : m_context(context) {}
+
+    // An area has painted the file's picture sharp.
+    void didPaintSharp(const std::string& fileID);
+    // Any thread.
+    void cameraDidReport(ConversionStatus status);
+
+    // The load of the file begins. The picture decoded ahead for it, or null.
+    Ref<QLNImageInfo> cachedPicture(const std::string& fileID);
+    // See NeighbourCache::sameAs.
+    Ref<QLNImageInfo> sameAs(const std::string& fileID, const Ref<QLNImageInfo>& image) const
+    {
+        return m_cache.sameAs(fileID, image);
+    }
+
+    const NeighbourCache& cache() const { return m_cache; }
+    bool isDecoding() const { return m_isDecoding; }
+
+private:
+    DecodeAheadState state() const;
+    void decodeNext();
+    void didRead(const std::string& fileID, std::uint64_t rest, const Ref<QLNImageInfo>& source);
+    void didDecode(std::uint64_t rest);
+
+    WindowContext& m_context;
+    NeighbourCache m_cache;
+    // Counts the loads, so that what a rest began is dropped once the user has moved on.
+    std::uint64_t m_rest = 0;
+    bool m_isDecoding = false;
+    std::atomic<bool> m_isCameraDeveloping = false;
+    std::unordered_set<std::string> m_unreadable;
+    Platform::Lifetime m_lifetime;
+};

@@ -1,0 +1,174 @@
+#include "WindowTest.h"
+
+#include "Controller/MainWindow/Preview/NeighbourCache.h"
+#include "Controller/MainWindow/Preview/NeighbourDecoder.h"
+#include "Controller/MainWindow/WindowContext.h"
+#include "QLN/ImageController.h"
+#include "Views/PreviewPain/Area/PreviewImage.h"
+#include "Views/ThumbnailPain/Strip/StripEntries.h"
+#include "support/TestPictures.h"
+
+#include <future>
+
+namespace {
+
+NeighbourCache::Entry pictureOf(const Picture& picture)
+{
+    const std::string bytes = jpegBytes(picture);
+    auto source = MakeRef<QLNImageInfo>();
+    source->SetData(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), true);
+    return {source, PreviewImage::open(source, 0)};
+}
+
+} // namespace
+
+TEST(NeighbourRules, TheNextFileComesFirstThenThePreviousOne)
+{
+    const StripEntries strip({"A", "B", "C"});
+    struct Case {
+        std::string active;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : std::vector<Case>{{"B", {"C", "A"}}, {"A", {"B"}}, {"C", {"B"}}, {"X", {}}})
+        EXPECT_EQ(neighboursToDecode(strip, c.active), c.expected) << c.active;
+    EXPECT_THAT(neighboursToDecode(StripEntries({"A"}), "A"), IsEmpty());
+}
+
+TEST(NeighbourRules, NothingIsDecodedAheadUnlessTheUserRestsOnASharpPictureAndNothingElseRuns)
+{
+    const DecodeAheadState resting{.isIdle = true, .isActiveSharp = true};
+    EXPECT_TRUE(mayDecodeAhead(resting));
+    for (bool DecodeAheadState::*busy : {&DecodeAheadState::isLoading, &DecodeAheadState::isCameraDeveloping,
+                                         &DecodeAheadState::isKeyHeld, &DecodeAheadState::isDecoding}) {
+        DecodeAheadState state = resting;
+        state.*busy = true;
+        EXPECT_FALSE(mayDecodeAhead(state));
+    }
+    for (bool DecodeAheadState::*ready : {&DecodeAheadState::isIdle, &DecodeAheadState::isActiveSharp}) {
+        DecodeAheadState state = resting;
+        state.*ready = false;
+        EXPECT_FALSE(mayDecodeAhead(state));
+    }
+}
+
+TEST(NeighbourRules, TheBoundInBytesDropsWhatLiesFarthestAndNeverTheActiveFile)
+{
+    const StripEntries strip({"A", "B", "C", "D", "E"});
+    const NeighbourCache::Entry a = pictureOf({.color = 0xC03030});
+    const std::uint64_t each = a.picture->byteCount();
+    // Room for two neighbours beside the active file, which the area holds anyway.
+    NeighbourCache cache(2 * each + each / 2);
+    cache.insert("A", a);
+    cache.insert("B", pictureOf({.color = 0x30C030}));
+    cache.insert("C", pictureOf({.color = 0x3030C0}));
+    cache.insert("gone", pictureOf({.color = 0x808080}));
+
+    // Active C: B is at 1, A at 2, and a file that has left the strip is the farthest of all.
+    EXPECT_TRUE(cache.makeRoom(each, 1, strip, "C"));
+    EXPECT_EQ(cache.find("gone"), nullptr);
+    EXPECT_EQ(cache.find("A"), nullptr);
+    EXPECT_NE(cache.find("B"), nullptr);
+    EXPECT_NE(cache.find("C"), nullptr);
+    cache.insert("D", pictureOf({.color = 0x30C0C0}));
+
+    // The two neighbours of C fill the bound, and none of them is farther than a third at distance 1.
+    EXPECT_FALSE(cache.makeRoom(each, 1, strip, "C"));
+    EXPECT_EQ(cache.size(), 3U);
+
+    // Moving on to D puts B at 2, which gives way to E.
+    EXPECT_TRUE(cache.makeRoom(each, 1, strip, "D"));
+    EXPECT_EQ(cache.find("B"), nullptr);
+    EXPECT_NE(cache.find("C"), nullptr);
+    EXPECT_NE(cache.find("D"), nullptr);
+
+    // A jump to A leaves nothing that one step from there could use.
+    cache.dropFartherThan(1, strip, "A");
+    EXPECT_EQ(cache.size(), 0U);
+}
+
+TEST(NeighbourRules, APictureBelongsToItsFileIDAndToItsBytes)
+{
+    NeighbourCache cache;
+    const NeighbourCache::Entry red = pictureOf({.color = 0xC03030});
+    cache.insert("A_jpg_100_1", red);
+    EXPECT_EQ(cache.find("A_jpg_100_2"), nullptr);
+
+    const Ref<QLNImageInfo> sameBytes = pictureOf({.color = 0xC03030}).source;
+    const Ref<QLNImageInfo> otherBytes = pictureOf({.color = 0x3030C0}).source;
+    EXPECT_EQ(cache.sameAs("A_jpg_100_1", sameBytes), red.source);
+    EXPECT_EQ(cache.sameAs("A_jpg_100_1", otherBytes), otherBytes);
+    EXPECT_EQ(cache.sameAs("B_jpg_100_1", sameBytes), sameBytes);
+}
+
+class Neighbours : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        writeJpeg(app.path("A.jpg"), {.color = kRed});
+        writeJpeg(app.path("B.jpg"), {.color = kGreen, .shotNumber = 2});
+        writeJpeg(app.path("C.jpg"), {.color = kBlue, .shotNumber = 3});
+        app.launch();
+        app.click("B.jpg");
+    }
+
+    NeighbourDecoder& decoder() const { return *app.context().neighbours; }
+
+    bool isHeld(const std::string& name) const { return decoder().cache().find(app.fileID(name)) != nullptr; }
+
+    void waitForRest() const
+    {
+        ASSERT_TRUE(waitUntil([&] { return isHeld("A.jpg") && isHeld("C.jpg") && !decoder().isDecoding(); }));
+    }
+
+    // Keeps the camera queue, on which the file's own load runs, busy until the end of the test.
+    void holdCameraQueue()
+    {
+        app.context().tasks.postToCamera([future = m_release.get_future().share()] { future.wait(); });
+    }
+
+    void TearDown() override { releaseCameraQueue(); }
+
+    void releaseCameraQueue()
+    {
+        if (!std::exchange(m_isReleased, true))
+            m_release.set_value();
+    }
+
+private:
+    std::promise<void> m_release;
+    bool m_isReleased = false;
+};
+
+TEST_F(Neighbours, AnArrowKeyPaintsTheNextFileBeforeItsOwnLoadAndTheLoadKeepsThatPicture)
+{
+    waitForRest();
+    holdCameraQueue();
+    app.press(QKeySequence(Qt::Key_Right));
+    EXPECT_EQ(app.shown(), "C.jpg");
+    EXPECT_TRUE(app.area().isImageSharp());
+
+    releaseCameraQueue();
+    app.settle();
+    EXPECT_EQ(app.shown(), "C.jpg");
+    EXPECT_EQ(colorOf(), "blue");
+    EXPECT_EQ(app.context().images().GetImageInfo(app.area().previewIndex()),
+              decoder().cache().find(app.fileID("C.jpg"))->source);
+    // C is the last file, so resting on it decodes only the one before it.
+    EXPECT_TRUE(waitUntil([&] { return isHeld("B.jpg") && !decoder().isDecoding(); }));
+}
+
+TEST_F(Neighbours, AFileThatChangedOnDiskIsNotPaintedFromWhatWasDecodedBefore)
+{
+    waitForRest();
+    writeJpeg(app.path("new"), {.width = 300, .height = 200, .color = kRed});
+    std::filesystem::rename(app.path("new"), app.path("C.jpg"));
+    app.wakeWatch();
+    ASSERT_TRUE(waitUntil([&] { return !isHeld("C.jpg"); }));
+
+    holdCameraQueue();
+    app.press(QKeySequence(Qt::Key_Right));
+    EXPECT_NE(colorOf(), "blue");
+    EXPECT_NE(app.shown(), "C.jpg");
+    releaseCameraQueue();
+    EXPECT_TRUE(waitUntil([&] { return app.shown() == "C.jpg" && colorOf() == "red"; }));
+}
