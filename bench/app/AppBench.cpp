@@ -471,9 +471,12 @@ public:
         std::this_thread::sleep_for(kRest);
         m_trace.newLines();
         std::string keys = "--delay " + std::to_string(kRepeatMilliseconds);
-        for (int key = 0; key < kHeldKeys; ++key)
+        for (int key = 1; key < kHeldKeys; ++key)
             keys += " Right";
         pressIn(m_desktop.display(), m_desktop.mainWindowID(), keys);
+        // xdotool spends its delay on every key, the last one's too, in part after the release; so the last
+        // key goes alone and without a delay, and it is released when that call returns.
+        pressIn(m_desktop.display(), m_desktop.mainWindowID(), "--delay 0 Right");
         const double released = now();
 
         std::optional<SharpPicture> last;
