@@ -289,6 +289,18 @@ public:
         return {std::nullopt, std::numeric_limits<double>::infinity()};
     }
 
+    // Until the picture with this patch has left the screen, so that a start is not judged by the window of
+    // the program that ran before.
+    void waitUntilGone(std::uint32_t patch) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (m_screen.share(patch) >= kShownShare) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("a picture stayed on the screen after its program ended");
+            std::this_thread::sleep_for(kPollInterval);
+        }
+    }
+
 private:
     Bench::FrameBuffer m_screen;
 };
@@ -443,6 +455,7 @@ public:
     double startOnScreen(const Judge& judge, const QStringList& arguments)
     {
         m_trace.restart();
+        judge.waitUntilGone(patchOf(kLastActiveNumber));
         const double start = now();
         m_desktop.start(arguments);
         const double shown = judge.waitFor(patchOf(kLastActiveNumber));
@@ -458,9 +471,12 @@ public:
         std::this_thread::sleep_for(kRest);
         m_trace.newLines();
         std::string keys = "--delay " + std::to_string(kRepeatMilliseconds);
-        for (int key = 0; key < kHeldKeys; ++key)
+        for (int key = 1; key < kHeldKeys; ++key)
             keys += " Right";
         pressIn(m_desktop.display(), m_desktop.mainWindowID(), keys);
+        // xdotool spends its delay on every key, the last one's too, in part after the release; so the last
+        // key goes alone and without a delay, and it is released when that call returns.
+        pressIn(m_desktop.display(), m_desktop.mainWindowID(), "--delay 0 Right");
         const double released = now();
 
         std::optional<SharpPicture> last;
@@ -550,6 +566,14 @@ private:
     int m_browsed = 0;
 };
 
+double shortestOf(int runs, const std::function<double()>& run)
+{
+    double shortest = std::numeric_limits<double>::infinity();
+    for (int turn = 0; turn < runs; ++turn)
+        shortest = std::min(shortest, run());
+    return shortest;
+}
+
 struct PeerFigures {
     double start = std::numeric_limits<double>::infinity();
     double key = std::numeric_limits<double>::infinity();
@@ -563,21 +587,20 @@ PeerFigures measurePeers(const Judge& judge, const std::string& display, const s
     PeerFigures fastest;
     for (const Bench::Peer::Kind& kind : kPeers) {
         Bench::Peer peer(kind, display);
-        double start = std::numeric_limits<double>::infinity();
-        for (int run = 0; run < kStartRuns; ++run) {
+        const double start = shortestOf(kStartRuns, [&] {
+            judge.waitUntilGone(patchOf(kLastActiveNumber));
             const double begun = now();
             peer.start(path);
-            start = std::min(start, judge.waitFor(patchOf(kLastActiveNumber)) - begun);
+            const double shown = judge.waitFor(patchOf(kLastActiveNumber));
             peer.stop();
-        }
+            return shown - begun;
+        });
         peer.start(path);
         const unsigned long window = peer.window();
         fillScreen(display, window);
         judge.waitFor(patchOf(kLastActiveNumber));
         ScreenBrowser browser(judge, display, window, peer.nextKey(), patchOf(kLastActiveNumber));
-        double key = std::numeric_limits<double>::infinity();
-        for (int run = 0; run < kPeerKeyRuns; ++run)
-            key = std::min(key, browser.keyAfterRest());
+        const double key = shortestOf(kPeerKeyRuns, [&] { return browser.keyAfterRest(); });
         Bench::report(std::string(peer.name()) + ": start on a file, in seconds, on the screen", start);
         Bench::report(std::string(peer.name()) + ": arrow key after a rest of 1 s, in ms, on the screen",
                       key * 1000);
@@ -592,14 +615,6 @@ PeerFigures measurePeers(const Judge& judge, const std::string& display, const s
         fastest.key = std::min(fastest.key, key);
     }
     return fastest;
-}
-
-double shortestOf(int runs, const std::function<double()>& run)
-{
-    double shortest = std::numeric_limits<double>::infinity();
-    for (int turn = 0; turn < runs; ++turn)
-        shortest = std::min(shortest, run());
-    return shortest;
 }
 
 void measureLargeFolder(const std::string& folder)

@@ -24,8 +24,9 @@ constexpr std::size_t kHeaderFields = 25;
 constexpr std::size_t kColorEntryBytes = 12;
 constexpr std::uint32_t kTrueColorBits = 32;
 
-// Every second pixel of every second line is plenty for patches a few hundred pixels wide.
-constexpr int kSampleStep = 2;
+// Every fourth pixel of every fourth line is plenty for patches a few hundred pixels wide, and keeps a look
+// for each of the eight patches to a few milliseconds, which bounds how finely a key is timed.
+constexpr int kSampleStep = 4;
 // A flat area comes out of a JPEG decoder within a few levels of what was encoded; scaling adds a few more.
 constexpr int kTolerance = 24;
 

@@ -38,7 +38,8 @@ bool FolderChanges::take(const std::string& folder)
         return true;
     const bool changed = drain();
     // A parent folder that was renamed sends no notice for this one, and another may now stand at its path.
-    if (!isSameFolder()) {
+    // One that was made again at once often has the same inode number, but the kernel has ended the watch.
+    if (m_watch < 0 || !isSameFolder()) {
         follow(folder);
         return true;
     }
@@ -46,22 +47,21 @@ bool FolderChanges::take(const std::string& folder)
 }
 
 // Notices that came before the watch are of no interest: the caller passes over the folder anyway.
-bool FolderChanges::follow(const std::string& folder)
+void FolderChanges::follow(const std::string& folder)
 {
     forget();
     m_folder = folder;
     m_isTimed = false;
     struct stat status {};
     if (m_notices < 0 || stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
-        return false;
+        return;
     if (!Platform::MountTable::current().notifiesChanges(status.st_dev)) {
         m_isTimed = true;
-        return false;
+        return;
     }
     m_watch = inotify_add_watch(m_notices, folder.c_str(), kChanges);
     m_device = status.st_dev;
     m_inode = status.st_ino;
-    return m_watch >= 0;
 }
 
 void FolderChanges::forget()
@@ -72,7 +72,8 @@ void FolderChanges::forget()
     drain();
 }
 
-// True when any notice was waiting. Every notice counts, an overflow and the end of the watch included.
+// True when any notice was waiting. Every notice counts, an overflow and the end of the watch included; after
+// the end, the watch is forgotten.
 bool FolderChanges::drain()
 {
     alignas(inotify_event) std::array<char, kNoticeBuffer> buffer;
@@ -81,6 +82,12 @@ bool FolderChanges::drain()
         const ssize_t length = read(m_notices, buffer.data(), buffer.size());
         if (length > 0) {
             any = true;
+            for (std::size_t at = 0; at < static_cast<std::size_t>(length);) {
+                const auto* notice = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+                if ((notice->mask & IN_IGNORED) != 0 && notice->wd == m_watch)
+                    m_watch = -1;
+                at += sizeof(inotify_event) + notice->len;
+            }
         } else if (length < 0 && errno == EINTR) {
             continue;
         } else {

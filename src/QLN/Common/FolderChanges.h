@@ -20,7 +20,7 @@ public:
     bool take(const std::string& folder);
 
 private:
-    bool follow(const std::string& folder);
+    void follow(const std::string& folder);
     void forget();
     bool drain();
     bool isSameFolder() const;

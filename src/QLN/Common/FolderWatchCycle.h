@@ -20,6 +20,8 @@ public:
     void ListOnly();
 
     const std::string& Folder() const { return m_folder; }
+    // Whether the folder was given since its last load, so that this cycle loads it.
+    bool IsLoad() const { return m_folderChanged; }
     // Whether the cycle synchronised the whole folder and reported it; until one has, the next is due.
     bool IsWhole() const { return m_whole; }
 

@@ -137,8 +137,8 @@ void* ThreadObserveFile::ThreadFolderListing(void* watch)
 void ThreadObserveFile::RunCycles(void (FolderWatchCycle::*work)())
 {
     bool lastWasWhole = false;
-    bool isDue = false;
-    for (uint64_t cycleNumber = 1; WaitForCycle(isDue); ++cycleNumber) {
+    bool isWoken = false;
+    for (uint64_t cycleNumber = 1; WaitForCycle(isWoken); ++cycleNumber) {
         if (cycleNumber % kCyclesPerHistorySave == 0) {
             ActiveImageRecollection::GetInstance()->Save();
         }
@@ -148,27 +148,25 @@ void ThreadObserveFile::RunCycles(void (FolderWatchCycle::*work)())
         FolderWatchCycle cycle(*this);
         // Asked every time, so that the notices of what this cycle sees do not call for another one.
         const bool hasChanged = m_changes.take(cycle.Folder());
-        if (hasChanged || isDue || !lastWasWhole) {
+        if (hasChanged || isWoken || cycle.IsLoad() || !lastWasWhole) {
             (cycle.*work)();
             lastWasWhole = cycle.IsWhole();
         }
     }
 }
 
-// False when the watch is to stop. A cycle is due whatever the folder's notices say once the watch was
-// woken or given a folder.
-bool ThreadObserveFile::WaitForCycle(bool& isDue)
+// False when the watch is to stop.
+bool ThreadObserveFile::WaitForCycle(bool& isWoken)
 {
     std::unique_lock lock(m_pathLock);
-    isDue = false;
+    isWoken = false;
     do {
         m_changed.wait(lock, [this] { return m_stop || !m_paused; });
         const std::chrono::milliseconds interval(std::clamp<int64_t>(m_interval, 0, kLongestInterval));
         m_changed.wait_for(lock, interval, [this] { return m_stop || m_wake; });
-        isDue = isDue || m_wake;
+        isWoken = isWoken || m_wake;
         m_wake = false;
     } while (m_paused && !m_stop);
-    isDue = isDue || m_foldersGiven != m_foldersLoaded;
     return !m_stop;
 }
 

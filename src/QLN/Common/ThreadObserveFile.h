@@ -57,7 +57,7 @@ private:
     friend class FolderWatchCycle;
 
     void RunCycles(void (FolderWatchCycle::*work)());
-    bool WaitForCycle(bool& isDue);
+    bool WaitForCycle(bool& isWoken);
 
     template <typename Change>
     void Update(Change change);

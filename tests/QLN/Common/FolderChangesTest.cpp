@@ -61,6 +61,14 @@ TEST(FolderChanges, AFolderThatWasReplacedOrIsGoneCountsAsChangedUntilItIsBack)
     EXPECT_TRUE(changes.take(folder));
     EXPECT_FALSE(changes.take(folder));
 
+    // Made again between two looks, it often has its old inode number back, but not its watch.
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    EXPECT_TRUE(changes.take(folder));
+    EXPECT_FALSE(changes.take(folder));
+    writeFile(folder + "/C.jpg", "c");
+    EXPECT_TRUE(changes.take(folder));
+
     EXPECT_TRUE(changes.take(parent + " old/shoot"));
     EXPECT_FALSE(changes.take(parent + " old/shoot"));
     writeFile(folder + "/B.jpg", "b");
