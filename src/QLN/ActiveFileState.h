@@ -44,9 +44,9 @@ public:
 
     // Around a hover preview. When the saved settings came back, so does what was pending for them, so
     // that a hover neither stores anything nor swallows an earlier edit. When they did not, the values
-    // tried last are pending as an edit.
+    // tried last are pending as an edit, and EndHover says so; not when the hover's file was left before.
     void BeginHover();
-    void EndHover(bool settingsRestored);
+    bool EndHover(bool settingsRestored);
 
 private:
     mutable std::mutex m_mutex;
