@@ -43,8 +43,9 @@ public:
     void SetSettingsLoaded(bool loaded);
 
     // Around a hover preview. When the saved settings came back, so does what was pending for them, so
-    // that a hover neither stores anything nor swallows an earlier edit. When they did not, the values
-    // tried last are pending as an edit, and EndHover says so; not when the hover's file was left before.
+    // that a hover neither stores anything nor swallows an earlier edit. When they did not, and QDEV took a
+    // tried value, the values tried last are pending as an edit, and EndHover says so. A hover whose file
+    // was left before its end leaves nothing pending.
     void BeginHover();
     bool EndHover(bool settingsRestored);
 
