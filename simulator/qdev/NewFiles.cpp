@@ -2,7 +2,6 @@
 
 #include "simulator/qdev/Call.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Simulator {
@@ -13,13 +12,6 @@ std::filesystem::path numbered(const std::filesystem::path& path, int number)
 {
     return path.parent_path() /
            (path.stem().native() + "(" + std::to_string(number) + ")" + path.extension().native());
-}
-
-// Anything at all there takes the name, a link that leads nowhere too.
-bool isTaken(const std::string& path)
-{
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 } // namespace
@@ -41,7 +33,7 @@ std::string publishUnderFreeName(Platform::SafeFile& file, const std::filesystem
         require(path.native().size() < QDEV_TEXT_SIZE, QDEV_ERROR_WRITE);
         // A sidecar left behind by an earlier file of this name holds the rating and settings that the user
         // gave that file: the new one must neither take them over nor remove them.
-        if (!isTaken(Sidecar::pathFor(path))) {
+        if (!Platform::isNameTaken(Sidecar::pathFor(path))) {
             const std::error_code error = file.createAs(path);
             if (!error)
                 break;

@@ -307,6 +307,12 @@ std::error_code renameExclusively(const std::string& from, const std::string& to
     return errorCode(number);
 }
 
+bool isNameTaken(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 std::optional<std::string> readFile(const std::string& path, std::size_t sizeLimit)
 {
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -68,6 +68,9 @@ private:
 /// Renames, but fails with `std::errc::file_exists` rather than overwrite.
 [[nodiscard]] std::error_code renameExclusively(const std::string& from, const std::string& to);
 
+/// Whether anything at all stands at the path, a link that leads nowhere too, or the system cannot say.
+bool isNameTaken(const std::string& path);
+
 /// The bytes of a regular file. Nothing for anything else (a FIFO does not block) or a file over the limit.
 std::optional<std::string> readFile(const std::string& path, std::size_t sizeLimit = SIZE_MAX);
 

@@ -2,6 +2,8 @@
 
 #include "QLN/QLNFileInfo.h"
 
+#include <utility>
+
 ActiveFileState::Snapshot ActiveFileState::Get() const
 {
     const std::lock_guard lock(m_mutex);
@@ -87,21 +89,27 @@ void ActiveFileState::BeginHover()
     m_state.m_noProfileAttach = true;
 }
 
-void ActiveFileState::EndHover(bool settingsRestored)
+bool ActiveFileState::EndHover(bool settingsRestored)
 {
     const std::lock_guard lock(m_mutex);
-    if (settingsRestored && m_beforeHover) {
-        m_state.m_settingsChanged = m_beforeHover->m_settingsChanged;
-        m_state.m_isShootingCondition = m_beforeHover->m_isShootingCondition;
-        ++m_state.m_changeCount;
-    } else if (m_beforeHover) {
-        // The tried values stay in QDEV, and a conversion would use them, so they are an edit of the file
-        // now, whatever a write during the hover noted. The user is told, and the next write keeps them.
-        m_state.m_settingsChanged = true;
-        m_state.m_settingsLoaded = true;
-        m_state.m_isShootingCondition = false;
-        ++m_state.m_changeCount;
-    }
-    m_beforeHover.reset();
+    const std::optional<Snapshot> before = std::exchange(m_beforeHover, std::nullopt);
     m_state.m_noProfileAttach = false;
+    if (!before) {
+        return false;
+    }
+    // Only an edit that QDEV took counts, so a hover whose every value was refused left the saved settings
+    // in force, put back or not.
+    const bool isTried = m_state.m_changeCount != before->m_changeCount;
+    ++m_state.m_changeCount;
+    if (settingsRestored || !isTried) {
+        m_state.m_settingsChanged = before->m_settingsChanged;
+        m_state.m_isShootingCondition = before->m_isShootingCondition;
+        return false;
+    }
+    // The tried values stay in QDEV, and a conversion would use them, so they are an edit of the file
+    // now, whatever a write during the hover noted. The user is told, and the next write keeps them.
+    m_state.m_settingsChanged = true;
+    m_state.m_settingsLoaded = true;
+    m_state.m_isShootingCondition = false;
+    return true;
 }

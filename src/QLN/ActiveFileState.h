@@ -43,10 +43,11 @@ public:
     void SetSettingsLoaded(bool loaded);
 
     // Around a hover preview. When the saved settings came back, so does what was pending for them, so
-    // that a hover neither stores anything nor swallows an earlier edit. When they did not, the values
-    // tried last are pending as an edit.
+    // that a hover neither stores anything nor swallows an earlier edit. When they did not, and QDEV took a
+    // tried value, the values tried last are pending as an edit, and EndHover says so. A hover whose file
+    // was left before its end leaves nothing pending.
     void BeginHover();
-    void EndHover(bool settingsRestored);
+    bool EndHover(bool settingsRestored);
 
 private:
     mutable std::mutex m_mutex;

@@ -83,7 +83,8 @@ public:
     int64_t RenewRAWSettings();
     int64_t ClearRAWSettings();
 
-    // Put the settings aside for a hover preview, and take them back.
+    // Put the settings aside for a hover preview, and take them back. LoadRawSettings fails only when a
+    // value tried on the active file could not be taken back: it then stays in force as the file's edit.
     int64_t SaveRawSettings();
     int64_t LoadRawSettings();
 

@@ -132,11 +132,12 @@ int64_t MainController::SaveRawSettings()
 int64_t MainController::LoadRawSettings()
 {
     const int64_t code = QDEV_LoadRAWSettings();
-    m_active.EndHover(code == kOk);
     if (code != kOk) {
         TRACE_LOG("Error QDEV_LoadRAWSettings Return Code = 0x%08x", static_cast<unsigned>(code));
     }
-    return code;
+    // A failure matters only where it leaves a tried value in force: with none tried, or once the hover's
+    // file was left, QDEV holds no value that the user did not choose.
+    return m_active.EndHover(code == kOk) ? code : kOk;
 }
 
 int64_t MainController::PushHistory()

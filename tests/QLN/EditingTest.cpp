@@ -1,8 +1,10 @@
 #include "EditingFixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <set>
+#include <utility>
 
 using namespace Testing;
 using namespace CoreResult;
@@ -94,6 +96,37 @@ TEST_F(Editing, AHoverThatCannotBeTakenBackIsAnEdit)
         failCall("LoadRAWSettings", 0);
         ASSERT_EQ(core.changeImage(), 0);
         EXPECT_EQ(storedExposure(a), 90) << previewed;
+    }
+}
+
+// Only a value that QDEV took can stay in force: with every value refused, or once the hover's file was
+// left, a failed restore leaves nothing that the user did not choose, so there is no edit and nothing to
+// tell.
+TEST_F(Editing, AHoverThatLeftNothingInForceIsNoEdit)
+{
+    const std::pair<const char*, std::function<void()>> hovers[] = {
+        {"refused",
+         [&] {
+             failCall("SetExposureBias", QDEV_ERROR_WRITE);
+             EXPECT_NE(core.SetExposureBias(90), 0);
+             failCall("SetExposureBias", 0);
+         }},
+        {"left",
+         [&] {
+             ASSERT_EQ(core.SetExposureBias(90), 0);
+             ASSERT_EQ(preview(b), 0);
+         }},
+    };
+    for (const auto& [name, hover] : hovers) {
+        ASSERT_EQ(preview(a), 0);
+        ASSERT_EQ(core.SaveRawSettings(), 0);
+        hover();
+        failCall("LoadRAWSettings", QDEV_ERROR_WRITE);
+        EXPECT_EQ(core.LoadRawSettings(), 0) << name;
+        failCall("LoadRAWSettings", 0);
+        ASSERT_EQ(core.changeImage(), 0);
+        EXPECT_FALSE(hasStoredSettings("A.KDW")) << name;
+        EXPECT_FALSE(hasStoredSettings("B.KDW")) << name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Controller/Crop/CropAlerts.h"
 #include "Platform/Gui/FileNames.h"
 #include "Platform/Gui/Text.h"
+#include "Platform/SafeFile.h"
 #include "QLN/Common/PathUtility.h"
 #include "QLN/Common/TraceLog.h"
 #include "QLN/MainController.h"
@@ -13,7 +14,6 @@
 
 #include <filesystem>
 #include <set>
-#include <sys/stat.h>
 
 namespace {
 
@@ -61,13 +61,6 @@ std::optional<std::string> runSavePanel(QWidget* parent, const std::string& fold
     }
     const QFileInfo chosen(panel.selectedFiles().constFirst());
     return JoinPath(bytesOf(chosen.path(), folder), bytesOf(chosen.fileName(), name));
-}
-
-// Anything at all at the path takes the name, a link that leads nowhere too.
-bool isNameTaken(const std::string& path)
-{
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 } // namespace
@@ -154,7 +147,7 @@ void CropConfirmWindowController::onSaveAs()
         // The panel lets any extension through.
         if (!lowercased(*path).ends_with(".jpg"))
             *path += ".jpg";
-        if (!isNameTaken(*path))
+        if (!Platform::isNameTaken(*path))
             break;
         folder = GetDirectoryPart(*path);
         proposal = GetFileNamePart(*path);

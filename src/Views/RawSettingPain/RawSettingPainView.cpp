@@ -1,7 +1,6 @@
 #include "Views/RawSettingPain/RawSettingPainView.h"
 
 #include "Common/UIUtility.h"
-#include "Platform/Gui/FileNames.h"
 #include "Platform/Gui/Text.h"
 #include "Platform/Gui/Theme.h"
 #include "QLN/MainController.h"
