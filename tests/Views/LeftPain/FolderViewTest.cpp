@@ -186,6 +186,16 @@ TEST_F(FolderTree, OnlyAClickOrAKeyOnAnotherRowChoosesAFolder)
     click("Pictures/Trip/c");
     QTest::mouseDClick(outline.viewport(), Qt::LeftButton, {}, pointOn("Pictures/Trip/c"));
     EXPECT_TRUE(outline.isExpanded(row("Pictures/Trip/c")));
+    QTest::mouseDClick(outline.viewport(), Qt::LeftButton, {}, pointOn("Pictures/Trip/c"));
+    EXPECT_FALSE(outline.isExpanded(row("Pictures/Trip/c")));
+
+    // A double click on another row chooses its folder with the first click and opens it with the second.
+    click("Pictures/Trip/b");
+    takeMessages();
+    click("Pictures/Trip/c");
+    QTest::mouseDClick(outline.viewport(), Qt::LeftButton, {}, pointOn("Pictures/Trip/c"));
+    EXPECT_THAT(takeMessages(), ElementsAre("chose " + trip + "/c"));
+    EXPECT_TRUE(outline.isExpanded(row("Pictures/Trip/c")));
 
     outline.collapse(row("home"));
     outline.collapse(row("Pictures"));
