@@ -90,11 +90,11 @@ void Sandbox::renew()
 
     // Only what differs is written, since a library may hold on to what getenv gave it.
     const std::vector<std::pair<std::string, std::string>> now = currentEnvironment();
-    for (const auto& [variable, value] : now) {
-        const bool wasThere =
-            std::ranges::any_of(m_environment, [&](const auto& kept) { return kept.first == variable; });
+    for (const auto& variable : now) {
+        const bool wasThere = std::ranges::any_of(
+            m_environment, [&](const auto& kept) { return kept.first == variable.first; });
         if (!wasThere)
-            unsetenv(variable.c_str());
+            unsetenv(variable.first.c_str());
     }
     for (const auto& [variable, value] : m_environment) {
         const char* current = std::getenv(variable.c_str());
