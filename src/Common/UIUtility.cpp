@@ -1,6 +1,7 @@
 #include "Common/UIUtility.h"
 
 #include "Common/Alerts/QLNAlertWindowController.h"
+#include "Platform/Folders.h"
 #include "Platform/Gui/FileNames.h"
 #include "Platform/Gui/Pictures.h"
 #include "Platform/Gui/Text.h"
@@ -26,7 +27,8 @@ using Platform::Colors::gray;
 // How many leading components only say where volumes are mounted.
 qsizetype mountPrefixLength(const QStringList& components)
 {
-    const QString user = qEnvironmentVariable("USER");
+    // Volumes are mounted under the account's name, which the environment need not carry.
+    const QString user = Platform::toQString(Platform::userName());
     for (const QStringList& prefix : {QStringList{"run", "media", user}, {"media", user}, {"mnt"}}) {
         if (components.size() > prefix.size() && components.first(prefix.size()) == prefix)
             return prefix.size();

@@ -21,6 +21,16 @@ std::string withoutFinalSlashes(std::string path)
     return path;
 }
 
+// A text field of the user database's entry for the account the program runs under; empty without one.
+std::string accountField(char* passwd::*field)
+{
+    passwd entry{};
+    passwd* found = nullptr;
+    std::array<char, 4096> buffer{};
+    getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
+    return found && found->*field ? std::string(found->*field) : std::string();
+}
+
 std::string underHome(const std::string& relativePath)
 {
     return (std::filesystem::path(homeFolder()) / relativePath).string();
@@ -73,12 +83,13 @@ std::string homeFolder()
 {
     if (const std::optional<std::string> home = folderFromEnvironment("HOME"))
         return *home;
+    const std::string home = accountField(&passwd::pw_dir);
+    return home.empty() ? "/" : withoutFinalSlashes(home);
+}
 
-    passwd entry{};
-    passwd* found = nullptr;
-    std::array<char, 4096> buffer{};
-    getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
-    return found ? withoutFinalSlashes(found->pw_dir) : "/";
+std::string userName()
+{
+    return accountField(&passwd::pw_name);
 }
 
 std::string desktopFolder()

@@ -8,6 +8,9 @@
 namespace Platform {
 
 std::string homeFolder();
+
+/// The account's name in the system's user database, whatever $USER says; empty when the account has none.
+std::string userName();
 std::string desktopFolder();
 std::string documentsFolder();
 std::string picturesFolder();

@@ -1,5 +1,6 @@
 #include "Common/UIUtility.h"
 #include "Common/Alerts/QLNAlertWindowController.h"
+#include "Platform/Folders.h"
 #include "support/Widgets.h"
 
 #include <QAction>
@@ -34,20 +35,31 @@ QModelIndex firstRow(const QTreeView& list)
 
 } // namespace
 
-TEST(UIUtility, DisplayPaths)
+// The mount folders carry the account's name, which an environment without $USER (or with a stale one) lacks.
+TEST(UIUtility, DisplayPathsDropTheMountFoldersOfTheAccount)
 {
-    qputenv("USER", "ann");
-    const std::pair<const char*, const char*> cases[] = {
-        {"/home/ann/Pictures/", "home > ann > Pictures"},
-        {"/media/ann/Card/DCIM", "Card > DCIM"},
-        {"/run/media/ann/Card", "Card"},
-        {"/mnt", "mnt"},
-        {"/", "/"},
-        {"", ""},
-        {"gone/away", "gone/away"},
-    };
-    for (const auto& [path, shown] : cases)
-        EXPECT_EQ(UIUtility::createDisplayPathString(path).toStdString(), shown);
+    const std::string user = Platform::userName();
+    ASSERT_FALSE(user.empty());
+    const QByteArray saved = qgetenv("USER");
+    for (const char* environment : {"", "someone-else"}) {
+        qputenv("USER", environment);
+        const std::pair<std::string, const char*> cases[] = {
+            {"/home/" + user + "/Pictures/", "home > ? > Pictures"},
+            {"/media/" + user + "/Card/DCIM", "Card > DCIM"},
+            {"/run/media/" + user + "/Card", "Card"},
+            {"/media/someone-else/Card", "media > someone-else > Card"},
+            {"/mnt", "mnt"},
+            {"/", "/"},
+            {"", ""},
+            {"gone/away", "gone/away"},
+        };
+        for (const auto& [path, shown] : cases) {
+            const QString expected = QString::fromUtf8(shown).replace("?", QString::fromStdString(user));
+            EXPECT_EQ(UIUtility::createDisplayPathString(path), expected)
+                << path << " with USER=" << environment;
+        }
+    }
+    qputenv("USER", saved);
 }
 
 TEST(UIUtility, ForbiddenCharactersAreAlwaysReplacedLiterally)

@@ -2,10 +2,14 @@
 #include "Common/CustomProgressIndicator.h"
 #include "Common/CustomSplitView.h"
 #include "Common/CustomTableView.h"
+#include "Common/CustomTextFieldCell.h"
 #include "Common/GradientView.h"
 #include "Common/ListTableRowView.h"
+#include "Platform/Gui/FileNames.h"
 
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <gmock/gmock.h>
 
@@ -115,4 +119,22 @@ TEST(CustomTableView, DropsItsSelectionWithTheFocusButNotForAMenu)
     };
     EXPECT_TRUE(keepsSelection(Qt::PopupFocusReason));
     EXPECT_FALSE(keepsSelection(Qt::MouseFocusReason));
+}
+
+// A name cut short in its field is told whole in a tooltip; one that fits needs none.
+TEST(CustomTextFieldCell, ACutTextShowsItselfWholeInATooltip)
+{
+    const QString name = "A_very_long_file_name_that_cannot_fit.JPG";
+    QWidget window;
+    CustomTextFieldCell field(&window);
+    field.setText(name);
+    window.show();
+    const auto tooltipAt = [&](int width) {
+        field.setGeometry(0, 0, width, 20);
+        QHelpEvent event(QEvent::ToolTip, {5, 5}, field.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&field, &event);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    EXPECT_EQ(tooltipAt(field.fontMetrics().horizontalAdvance(name) + 10), "");
+    EXPECT_EQ(tooltipAt(60), Platform::plainToolTip(name).toStdString());
 }

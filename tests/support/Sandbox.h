@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Testing {
 
@@ -15,8 +17,15 @@ public:
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
 
+    // Empties the folders and gives the environment back as it was made, so that a test finds what a
+    // process of its own would: no settings, profiles, pictures or camera orders of the tests before it.
+    void renew();
+
 private:
+    void makeFolders() const;
+
     std::filesystem::path m_root;
+    std::vector<std::pair<std::string, std::string>> m_environment;
 };
 
 std::string home();

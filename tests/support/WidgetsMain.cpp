@@ -1,17 +1,20 @@
+#include "Common/AppShell.h"
 #include "Platform/Dispatch.h"
 #include "Platform/Gui/MainLoop.h"
 #include "Platform/Gui/Theme.h"
 #include "QLN/Common/CriticalSection.h"
+#include "support/Isolation.h"
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv)
 {
-    const Testing::Sandbox sandbox;
+    Testing::Sandbox sandbox;
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -20,6 +23,18 @@ int main(int argc, char** argv)
     SetMainRunLoopHook(Platform::MainLoop::runFor);
     Testing::setWaitingStep([] { Platform::MainLoop::runFor(std::chrono::milliseconds(2)); });
 
+    testing::UnitTest::GetInstance()->listeners().Append(new Testing::Isolation(sandbox, [] {
+        // A window that a test left open would take the next one's keys, focus and modal loops.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QApplication::processEvents();
+        // An application that a test ended in the middle of a job never gave its status back.
+        AppShell& shell = AppShell::shared();
+        shell.setHooks({});
+        shell.setMainWindow(nullptr);
+        shell.setOSAlertClosed(false);
+        shell.setProcessingStatus(ProcessingStatus::NotStarted);
+    }));
     const int status = RUN_ALL_TESTS();
     Platform::MainQueue::close();
     Platform::drainBackgroundTasks();

@@ -34,7 +34,8 @@ QString ProfileName::cut(const QString& text)
 
 bool ProfileName::isUsable(const QString& name)
 {
-    return !name.isEmpty() && name != "." && name != "..";
+    // Blanks alone would list as an empty row.
+    return !name.trimmed().isEmpty() && name != "." && name != "..";
 }
 
 QString SlotName::replaceUmlautString(QString text)

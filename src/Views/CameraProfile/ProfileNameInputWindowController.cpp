@@ -32,7 +32,7 @@ ProfileNameInputWindowController::ProfileNameInputWindowController(const QString
     m_txtProfileName->setAccessibleName(prompt->text());
     m_txtProfileName->selectAll();
     m_txtProfileName->setFocus();
-    m_btnOK->setEnabled(!proposedName.isEmpty());
+    m_btnOK->setEnabled(ProfileName::isUsable(proposedName));
     connect(m_txtProfileName, &QLineEdit::textEdited, this, [this] { controlTextDidChange(); });
 }
 

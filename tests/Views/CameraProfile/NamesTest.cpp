@@ -25,6 +25,16 @@ TEST(ProfileName, CutNeverSplitsACharacter)
     EXPECT_EQ(ProfileName::cut(QString(38, 'x') + "😀y"), QString(38, 'x') + "😀");
 }
 
+// A name of blanks alone would be saved and listed as an empty-looking row.
+TEST(ProfileName, NeedsMoreThanBlanks)
+{
+    for (const QString& name :
+         {QString(), QString("   "), QString(" \u3000\u00a0"), QString("."), QString("..")})
+        EXPECT_FALSE(ProfileName::isUsable(name)) << name.toStdString();
+    for (const QString& name : {QString(" a "), QString("..."), QString("x")})
+        EXPECT_TRUE(ProfileName::isUsable(name)) << name.toStdString();
+}
+
 using ProfileNameDialog = CameraFixture;
 
 TEST_F(ProfileNameDialog, FiltersTypingAndKeepsTheCursor)
@@ -40,7 +50,12 @@ TEST_F(ProfileNameDialog, FiltersTypingAndKeepsTheCursor)
     field.selectAll();
     QTest::keyClicks(&field, "*");
     EXPECT_FALSE(child(dialog, "btnOK").isEnabled());
+    QTest::keyClicks(&field, "  ");
+    EXPECT_FALSE(child(dialog, "btnOK").isEnabled());
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
 
+    field.clear();
     QTest::keyClicks(&field, QString(45, 'x'));
     QTest::keyClick(&field, Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
@@ -58,7 +73,7 @@ TEST_F(ProfileNameDialog, CleansAProposedNameWithoutCuttingIt)
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.profileName(), name);
     }
-    for (const char* proposal : {"/", ".", "../", "\x01", ""}) {
+    for (const char* proposal : {"/", ".", "../", "\x01", "", "  "}) {
         ProfileNameInputWindowController dialog("Title", proposal, profileFolder);
         dialog.showWindow();
         press(dialog, "btnOK");

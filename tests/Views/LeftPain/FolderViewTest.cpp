@@ -186,6 +186,16 @@ TEST_F(FolderTree, OnlyAClickOrAKeyOnAnotherRowChoosesAFolder)
     click("Pictures/Trip/c");
     QTest::mouseDClick(outline.viewport(), Qt::LeftButton, {}, pointOn("Pictures/Trip/c"));
     EXPECT_TRUE(outline.isExpanded(row("Pictures/Trip/c")));
+    QTest::mouseDClick(outline.viewport(), Qt::LeftButton, {}, pointOn("Pictures/Trip/c"));
+    EXPECT_FALSE(outline.isExpanded(row("Pictures/Trip/c")));
+
+    // A double click on another row chooses its folder with the first click and opens it with the second.
+    click("Pictures/Trip/b");
+    takeMessages();
+    click("Pictures/Trip/c");
+    QTest::mouseDClick(outline.viewport(), Qt::LeftButton, {}, pointOn("Pictures/Trip/c"));
+    EXPECT_THAT(takeMessages(), ElementsAre("chose " + trip + "/c"));
+    EXPECT_TRUE(outline.isExpanded(row("Pictures/Trip/c")));
 
     outline.collapse(row("home"));
     outline.collapse(row("Pictures"));
@@ -271,26 +281,34 @@ TEST_F(FolderTree, NewFilesAndHiddenFoldersDoNotReachTheDelegate)
     EXPECT_THAT(takeMessages(), IsEmpty());
 }
 
-TEST_F(FolderTree, APauseLosesChangesAndRefreshCatchesUp)
+// Nobody watches during a long job, so the tree looks again when it ends; a refresh looks at once.
+TEST_F(FolderTree, WhatChangedDuringAPauseIsCaughtUpOnResumingAndByRefresh)
 {
     request(trip + "/c/deep");
-    view.setFolderMonitoring(false);
-    settle();
-    EXPECT_FALSE(view.folderMonitor().isMonitoring());
+    const auto pause = [&] {
+        view.setFolderMonitoring(false);
+        settle();
+        EXPECT_FALSE(view.folderMonitor().isMonitoring());
+    };
+    pause();
     fs::remove(trip + "/A");
     view.setFolderMonitoring(true);
     settle();
     EXPECT_TRUE(view.folderMonitor().isMonitoring());
-    EXPECT_THAT(rowsUnder("Pictures/Trip"), ElementsAre("A", "b", "c"));
-
-    view.reloadFolder();
-    EXPECT_THAT(takeMessages(), ElementsAre("shows " + trip + "/c/deep"));
     EXPECT_THAT(rowsUnder("Pictures/Trip"), ElementsAre("b", "c"));
     EXPECT_EQ(selectedRow(), "Computer/Pictures/Trip/c/deep");
+    takeMessages();
 
-    view.setFolderMonitoring(false);
-    settle();
+    pause();
     fs::remove_all(trip + "/c");
+    view.setFolderMonitoring(true);
+    settle();
+    EXPECT_THAT(takeMessages(), ElementsAre("chose " + pictures));
+    EXPECT_THAT(rowsUnder("Pictures/Trip"), ElementsAre("b"));
+
+    request(trip + "/b");
+    pause();
+    fs::remove_all(trip + "/b");
     view.reloadFolder();
     EXPECT_THAT(takeMessages(), ElementsAre("chose " + trip));
     EXPECT_TRUE(view.folderMonitor().isMonitoring()) << "expanding ends a pause";

@@ -15,9 +15,10 @@ private:
     void askAboutKdw(const std::string& fileName);
 
     JobFailures run() override;
-    const char* failureMessage(std::size_t) const override
+    const char* failureMessage(std::size_t failureCount) const override
     {
-        return "ERROR_ALERT_MESSAGE_ERROR_FILE_DELETE_MSG";
+        return failureCount == 1 ? "ERROR_ALERT_MESSAGE_ERROR_FILE_DELETE_MSG"
+                                 : "ERROR_ALERT_MESSAGE_ERROR_FILES_DELETE_MSG";
     }
 
     // These two run on the camera queue.

@@ -49,7 +49,7 @@ public:
     // Empty without a selection.
     std::string selectPath() const;
 
-    // Changes made during a pause go unnoticed. Any thread.
+    // On resuming, the watched folders are looked at again for what changed during the pause. Any thread.
     void setFolderMonitoring(bool isMonitoring);
     void reloadFolder();
 

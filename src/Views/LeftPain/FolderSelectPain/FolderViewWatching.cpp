@@ -9,8 +9,12 @@
 void FolderView::setFolderMonitoring(bool isMonitoring)
 {
     Platform::postToMain(m_lifetime.guard([this, isMonitoring] {
+        const bool resumes = m_isMonitorPaused && isMonitoring;
         m_isMonitorPaused = !isMonitoring;
         restartMonitor();
+        // Nobody watched during the pause, and a folder that went meanwhile would stay listed.
+        if (resumes)
+            folderMonitor(&m_folderMonitor, getMonitoringTargetFolders());
     }));
 }
 

@@ -145,6 +145,17 @@ TEST_F(Deletion, AFailureIsListedAndTheRunGoesOn)
     }
     expectLeft({"A.KDW", "B.KDW", "C.KDW", "D.jpg"});
     expectList("ERROR_ALERT_MESSAGE_ERROR_FILE_DELETE_MSG", {failed("D.jpg", "FAILURE_CAUSE_FOLDER_LOCKED")});
+
+    // Several failures are told under a heading that speaks of files.
+    failCall("DeleteImage", QDEV_ERROR_FILE_DELETE);
+    app.select({"C.KDW", "D.jpg"});
+    const WhenShown<RawQuestion> question([](auto& window) { answer(window, "btnDelete"); });
+    confirmDelete();
+    expectLeft({"A.KDW", "B.KDW", "C.KDW", "D.jpg"});
+    failCall("DeleteImage", QDEV_OK);
+    expectList(
+        "ERROR_ALERT_MESSAGE_ERROR_FILES_DELETE_MSG",
+        {failed("C.KDW", "FAILURE_CAUSE_FOLDER_LOCKED"), failed("D.jpg", "FAILURE_CAUSE_FOLDER_LOCKED")});
     expectWindowGivenBack();
 }
 
