@@ -259,8 +259,8 @@ private:
     int64_t SendToCamera(const char* function, const std::string& path, QLNFileInfo* errorRecord);
     int64_t ActivateWithSettings(const char* function, const QLNFileInfo& record, bool sentNow,
                                  QLNFileInfo* errorRecord);
-    // The picture is whole, but its attached settings cannot be read.
-    void ReportUnreadableSettings(const std::string& path);
+    // The picture is whole, but its attached settings cannot be read. Told once for each inspection.
+    void ReportUnreadableSettings(QLNFileInfo& record);
     int64_t DevelopPreview(int index, PreviewMode previewMode, bool& sizeChanged);
     int64_t ConvertHeldImage(const std::string& folder, std::string& newName, std::string& newFileID);
 

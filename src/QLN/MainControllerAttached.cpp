@@ -278,7 +278,7 @@ int64_t MainController::ReloadAttachedProfile(const std::string& fileID, bool re
     if (const int64_t code = QDEV_LoadAttachedProfile(record->GetFullPath().c_str())) {
         // The picture is shown all the same, so the user must hear why its settings are missing.
         if (code == QDEV_ERROR_FILE_READ && !reload) {
-            ReportUnreadableSettings(record->GetFullPath());
+            ReportUnreadableSettings(*record);
         }
         return code;
     }
@@ -289,7 +289,11 @@ int64_t MainController::ReloadAttachedProfile(const std::string& fileID, bool re
     return kOk;
 }
 
-void MainController::ReportUnreadableSettings(const std::string& path)
+void MainController::ReportUnreadableSettings(QLNFileInfo& record)
 {
+    if (record.m_settingsUnreadable.exchange(true)) {
+        return;
+    }
+    const std::string path = record.GetFullPath();
     m_events.Send(CoreEvent::SettingsUnreadable, EventValue(&path));
 }

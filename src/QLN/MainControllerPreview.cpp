@@ -233,34 +233,29 @@ int64_t MainController::ActivateWithSettings(const char* function, const QLNFile
                                              QLNFileInfo* errorRecord)
 {
     m_active.Activate(record);
-    if (!record.HasAttachedSettings()) {
-        // A file that was just sent starts with its shooting conditions anyway.
-        if (!sentNow) {
-            ReflectShootingCondition();
+    if (record.HasAttachedSettings()) {
+        const std::string path = record.GetFullPath();
+        const int64_t code =
+            TRACED_STEP(function, "QDEV_LoadAttachedProfile", QDEV_LoadAttachedProfile(path.c_str()));
+        if (code == kOk) {
+            m_active.MarkUnchanged(false);
+            m_active.SetSettingsLoaded(true);
+            return kOk;
         }
-        m_active.MarkUnchanged(true);
-        m_active.SetSettingsLoaded(true);
-        return kOk;
-    }
-    const std::string path = record.GetFullPath();
-    if (const int64_t code =
-            TRACED_STEP(function, "QDEV_LoadAttachedProfile", QDEV_LoadAttachedProfile(path.c_str()))) {
         // Inspecting the file has read the picture, so what cannot be read is its saved settings. The panes
         // show the picture with its shooting conditions and the user is told; the saved settings stay as
         // they are until the user gives new ones. A conversion of a file that nobody looks at fails instead.
-        if (code == QDEV_ERROR_FILE_READ && errorRecord) {
-            if (!sentNow) {
-                ReflectShootingCondition();
-            }
-            m_active.MarkUnchanged(true);
-            m_active.SetSettingsLoaded(true);
-            ReportUnreadableSettings(path);
-            return kOk;
+        if (code != QDEV_ERROR_FILE_READ || !errorRecord) {
+            NoteFirstError(errorRecord, code);
+            return code;
         }
-        NoteFirstError(errorRecord, code);
-        return code;
+        ReportUnreadableSettings(*errorRecord);
     }
-    m_active.MarkUnchanged(false);
+    // A file that was just sent starts with its shooting conditions anyway.
+    if (!sentNow) {
+        ReflectShootingCondition();
+    }
+    m_active.MarkUnchanged(true);
     m_active.SetSettingsLoaded(true);
     return kOk;
 }

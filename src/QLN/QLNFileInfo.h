@@ -32,6 +32,8 @@ public:
     bool IsKdw() const { return m_fileType == ImageType::KDW; }
     bool IsSupported() const { return m_supported == 1; }
     bool HasAttachedSettings() const { return m_hasAttachedSettings == 1; }
+    // Without attached settings that can be read, the file is shown with its shooting conditions.
+    bool IsShownAsShot() const { return !HasAttachedSettings() || m_settingsUnreadable; }
 
     // True when this is a KDW record of the same shot as the other.
     bool IsPairPartnerOf(const QLNFileInfo& other) const;
@@ -70,6 +72,8 @@ public:
     std::atomic<int64_t> m_width = -1;
     std::atomic<int64_t> m_height = -1;
     std::atomic<int64_t> m_sendError = 0; // the first failure in sending the file to the camera
+    // Its attached settings could not be read, and the user has been told so.
+    std::atomic<bool> m_settingsUnreadable = false;
 
     // The KDW record of a paired JPEG or TIFF. Not counted: only the file controller follows it.
     std::atomic<QLNFileInfo*> m_pairPartner = nullptr;

@@ -14,7 +14,6 @@ struct WindowContext;
 
 // What follows the user's answer to the attention dialog.
 enum class ErrorStatus : std::int64_t {
-    AfterProfileWarnings = 2,
     Plain = 3,
     Fatal = 4,
 };

@@ -145,7 +145,7 @@ void RawProfileView::viewRawParameters()
         m_selectProfileValue = selectionOfProfile(m_appliedProfileName);
 
     const Ref<QLNFileInfo> record = supportedKdwRecord(currentFileID());
-    if (record && !record->HasAttachedSettings())
+    if (record && record->IsShownAsShot())
         m_selectProfileValue = ProfileSelection::kShootingConditions;
 }
 

@@ -33,7 +33,7 @@ TEST_F(Attention, WarningsErrorsAndALateFailureAreShownInTurn)
     app.launch();
     AttentionPresenter& attention = *app.context().attention;
     attention.warningList = {"forced.KDW"};
-    attention.showAttentionDialog({}, "warned", true, ErrorStatus::AfterProfileWarnings);
+    attention.showAttentionDialog({}, "warned", true, ErrorStatus::Plain);
     attention.showFailures("failed", {{"full.KDW", QDEV_ERROR_WRITE}, {"odd.KDW", 0x1234}});
     attention.setCameraErrorAfterList(QDEV_ERROR_FILE_READ, "late.KDW");
 

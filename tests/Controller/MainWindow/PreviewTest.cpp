@@ -9,6 +9,7 @@
 #include "Views/LeftPain/HIstogramPain/HIstogramPainView.h"
 #include "Views/LeftPain/HIstogramPain/HistogramView.h"
 #include "Views/LeftPain/ImageInformationpain/ImageInformationpain.h"
+#include "Views/RawSettingPain/ProfileSelection.h"
 #include "Views/RawSettingPain/RawProfileView.h"
 #include "Views/RawSettingPain/RawSettingPainView.h"
 
@@ -275,12 +276,19 @@ TEST_F(DamagedSettings, LeaveThePictureShownAndAreThemselvesLeftAlone)
 {
     writeThreeRawFiles();
     const std::string sidecar = showDamaged("B.KDW");
+    const auto shownSelection = [&] { return app.window().profileView().selectProfileValue(); };
     EXPECT_EQ(colorOf(), "green");
     EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
+    EXPECT_EQ(shownSelection(), ProfileSelection::kShootingConditions);
     EXPECT_TRUE(app.isEnabled("MENU_CONVERT"));
 
-    app.click("C.KDW");
-    app.settle();
+    // The user has been told: coming back shows the file the same way, without telling again.
+    for (const char* name : {"C.KDW", "B.KDW"}) {
+        app.click(name);
+        app.settle();
+    }
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_EQ(shownSelection(), ProfileSelection::kShootingConditions);
     EXPECT_EQ(readFile(sidecar), "garbage");
 }
 

@@ -38,6 +38,8 @@ TEST(Workspace, FindsAnApplicationAndHandsItTheFileWithoutAShell)
 // With no file manager on the bus and no program to open addresses, the user must hear of it.
 TEST(Workspace, AFolderOrAddressThatNothingOpensGoesToTheHandler)
 {
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray path = qgetenv("PATH");
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("PATH", "");
     std::vector<std::pair<OpenTarget, std::string>> failures;
@@ -50,6 +52,10 @@ TEST(Workspace, AFolderOrAddressThatNothingOpensGoesToTheHandler)
     workspace.revealFiles({"/tmp/a.jpg"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return failures.size() == 3; }));
     Workspace::setOpenFailureHandler({});
+    // The tests after this one in the same process need both.
+    qputenv("PATH", path);
+    if (!bus.isNull())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
     EXPECT_EQ(failures, (std::vector<std::pair<OpenTarget, std::string>>{
                             {OpenTarget::Address, "https://example.invalid/guide"},
                             {OpenTarget::Folder, "/tmp"},

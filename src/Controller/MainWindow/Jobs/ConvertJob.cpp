@@ -21,11 +21,7 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-} // namespace
-
-namespace {
-
-// The preview's own work, which the Convert button outlasts: it stays enabled for the selection.
+// The preview's own work. The Convert button stays enabled and uncovered through it.
 bool isShowingPreview(ProcessingStatus status)
 {
     return status == ProcessingStatus::LoadingPreview || status == ProcessingStatus::Rendering;

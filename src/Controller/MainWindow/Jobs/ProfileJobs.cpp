@@ -108,8 +108,7 @@ void ProfileJobs::showWarnings()
     if (m_warningList.empty())
         return;
     m_context.attention->warningList = std::exchange(m_warningList, {});
-    m_context.attention->showAttentionDialog({}, kForcedChangeMessage, true,
-                                             ErrorStatus::AfterProfileWarnings);
+    m_context.attention->showAttentionDialog({}, kForcedChangeMessage, true, ErrorStatus::Plain);
 }
 
 void ProfileJobs::willApplySettings()

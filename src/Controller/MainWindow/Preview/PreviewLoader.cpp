@@ -152,7 +152,7 @@ void PreviewLoader::startLoadPreviewImage(const std::string& fileID)
 
     const Ref<QLNFileInfo> file = FileQueries::record(fileID);
     const bool isSupported = FileQueries::isSupportKdw(fileID);
-    const bool isAsShot = isSupported && file && !file->HasAttachedSettings();
+    const bool isAsShot = isSupported && file && file->IsShownAsShot();
     m_context.window.rawSettingPainView->setProfileValue(isAsShot ? ProfileSelection::kShootingConditions
                                                                   : ProfileSelection::kHandEdited);
     pane.getActivePreview()->btnUpdatePreview()->hide();
