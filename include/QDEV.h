@@ -407,7 +407,9 @@ QDEV_API QDEV_RESULT QDEV_SetRating(const char* path, int64_t firstFlag, int64_t
                                     int64_t rating);
 
 /* Turns a JPEG file clockwise by angle degrees and cuts the area out. width and height are those of the
- * picture as displayed, before that turn. outputPath may be the source. */
+ * picture as displayed, before that turn. outputPath may be the source, which is then replaced. Any other
+ * outputPath makes a new file with the source's sidecar: QDEV_ERROR_WRITE, and nothing written, when that
+ * name or its sidecar's name is taken. */
 QDEV_API QDEV_RESULT QDEV_CropImage(const char* sourcePath, const char* outputPath, int64_t width,
                                     int64_t height, QDEV_CROP_AREA area, double angle);
 

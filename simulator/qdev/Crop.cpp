@@ -69,26 +69,24 @@ std::string croppedMetadata(const JpegLayout& layout, Size size)
     return segments;
 }
 
-void writePicture(Platform::SafeFile& file, const std::string& path, const std::string& jpeg)
+void replacePicture(const std::string& path, const std::string& jpeg)
 {
+    Platform::SafeFile file(path);
     struct stat old {};
     if (stat(path.c_str(), &old) == 0) {
         // Renaming would get round the protection that the photographer gave the file.
         require(S_ISREG(old.st_mode) && access(path.c_str(), W_OK) == 0, QDEV_ERROR_WRITE);
         file.setModificationTime(timeOfChange(old.st_mtim));
     }
-    require(file.write(jpeg), QDEV_ERROR_WRITE);
+    require(file.write(jpeg) && !file.replace(), QDEV_ERROR_WRITE);
 }
 
-// The sidecar goes first and is taken back if the picture does not follow: the picture cannot be taken back.
-void replaceWithSidecar(Platform::SafeFile& file, const std::string& path, const Sidecar& sidecar)
+// Under any other name than the source's the crop is a new file, which never replaces anything, nor takes
+// over a sidecar that an earlier file of that name left behind. It gets the source's rating and settings.
+void createPicture(const std::string& path, const std::string& jpeg, const Sidecar& sidecar)
 {
-    const Sidecar previous = Sidecar::tryRead(path).value_or(Sidecar());
-    sidecar.write(path);
-    if (file.replace()) {
-        previous.write(path);
-        throw Failure{QDEV_ERROR_WRITE};
-    }
+    Platform::SafeFile file = beginNewFile(path);
+    require(file.write(jpeg) && publishAs(file, path, sidecar), QDEV_ERROR_WRITE);
 }
 
 } // namespace
@@ -113,11 +111,9 @@ QDEV_RESULT QDEV_CropImage(const char* sourcePath, const char* outputPath, int64
         const std::string jpeg = withSegments(encodeJpeg(cropped, kQuality, Chroma::Full),
                                               croppedMetadata(layout, cropped.size()));
 
-        Platform::SafeFile file(output);
-        writePicture(file, output, jpeg);
         if (output == sourcePath)
-            require(!file.replace(), QDEV_ERROR_WRITE);
+            replacePicture(output, jpeg);
         else
-            replaceWithSidecar(file, output, Sidecar::read(sourcePath));
+            createPicture(output, jpeg, Sidecar::read(sourcePath));
     });
 }

@@ -25,22 +25,17 @@ Platform::SafeFile beginNewFile(const std::filesystem::path& wanted)
     return Platform::SafeFile(path);
 }
 
-std::string publishUnderFreeName(Platform::SafeFile& file, const std::filesystem::path& wanted,
-                                 const Sidecar& sidecar)
+bool publishAs(Platform::SafeFile& file, const std::filesystem::path& path, const Sidecar& sidecar)
 {
-    std::filesystem::path path = wanted;
-    for (int number = 1;; ++number) {
-        require(path.native().size() < QDEV_TEXT_SIZE, QDEV_ERROR_WRITE);
-        // A sidecar left behind by an earlier file of this name holds the rating and settings that the user
-        // gave that file: the new one must neither take them over nor remove them.
-        if (!Platform::isNameTaken(Sidecar::pathFor(path))) {
-            const std::error_code error = file.createAs(path);
-            if (!error)
-                break;
-            require(error == std::errc::file_exists, QDEV_ERROR_WRITE);
-        }
-        path = numbered(wanted, number);
-    }
+    require(path.native().size() < QDEV_TEXT_SIZE, QDEV_ERROR_WRITE);
+    // A sidecar left behind by an earlier file of this name holds the rating and settings that the user
+    // gave that file: the new one must neither take them over nor remove them.
+    if (Platform::isNameTaken(Sidecar::pathFor(path)))
+        return false;
+    const std::error_code error = file.createAs(path);
+    if (error == std::errc::file_exists)
+        return false;
+    require(!error, QDEV_ERROR_WRITE);
 
     try {
         sidecar.write(path);
@@ -48,6 +43,15 @@ std::string publishUnderFreeName(Platform::SafeFile& file, const std::filesystem
         unlink(path.c_str());
         throw;
     }
+    return true;
+}
+
+std::string publishUnderFreeName(Platform::SafeFile& file, const std::filesystem::path& wanted,
+                                 const Sidecar& sidecar)
+{
+    std::filesystem::path path = wanted;
+    for (int number = 1; !publishAs(file, path, sidecar); ++number)
+        path = numbered(wanted, number);
     return path.filename();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Controller/Crop/CropAlerts.h"
 #include "Controller/Crop/CropConfirmWindowController.h"
+#include "Platform/Gui/Text.h"
 #include "QDEV.h"
 #include "Views/PreviewPain/Toolbar/ToolbarView.h"
 #include "Views/ThumbnailPain/ThumbnailPainView.h"
@@ -120,6 +121,25 @@ TEST_F(Crop, InAReadOnlyFolderNeitherSaveNorSaveAsWritesAndBothNameTheFile)
     for (const auto& entry : std::filesystem::directory_iterator(app.folder()))
         names.push_back(entry.path().filename());
     EXPECT_THAT(names, testing::UnorderedElementsAre("A.jpg", "B.KDW"));
+}
+
+// The name offered is free, but the saved settings of an earlier file of that name are still there.
+TEST_F(Crop, SaveAsNeverTakesTheNameOfALeftoverSidecar)
+{
+    startCropping();
+    const std::string leftover = app.path("A(1).jpg.quillon");
+    writeFile(leftover, "left behind");
+    const WhenShown<QFileDialog> panel([](QDialog& dialog) { dialog.accept(); });
+    const WhenShown<ErrorAlertWindowController> error([&](auto& dialog) {
+        EXPECT_EQ(dialog.alertTitleText()->text(), Platform::text("CROP_SAVE_AS_WRITE_FAILED_MSG"));
+        EXPECT_EQ(dialog.warnListView()->item(0)->text().toStdString(), app.path("A(1).jpg"));
+        dialog.btnOKErrorAlert()->click();
+    });
+    confirmWith("btnSaveAs");
+    EXPECT_EQ(error.count(), 1);
+    EXPECT_EQ(status(), ProcessingStatus::Cropping);
+    EXPECT_EQ(readFile(leftover), "left behind");
+    EXPECT_FALSE(std::filesystem::exists(app.path("A(1).jpg")));
 }
 
 TEST_F(Crop, ASmallFrameIsWarnedAboutAndClosingTheWarningSavesNothing)

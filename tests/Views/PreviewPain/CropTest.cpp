@@ -36,7 +36,8 @@ protected:
             throw std::runtime_error("Return did not confirm once");
         const CropSelection& crop = confirmed.front();
         const QRect rect = crop.pixelRect();
-        const std::string output = folder + "/out.jpg";
+        // A crop under another name than the source's is a new file, so each goes under a name of its own.
+        const std::string output = folder + "/out" + std::to_string(++saves) + ".jpg";
         EXPECT_EQ(MainController::GetInstance()->CropImage(
                       source.path, output, crop.imageSize.width(), crop.imageSize.height(),
                       {rect.x(), rect.y(), rect.width(), rect.height()}, crop.angle),
@@ -45,6 +46,8 @@ protected:
         EXPECT_EQ(saved.size(), rect.size());
         return saved;
     }
+
+    int saves = 0;
 };
 
 // Red tells the column and green the row; blue is the same everywhere, and unlike any background's.

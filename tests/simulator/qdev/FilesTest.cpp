@@ -210,6 +210,29 @@ TEST_F(FilesTest, ANewFileNeverTakesANameWhoseSidecarIsThere)
     EXPECT_EQ(Testing::readFile(path("B.JPG.quillon")), "left behind");
 }
 
+// A crop under another name is a new file: it is refused when that name or its sidecar's is taken.
+TEST_F(FilesTest, ACropUnderANewNameNeverTakesANameThatIsTaken)
+{
+    const std::string source = Testing::writeJpeg(path("A.JPG"));
+    rate(source, 3);
+    Testing::writeFile(path("X.jpg.quillon"), "left behind");
+    Testing::writeFile(path("Y.jpg"), "another picture");
+    fs::create_symlink(path("nowhere"), path("Z.jpg"));
+    for (const char* taken : {"X.jpg", "Y.jpg", "Z.jpg"})
+        EXPECT_EQ(QDEV_CropImage(source.c_str(), path(taken).c_str(), 96, 64, {0, 0, 9, 9}, 0),
+                  QDEV_ERROR_WRITE)
+            << taken;
+    EXPECT_THAT(names(), ElementsAre("A.JPG", "A.JPG.quillon", "X.jpg.quillon", "Y.jpg", "Z.jpg"));
+    EXPECT_EQ(Testing::readFile(path("X.jpg.quillon")), "left behind");
+    EXPECT_EQ(Testing::readFile(path("Y.jpg")), "another picture");
+    EXPECT_FALSE(fs::exists(path("nowhere")));
+
+    ASSERT_EQ(QDEV_CropImage(source.c_str(), path("W.jpg").c_str(), 96, 64, {0, 0, 9, 9}, 0), QDEV_OK);
+    EXPECT_EQ(Simulator::decodeJpeg(Testing::readFile(path("W.jpg"))).size().width, 9);
+    EXPECT_EQ(inspect(path("W.jpg")).info.rating, 3);
+    EXPECT_EQ(Testing::readFile(source), Testing::jpegBytes());
+}
+
 TEST_F(FilesTest, TheCopyOfALinkIsWrittenBesideTheLink)
 {
     const std::string elsewhere = Testing::makeFolder();

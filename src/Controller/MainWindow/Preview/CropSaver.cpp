@@ -18,9 +18,12 @@
 
 namespace {
 
-const char* messageKeyOf(std::int64_t result)
+const char* messageKeyOf(std::int64_t result, bool isNewFile)
 {
     switch (result) {
+    case QDEV_ERROR_WRITE:
+        // A new file is refused, too, when its name or the name of its saved settings is taken.
+        return isNewFile ? "CROP_SAVE_AS_WRITE_FAILED_MSG" : "ERROR_ALERT_MESSAGE_ERROR_FILE_WRITE_MSG";
     case QDEV_ERROR_FILE_READ:
         return "ERROR_ALERT_MESSAGE_ERROR_FILE_READ_MSG";
     case QDEV_ERROR_FILE_UNMATCH:
@@ -86,12 +89,12 @@ void CropSaver::delegateConfirmCropSave(CropConfirmWindowController& dialog, con
                 window->setEnabledUI(true);
                 window->closeWindow(ModalResult::OK);
             }
-            cropDidEnd(result, savePath);
+            cropDidEnd(result, savePath, savePath != path);
         });
     });
 }
 
-void CropSaver::cropDidEnd(std::int64_t result, const std::string& savePath)
+void CropSaver::cropDidEnd(std::int64_t result, const std::string& savePath, bool isNewFile)
 {
     // After this one failure the frame is kept, so that the user can save it elsewhere.
     if (result != QDEV_ERROR_WRITE) {
@@ -100,5 +103,5 @@ void CropSaver::cropDidEnd(std::int64_t result, const std::string& savePath)
         m_context.preview->execPreview();
     }
     if (result != CoreResult::kOk && result != QDEV_ERROR_FILE_CANCELLED)
-        m_context.attention->showModalFileError(messageKeyOf(result), savePath);
+        m_context.attention->showModalFileError(messageKeyOf(result, isNewFile), savePath);
 }

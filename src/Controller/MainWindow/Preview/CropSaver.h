@@ -22,7 +22,7 @@ private:
 
     void runDialogs(const std::string& fileName, const CropSelection& crop);
     ModalResult runOverPreview(CropDialog& dialog);
-    void cropDidEnd(std::int64_t result, const std::string& savePath);
+    void cropDidEnd(std::int64_t result, const std::string& savePath, bool isNewFile);
 
     WindowContext& m_context;
     bool m_isConfirming = false;
