@@ -51,9 +51,11 @@ JobFailures DeleteJob::run()
 
     // An edit that was still to be stored would otherwise be attached to a file that is gone.
     m_context.core.changeImage();
-    for (const Ref<QLNFileInfo>& file : FileQueries::records(m_targets)) {
+    const std::vector<Ref<QLNFileInfo>> files = FileQueries::records(m_targets);
+    for (std::size_t index = 0; index < files.size(); ++index) {
         if (!m_gate.pass())
             break;
+        const Ref<QLNFileInfo>& file = files[index];
         TRACE_LOG("------delete Target File %s", file->m_fileName.c_str());
         progress.setProgressStatus(file->m_fileName);
 
@@ -66,7 +68,7 @@ JobFailures DeleteJob::run()
         } else if (const std::int64_t result = deleteImage(*file); result != CoreResult::kOk) {
             failures.push_back({file->m_fileName, result});
         }
-        m_gate.pass();
+        passAfterFile(index, files.size());
         progress.updateDeletedImageNum();
     }
     TRACE_LOG("<---%s", "deleteImage");

@@ -36,6 +36,14 @@ protected:
     // On the camera queue. Passes the gate between its steps and returns the files that failed.
     virtual JobFailures run() = 0;
 
+    // On the camera queue, after the file at `index` of `count`: a pause asked for during that file holds
+    // here. After the last one nothing is left to stop, so an open stop question closes with the window.
+    void passAfterFile(std::size_t index, std::size_t count)
+    {
+        if (index + 1 < count)
+            m_gate.pass();
+    }
+
     // The window is gone and the status is Idle again.
     virtual void didFinish() {}
     virtual const char* failureMessage(std::size_t failureCount) const = 0;

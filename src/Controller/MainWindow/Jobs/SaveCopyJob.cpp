@@ -76,9 +76,11 @@ JobFailures SaveCopyJob::run()
 
     // A copy takes the file's attached settings along, so the last edit must be among them.
     m_context.core.changeImage();
-    for (const Ref<QLNFileInfo>& file : FileQueries::records(m_targets)) {
+    const std::vector<Ref<QLNFileInfo>> files = FileQueries::records(m_targets);
+    for (std::size_t index = 0; index < files.size(); ++index) {
         if (!m_gate.pass())
             break;
+        const Ref<QLNFileInfo>& file = files[index];
         const char* name = file->m_fileName.c_str();
         TRACE_LOG("------copy Target File %s", name);
         if (progress)
@@ -91,7 +93,7 @@ JobFailures SaveCopyJob::run()
         TRACE_LOG("<------Finish CopyImage %s, lRet = 0x%08x, output = %s", name,
                   static_cast<unsigned>(result), newName.c_str());
 
-        m_gate.pass();
+        passAfterFile(index, files.size());
         if (result != CoreResult::kOk)
             failures.push_back({file->m_fileName, result});
         if (progress) {

@@ -159,6 +159,22 @@ TEST_F(Deletion, AFailureIsListedAndTheRunGoesOn)
     expectWindowGivenBack();
 }
 
+TEST_F(Deletion, AStopQuestionClosesWithTheLastFile)
+{
+    app.select({"D.jpg", "E.jpg"});
+    {
+        CallLatch latch("DeleteImage");
+        confirmDelete();
+        reach(latch);
+        step(latch, "DeleteImage");
+        push(waitForWindow<ImageDeleteProgressWindowController>(), "btnCancelProgress");
+        waitForWindow<ConfirmAlertWindowController>();
+    }
+    EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    expectLeft({"A.KDW", "B.KDW", "C.KDW"});
+    expectWindowGivenBack();
+}
+
 TEST_F(Deletion, TheApplicationCanEndDuringAQuestionWithoutDeleting)
 {
     app.select({"A.KDW", "D.jpg"});

@@ -83,6 +83,23 @@ TEST_F(SaveCopy, AStopEndsAfterTheCurrentFileAndStillListsTheFailures)
     expectWindowGivenBack();
 }
 
+// After the last file nothing is left to stop, so the job ends and its question goes with the window.
+TEST_F(SaveCopy, AStopQuestionClosesWithTheLastFile)
+{
+    {
+        CallLatch latch("CopyImage");
+        copyToTarget();
+        reach(latch);
+        for (int copied = 0; copied < 3; ++copied)
+            step(latch, "CopyImage");
+        push(waitForWindow<CopyProgressStatusWindowController>(), "btnCancelProgress");
+        waitForWindow<ConfirmAlertWindowController>();
+    }
+    EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_THAT(picturesIn(target), ElementsAre("01.KDW", "02.KDW", "03.KDW", "04.KDW"));
+    expectWindowGivenBack();
+}
+
 TEST_F(SaveCopy, TwoFilesNeedNoProgressWindow)
 {
     app.select({"01.KDW", "03.KDW"});
