@@ -115,6 +115,13 @@ protected:
 
     bool isHeld(const std::string& name) const { return decoder().cache().find(app.fileID(name)) != nullptr; }
 
+    // Held, and its pixels still on their way.
+    bool isBeingDecoded(const std::string& name) const
+    {
+        const NeighbourCache::Entry* entry = decoder().cache().find(app.fileID(name));
+        return entry && entry->picture->nearestTo(0).isNull();
+    }
+
     void waitForRest() const
     {
         ASSERT_TRUE(waitUntil([&] { return isHeld("A.jpg") && isHeld("C.jpg") && !decoder().isDecoding(); }));
@@ -171,4 +178,26 @@ TEST_F(Neighbours, AFileThatChangedOnDiskIsNotPaintedFromWhatWasDecodedBefore)
     EXPECT_NE(app.shown(), "C.jpg");
     releaseCameraQueue();
     EXPECT_TRUE(waitUntil([&] { return app.shown() == "C.jpg" && colorOf() == "red"; }));
+}
+
+class FourNeighbours : public Neighbours {
+protected:
+    void SetUp() override
+    {
+        // Large enough that its decode is still on its way when the test moves on.
+        writeJpeg(app.path("D.jpg"), {.width = 6000, .height = 4000, .detailed = true, .shotNumber = 4});
+        Neighbours::SetUp();
+    }
+};
+
+TEST_F(FourNeighbours, APictureLetGoWhileItDecodesDoesNotEndTheDecodingAhead)
+{
+    waitForRest();
+    app.press(QKeySequence(Qt::Key_Right));
+    ASSERT_TRUE(waitUntil([&] { return isBeingDecoded("D.jpg"); }));
+
+    // Three steps away from A, so D is let go before its pixels arrive.
+    app.click("A.jpg", Qt::NoModifier, false);
+    EXPECT_TRUE(waitUntil([&] { return isHeld("B.jpg") && !decoder().isDecoding(); }));
+    EXPECT_FALSE(isHeld("D.jpg"));
 }

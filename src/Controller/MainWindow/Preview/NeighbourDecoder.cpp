@@ -60,7 +60,7 @@ DecodeAheadState NeighbourDecoder::state() const
             .isKeyHeld = m_context.window.thumbnailPainView->isKeyPress(),
             .isActiveSharp = area && area->isImageSharp() &&
                              area->currentfileID() == m_context.selection->firstSelectedFileID(),
-            .isDecoding = m_isDecoding};
+            .isDecoding = isDecoding()};
 }
 
 void NeighbourDecoder::decodeNext()
@@ -75,7 +75,7 @@ void NeighbourDecoder::decodeNext()
         const Ref<QLNFileInfo> record = FileQueries::record(fileID);
         if (!record)
             continue;
-        m_isDecoding = true;
+        m_isReading = true;
         m_context.tasks.postToBackground([this, fileID, rest = m_rest, path = record->GetFullPath(),
                                           maxSize = record->m_maxEmbeddedImageSize] {
             TRACE_SCOPE_AS("decodeAhead");
@@ -91,7 +91,7 @@ void NeighbourDecoder::decodeNext()
 
 void NeighbourDecoder::didRead(const std::string& fileID, std::uint64_t rest, const Ref<QLNImageInfo>& source)
 {
-    m_isDecoding = false;
+    m_isReading = false;
     if (rest != m_rest)
         return;
     if (source && source->m_imageType == ImageType::KDW)
@@ -118,13 +118,13 @@ void NeighbourDecoder::didRead(const std::string& fileID, std::uint64_t rest, co
     // Held from now on, so that a key pressed during the decode waits for this one instead of starting
     // another.
     m_cache.insert(fileID, {source, picture});
-    m_isDecoding = true;
+    m_decoding = picture;
     picture->request(level, m_lifetime.guard([this, rest] { didDecode(rest); }));
 }
 
 void NeighbourDecoder::didDecode(std::uint64_t rest)
 {
-    m_isDecoding = false;
+    m_decoding.reset();
     if (rest == m_rest)
         decodeNext();
 }
