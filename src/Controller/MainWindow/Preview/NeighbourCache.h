@@ -41,7 +41,6 @@ public:
     void insert(const std::string& fileID, Entry entry);
     // What no single step can reach any longer goes at once, so that browsing on keeps nothing.
     void dropFartherThan(int distance, const StripEntries& strip, const std::string& activeFileID);
-    void clear() { m_entries.clear(); }
 
     // Of all that is held but the file's.
     std::uint64_t byteCount(const std::string& exceptFileID = {}) const;
