@@ -38,8 +38,9 @@ TEST(NeighbourRules, NothingIsDecodedAheadUnlessTheUserRestsOnASharpPictureAndNo
 {
     const DecodeAheadState resting{.isIdle = true, .isActiveSharp = true};
     EXPECT_TRUE(mayDecodeAhead(resting));
-    for (bool DecodeAheadState::*busy : {&DecodeAheadState::isLoading, &DecodeAheadState::isCameraDeveloping,
-                                         &DecodeAheadState::isKeyHeld, &DecodeAheadState::isDecoding}) {
+    for (bool DecodeAheadState::*busy :
+         {&DecodeAheadState::isClosing, &DecodeAheadState::isLoading, &DecodeAheadState::isCameraDeveloping,
+          &DecodeAheadState::isKeyHeld, &DecodeAheadState::isDecoding}) {
         DecodeAheadState state = resting;
         state.*busy = true;
         EXPECT_FALSE(mayDecodeAhead(state));

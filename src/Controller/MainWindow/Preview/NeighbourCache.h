@@ -64,9 +64,10 @@ std::vector<std::string> neighboursToDecode(const StripEntries& strip, const std
 std::optional<int> distanceInStrip(const StripEntries& strip, const std::string& activeFileID,
                                    const std::string& fileID);
 
-// What must hold before a picture is decoded ahead: the user rests on a sharp picture, and neither a job,
-// a load nor the camera needs the machine.
+// What must hold before a picture is decoded ahead: the user rests on a sharp picture, neither a job, a load
+// nor the camera needs the machine, and the window is not closing.
 struct DecodeAheadState {
+    bool isClosing = false;
     bool isIdle = false;
     bool isLoading = false;
     bool isCameraDeveloping = false;

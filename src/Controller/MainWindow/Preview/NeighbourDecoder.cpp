@@ -54,7 +54,8 @@ Ref<QLNImageInfo> NeighbourDecoder::cachedPicture(const std::string& fileID)
 DecodeAheadState NeighbourDecoder::state() const
 {
     const PreviewView* area = m_context.window.previewPainView->getActivePreview();
-    return {.isIdle = AppShell::shared().isIdle(),
+    return {.isClosing = m_context.tasks.isClosing(),
+            .isIdle = AppShell::shared().isIdle(),
             .isLoading = m_context.preview->isLoading(),
             .isCameraDeveloping = m_isCameraDeveloping,
             .isKeyHeld = m_context.window.thumbnailPainView->isKeyPress(),
