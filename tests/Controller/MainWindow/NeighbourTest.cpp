@@ -185,7 +185,7 @@ class FourNeighbours : public Neighbours {
 protected:
     void SetUp() override
     {
-        // Large enough that its decode is still on its way when the test moves on.
+        // Large enough that its decode takes a while, and that its full-size pixels alone pass the bound.
         writeJpeg(app.path("D.jpg"), {.width = 6000, .height = 4000, .detailed = true, .shotNumber = 4});
         Neighbours::SetUp();
     }
@@ -201,4 +201,20 @@ TEST_F(FourNeighbours, APictureLetGoWhileItDecodesDoesNotEndTheDecodingAhead)
     app.click("A.jpg", Qt::NoModifier, false);
     EXPECT_TRUE(waitUntil([&] { return isHeld("B.jpg") && !decoder().isDecoding(); }));
     EXPECT_FALSE(isHeld("D.jpg"));
+}
+
+TEST_F(FourNeighbours, APictureThatGainedFinerPixelsWhileShownIsLetGoOnceItPassesTheBound)
+{
+    waitForRest();
+    app.press(QKeySequence(Qt::Key_Right));
+    ASSERT_TRUE(waitUntil([&] { return isHeld("D.jpg") && !decoder().isDecoding(); }));
+    app.press(QKeySequence(Qt::Key_Right));
+    app.settle();
+    app.choose("MENU_SCALE_VALUE_4");
+    ASSERT_TRUE(waitUntil([&] { return app.shown() == "D.jpg" && app.area().isImageSharp(); }));
+
+    // One step back, D is a neighbour again, but its full-size pixels alone pass the bound.
+    app.press(QKeySequence(Qt::Key_Left));
+    EXPECT_FALSE(isHeld("D.jpg"));
+    EXPECT_LE(decoder().cache().byteCount(app.fileID("C.jpg")), NeighbourCache::kByteLimit);
 }

@@ -46,7 +46,11 @@ void NeighbourDecoder::cameraDidReport(ConversionStatus status)
 Ref<QLNImageInfo> NeighbourDecoder::cachedPicture(const std::string& fileID)
 {
     ++m_rest;
-    m_cache.dropFartherThan(kNeighbourDistance, m_context.window.thumbnailPainView->entries(), fileID);
+    const StripEntries& strip = m_context.window.thumbnailPainView->entries();
+    m_cache.dropFartherThan(kNeighbourDistance, strip, fileID);
+    // A neighbour that was shown meanwhile may have gained finer pixels than it was decoded at ahead, and
+    // the bound holds for those too.
+    static_cast<void>(m_cache.makeRoom(0, 0, strip, fileID));
     const NeighbourCache::Entry* entry = m_cache.find(fileID);
     return entry ? entry->source : nullptr;
 }
