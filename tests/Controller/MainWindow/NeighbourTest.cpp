@@ -38,8 +38,9 @@ TEST(NeighbourRules, NothingIsDecodedAheadUnlessTheUserRestsOnASharpPictureAndNo
 {
     const DecodeAheadState resting{.isIdle = true, .isActiveSharp = true};
     EXPECT_TRUE(mayDecodeAhead(resting));
-    for (bool DecodeAheadState::*busy : {&DecodeAheadState::isLoading, &DecodeAheadState::isCameraDeveloping,
-                                         &DecodeAheadState::isKeyHeld, &DecodeAheadState::isDecoding}) {
+    for (bool DecodeAheadState::*busy :
+         {&DecodeAheadState::isClosing, &DecodeAheadState::isLoading, &DecodeAheadState::isCameraDeveloping,
+          &DecodeAheadState::isKeyHeld, &DecodeAheadState::isDecoding}) {
         DecodeAheadState state = resting;
         state.*busy = true;
         EXPECT_FALSE(mayDecodeAhead(state));
@@ -115,6 +116,13 @@ protected:
 
     bool isHeld(const std::string& name) const { return decoder().cache().find(app.fileID(name)) != nullptr; }
 
+    // Held, and its pixels still on their way.
+    bool isBeingDecoded(const std::string& name) const
+    {
+        const NeighbourCache::Entry* entry = decoder().cache().find(app.fileID(name));
+        return entry && entry->picture->nearestTo(0).isNull();
+    }
+
     void waitForRest() const
     {
         ASSERT_TRUE(waitUntil([&] { return isHeld("A.jpg") && isHeld("C.jpg") && !decoder().isDecoding(); }));
@@ -171,4 +179,42 @@ TEST_F(Neighbours, AFileThatChangedOnDiskIsNotPaintedFromWhatWasDecodedBefore)
     EXPECT_NE(app.shown(), "C.jpg");
     releaseCameraQueue();
     EXPECT_TRUE(waitUntil([&] { return app.shown() == "C.jpg" && colorOf() == "red"; }));
+}
+
+class FourNeighbours : public Neighbours {
+protected:
+    void SetUp() override
+    {
+        // Large enough that its decode takes a while, and that its full-size pixels alone pass the bound.
+        writeJpeg(app.path("D.jpg"), {.width = 6000, .height = 4000, .detailed = true, .shotNumber = 4});
+        Neighbours::SetUp();
+    }
+};
+
+TEST_F(FourNeighbours, APictureLetGoWhileItDecodesDoesNotEndTheDecodingAhead)
+{
+    waitForRest();
+    app.press(QKeySequence(Qt::Key_Right));
+    ASSERT_TRUE(waitUntil([&] { return isBeingDecoded("D.jpg"); }));
+
+    // Three steps away from A, so D is let go before its pixels arrive.
+    app.click("A.jpg", Qt::NoModifier, false);
+    EXPECT_TRUE(waitUntil([&] { return isHeld("B.jpg") && !decoder().isDecoding(); }));
+    EXPECT_FALSE(isHeld("D.jpg"));
+}
+
+TEST_F(FourNeighbours, APictureThatGainedFinerPixelsWhileShownIsLetGoOnceItPassesTheBound)
+{
+    waitForRest();
+    app.press(QKeySequence(Qt::Key_Right));
+    ASSERT_TRUE(waitUntil([&] { return isHeld("D.jpg") && !decoder().isDecoding(); }));
+    app.press(QKeySequence(Qt::Key_Right));
+    app.settle();
+    app.choose("MENU_SCALE_VALUE_4");
+    ASSERT_TRUE(waitUntil([&] { return app.shown() == "D.jpg" && app.area().isImageSharp(); }));
+
+    // One step back, D is a neighbour again, but its full-size pixels alone pass the bound.
+    app.press(QKeySequence(Qt::Key_Left));
+    EXPECT_FALSE(isHeld("D.jpg"));
+    EXPECT_LE(decoder().cache().byteCount(app.fileID("C.jpg")), NeighbourCache::kByteLimit);
 }

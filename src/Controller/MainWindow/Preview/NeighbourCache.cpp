@@ -93,6 +93,6 @@ std::optional<int> distanceInStrip(const StripEntries& strip, const std::string&
 
 bool mayDecodeAhead(const DecodeAheadState& state)
 {
-    return state.isIdle && !state.isLoading && !state.isCameraDeveloping && !state.isKeyHeld &&
-           state.isActiveSharp && !state.isDecoding;
+    return !state.isClosing && state.isIdle && !state.isLoading && !state.isCameraDeveloping &&
+           !state.isKeyHeld && state.isActiveSharp && !state.isDecoding;
 }

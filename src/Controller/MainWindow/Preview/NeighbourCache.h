@@ -41,7 +41,6 @@ public:
     void insert(const std::string& fileID, Entry entry);
     // What no single step can reach any longer goes at once, so that browsing on keeps nothing.
     void dropFartherThan(int distance, const StripEntries& strip, const std::string& activeFileID);
-    void clear() { m_entries.clear(); }
 
     // Of all that is held but the file's.
     std::uint64_t byteCount(const std::string& exceptFileID = {}) const;
@@ -65,9 +64,10 @@ std::vector<std::string> neighboursToDecode(const StripEntries& strip, const std
 std::optional<int> distanceInStrip(const StripEntries& strip, const std::string& activeFileID,
                                    const std::string& fileID);
 
-// What must hold before a picture is decoded ahead: the user rests on a sharp picture, and neither a job,
-// a load nor the camera needs the machine.
+// What must hold before a picture is decoded ahead: the user rests on a sharp picture, neither a job, a load
+// nor the camera needs the machine, and the window is not closing.
 struct DecodeAheadState {
+    bool isClosing = false;
     bool isIdle = false;
     bool isLoading = false;
     bool isCameraDeveloping = false;

@@ -46,7 +46,11 @@ void NeighbourDecoder::cameraDidReport(ConversionStatus status)
 Ref<QLNImageInfo> NeighbourDecoder::cachedPicture(const std::string& fileID)
 {
     ++m_rest;
-    m_cache.dropFartherThan(kNeighbourDistance, m_context.window.thumbnailPainView->entries(), fileID);
+    const StripEntries& strip = m_context.window.thumbnailPainView->entries();
+    m_cache.dropFartherThan(kNeighbourDistance, strip, fileID);
+    // A neighbour that was shown meanwhile may have gained finer pixels than it was decoded at ahead, and
+    // the bound holds for those too.
+    static_cast<void>(m_cache.makeRoom(0, 0, strip, fileID));
     const NeighbourCache::Entry* entry = m_cache.find(fileID);
     return entry ? entry->source : nullptr;
 }
@@ -54,13 +58,14 @@ Ref<QLNImageInfo> NeighbourDecoder::cachedPicture(const std::string& fileID)
 DecodeAheadState NeighbourDecoder::state() const
 {
     const PreviewView* area = m_context.window.previewPainView->getActivePreview();
-    return {.isIdle = AppShell::shared().isIdle(),
+    return {.isClosing = m_context.tasks.isClosing(),
+            .isIdle = AppShell::shared().isIdle(),
             .isLoading = m_context.preview->isLoading(),
             .isCameraDeveloping = m_isCameraDeveloping,
             .isKeyHeld = m_context.window.thumbnailPainView->isKeyPress(),
             .isActiveSharp = area && area->isImageSharp() &&
                              area->currentfileID() == m_context.selection->firstSelectedFileID(),
-            .isDecoding = m_isDecoding};
+            .isDecoding = isDecoding()};
 }
 
 void NeighbourDecoder::decodeNext()
@@ -75,7 +80,7 @@ void NeighbourDecoder::decodeNext()
         const Ref<QLNFileInfo> record = FileQueries::record(fileID);
         if (!record)
             continue;
-        m_isDecoding = true;
+        m_isReading = true;
         m_context.tasks.postToBackground([this, fileID, rest = m_rest, path = record->GetFullPath(),
                                           maxSize = record->m_maxEmbeddedImageSize] {
             TRACE_SCOPE_AS("decodeAhead");
@@ -91,7 +96,7 @@ void NeighbourDecoder::decodeNext()
 
 void NeighbourDecoder::didRead(const std::string& fileID, std::uint64_t rest, const Ref<QLNImageInfo>& source)
 {
-    m_isDecoding = false;
+    m_isReading = false;
     if (rest != m_rest)
         return;
     if (source && source->m_imageType == ImageType::KDW)
@@ -118,13 +123,13 @@ void NeighbourDecoder::didRead(const std::string& fileID, std::uint64_t rest, co
     // Held from now on, so that a key pressed during the decode waits for this one instead of starting
     // another.
     m_cache.insert(fileID, {source, picture});
-    m_isDecoding = true;
+    m_decoding = picture;
     picture->request(level, m_lifetime.guard([this, rest] { didDecode(rest); }));
 }
 
 void NeighbourDecoder::didDecode(std::uint64_t rest)
 {
-    m_isDecoding = false;
+    m_decoding.reset();
     if (rest == m_rest)
         decodeNext();
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -33,7 +34,7 @@ public:
     }
 
     const NeighbourCache& cache() const { return m_cache; }
-    bool isDecoding() const { return m_isDecoding; }
+    bool isDecoding() const { return m_isReading || !m_decoding.expired(); }
 
 private:
     DecodeAheadState state() const;
@@ -45,7 +46,9 @@ private:
     NeighbourCache m_cache;
     // Counts the loads, so that what a rest began is dropped once the user has moved on.
     std::uint64_t m_rest = 0;
-    bool m_isDecoding = false;
+    bool m_isReading = false;
+    // Weak, since a picture that is let go while it decodes never reports back.
+    std::weak_ptr<PreviewImage> m_decoding;
     std::atomic<bool> m_isCameraDeveloping = false;
     std::unordered_set<std::string> m_unreadable;
     Platform::Lifetime m_lifetime;
