@@ -126,6 +126,24 @@ TEST_F(Lifecycle, OneWorkingTransportIsEnough)
         << "a library without the entry points";
 }
 
+// A host may mend a transport that led to the wrong library while it runs; here the wrong one stays loaded,
+// since this program links it.
+TEST_F(Lifecycle, AWrongTransportCanBeReplacedWithoutRestarting)
+{
+    m_bus.plug({.connection = ZEB_CONNECTION_WIRELESS, .address = {10, 0, 0, 7}});
+    std::filesystem::remove(m_folder / "ZEBPTP.dylib");
+    std::filesystem::remove(m_folder / "ZEBPTPIP.dylib");
+    install("libCamlinkCameras.so", "ZEBPTPIP.dylib");
+    ASSERT_EQ(failureOf(init()), (Failure{QCAM_API_Init, QCAM_ERRCODE_LOADLIB}));
+
+    std::filesystem::remove(m_folder / "ZEBPTPIP.dylib");
+    install("ZEBPTPIP.dylib");
+    ASSERT_EQ(failureOf(init()), Failure{});
+    long count = 0;
+    EXPECT_EQ(failureOf(QCAM_Detect(QCAM_IF_NETWORK, nullptr, nullptr, &count)), Failure{});
+    EXPECT_EQ(count, 1);
+}
+
 TEST_F(Lifecycle, OpenRefusesWhatItCannotServe)
 {
     for (int camera = 0; camera < 5; ++camera)

@@ -10,9 +10,15 @@
 namespace Camlink {
 namespace {
 
+// The library is opened under the name of the file itself, not of a link to it. The dynamic loader answers a
+// name with any library still loaded that was ever opened under it, and a library that the host links stays
+// loaded: opened through a link to it, a transport's name would go on meaning that library once the link
+// has been mended, and the right transport could not be loaded before the host restarts.
 void* load(const std::filesystem::path& file)
 {
-    void* library = file.empty() ? nullptr : dlopen(file.c_str(), RTLD_LOCAL | RTLD_LAZY);
+    std::error_code error;
+    const std::filesystem::path real = file.empty() ? file : std::filesystem::canonical(file, error);
+    void* library = real.empty() ? nullptr : dlopen(real.c_str(), RTLD_LOCAL | RTLD_LAZY);
     dlerror();
     return library;
 }
