@@ -9,8 +9,19 @@
 #include "QLN/CoreResult.h"
 
 #include <future>
+#include <string>
 
 BatchRunner::BatchRunner(WindowContext& context) : m_context(context) {}
+
+namespace {
+
+// A single failure is told in the singular, under the key's "_1" text.
+std::string failureMessage(const std::string& key, std::size_t failureCount)
+{
+    return failureCount == 1 ? key + "_1" : key;
+}
+
+} // namespace
 
 BatchRunner::~BatchRunner() = default;
 
@@ -29,7 +40,8 @@ void BatchRunner::start(BatchJob job, std::unique_ptr<JobScope> scope)
                 if (job.didFinish)
                     job.didFinish();
                 if (!m_context.tasks.isClosing())
-                    m_context.attention->showFailures(job.failureKey, failures);
+                    m_context.attention->showFailures(failureMessage(job.failureKey, failures.size()),
+                                                      failures);
                 m_scope.reset();
             });
         });

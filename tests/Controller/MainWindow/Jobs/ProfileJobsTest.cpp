@@ -57,7 +57,7 @@ TEST_F(ProfileBatch, APasteListsItsForcedChangesAndThenItsFailures)
     }
     app.settle();
     expectList("WARN_ALERT_TITLE_PROFILE_PASTE_MSG", {"03.KDW"});
-    expectList("ERROR_ALERT_MESSAGE_ERROR_FAILED_PASTE_PROFILE_MSG", {failed("04.KDW", kWrite)});
+    expectList("ERROR_ALERT_MESSAGE_ERROR_FAILED_PASTE_PROFILE_MSG_1", {failed("04.KDW", kWrite)});
     EXPECT_THAT(filesWithSettings(), ElementsAre("01.KDW", "02.KDW", "03.KDW", "05.KDW", "06.KDW"));
     EXPECT_EQ(colorOf(), "grey");
     EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);

@@ -91,7 +91,7 @@ TEST_F(Rating, AFailureIsCountedAndACancelStopsBeforeTheNextFile)
         ratings.push_back(storedRating(name));
     EXPECT_THAT(ratings, ElementsAre(0, 4, 0, 0, 0));
     EXPECT_EQ(app.selection(), names);
-    expectList("RATING_ERROR", {failed("01.KDW", kWrite)});
+    expectList("RATING_ERROR_1", {failed("01.KDW", kWrite)});
     expectWindowGivenBack();
 }
 
@@ -110,7 +110,7 @@ TEST_F(Rating, AFailedRatingNamesItsFilesAndTheCauseOnceAtTheEnd)
         Names lines;
         for (const std::string& name : chosen)
             lines.push_back(failed(name, kWrite));
-        expectList("RATING_ERROR", lines);
+        expectList(count == 1 ? "RATING_ERROR_1" : "RATING_ERROR", lines);
         EXPECT_EQ(starsOf(app.cell(chosen.front())), 0) << count;
         EXPECT_EQ(storedRating(chosen.back()), 0) << count;
         app.settle();
