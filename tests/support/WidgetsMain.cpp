@@ -1,4 +1,3 @@
-#include "Common/AppShell.h"
 #include "Platform/Dispatch.h"
 #include "Platform/Gui/MainLoop.h"
 #include "Platform/Gui/Theme.h"
@@ -28,12 +27,6 @@ int main(int argc, char** argv)
         for (QWidget* window : QApplication::topLevelWidgets())
             window->close();
         QApplication::processEvents();
-        // An application that a test ended in the middle of a job never gave its status back.
-        AppShell& shell = AppShell::shared();
-        shell.setHooks({});
-        shell.setMainWindow(nullptr);
-        shell.setOSAlertClosed(false);
-        shell.setProcessingStatus(ProcessingStatus::NotStarted);
     }));
     const int status = RUN_ALL_TESTS();
     Platform::MainQueue::close();
