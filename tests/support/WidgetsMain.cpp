@@ -7,7 +7,6 @@
 #include "support/Waiting.h"
 
 #include <QApplication>
-#include <QWidget>
 
 #include <gmock/gmock.h>
 
@@ -22,12 +21,7 @@ int main(int argc, char** argv)
     SetMainRunLoopHook(Platform::MainLoop::runFor);
     Testing::setWaitingStep([] { Platform::MainLoop::runFor(std::chrono::milliseconds(2)); });
 
-    testing::UnitTest::GetInstance()->listeners().Append(new Testing::Isolation(sandbox, [] {
-        // A window that a test left open would take the next one's keys, focus and modal loops.
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QApplication::processEvents();
-    }));
+    testing::UnitTest::GetInstance()->listeners().Append(new Testing::Isolation(sandbox));
     const int status = RUN_ALL_TESTS();
     Platform::MainQueue::close();
     Platform::drainBackgroundTasks();
