@@ -92,6 +92,9 @@ void AppDelegate::finishApplication()
         Platform::drainBackgroundTasks();
         runInBackgroundAndDrain([] { MainController::GetInstance()->End(); });
         AppShell::shared().setOSAlertClosed(false);
+        // A job that the end cut short left its status behind, which a later start's request for Idle would
+        // not pass.
+        AppShell::shared().setProcessingStatus(ProcessingStatus::NotStarted);
     }
     applicationWillTerminate();
 }

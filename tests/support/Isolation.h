@@ -5,20 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <utility>
 
 namespace Testing {
 
 // Gives each test of a program what a process of its own would give it, whatever ran before it and in
-// whichever order: a fresh sandbox and environment, then whatever else the program's main resets. ctest runs
-// one test to a process, while `--gtest_shuffle` runs them all in one. Main thread.
+// whichever order: a fresh sandbox and environment. ctest runs one test to a process, while `--gtest_shuffle`
+// runs them all in one. What else a test leaves behind, a window or a status, is the product's to give back,
+// so the reset does not hide it. Main thread.
 class Isolation : public testing::EmptyTestEventListener {
 public:
-    Isolation(Sandbox& sandbox, std::function<void()> resetProcess)
-        : m_sandbox(sandbox), m_resetProcess(std::move(resetProcess))
-    {
-    }
+    explicit Isolation(Sandbox& sandbox) : m_sandbox(sandbox) {}
 
     // Before the fixture is made.
     void OnTestStart(const testing::TestInfo&) override
@@ -28,13 +25,10 @@ public:
         // Work that a test left behind would otherwise land in the next one's folders.
         Platform::drainBackgroundTasks();
         m_sandbox.renew();
-        if (m_resetProcess)
-            m_resetProcess();
     }
 
 private:
     Sandbox& m_sandbox;
-    std::function<void()> m_resetProcess;
     bool m_isFirst = true;
 };
 

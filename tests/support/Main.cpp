@@ -8,7 +8,7 @@ int main(int argc, char** argv)
 {
     Testing::Sandbox sandbox;
     testing::InitGoogleMock(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new Testing::Isolation(sandbox, {}));
+    testing::UnitTest::GetInstance()->listeners().Append(new Testing::Isolation(sandbox));
     const int status = RUN_ALL_TESTS();
     Platform::MainQueue::close();
     Platform::drainBackgroundTasks();

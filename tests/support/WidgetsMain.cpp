@@ -1,4 +1,3 @@
-#include "Common/AppShell.h"
 #include "Platform/Dispatch.h"
 #include "Platform/Gui/MainLoop.h"
 #include "Platform/Gui/Theme.h"
@@ -8,7 +7,6 @@
 #include "support/Waiting.h"
 
 #include <QApplication>
-#include <QWidget>
 
 #include <gmock/gmock.h>
 
@@ -23,18 +21,7 @@ int main(int argc, char** argv)
     SetMainRunLoopHook(Platform::MainLoop::runFor);
     Testing::setWaitingStep([] { Platform::MainLoop::runFor(std::chrono::milliseconds(2)); });
 
-    testing::UnitTest::GetInstance()->listeners().Append(new Testing::Isolation(sandbox, [] {
-        // A window that a test left open would take the next one's keys, focus and modal loops.
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QApplication::processEvents();
-        // An application that a test ended in the middle of a job never gave its status back.
-        AppShell& shell = AppShell::shared();
-        shell.setHooks({});
-        shell.setMainWindow(nullptr);
-        shell.setOSAlertClosed(false);
-        shell.setProcessingStatus(ProcessingStatus::NotStarted);
-    }));
+    testing::UnitTest::GetInstance()->listeners().Append(new Testing::Isolation(sandbox));
     const int status = RUN_ALL_TESTS();
     Platform::MainQueue::close();
     Platform::drainBackgroundTasks();

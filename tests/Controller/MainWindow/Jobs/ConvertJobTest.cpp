@@ -1,5 +1,6 @@
 #include "JobTest.h"
 
+#include "Common/AppShell.h"
 #include "Controller/AppDelegate.h"
 #include "Controller/MainWindow/Jobs/RemainingTime.h"
 #include "Controller/Progress/ProgressStatusWindowConroller.h"
@@ -154,6 +155,11 @@ TEST_F(Conversion, TheApplicationCanEndWhileTheStopQuestionIsOpen)
     }
     ASSERT_TRUE(waitUntil([&] { return app.delegate().isTerminated(); }));
     EXPECT_THAT(outputs(), ElementsAre("01.JPG"));
+
+    // The conversion that the end cut short does not hold the next start's window.
+    app.quit();
+    app.launch();
+    EXPECT_TRUE(AppShell::shared().isIdle());
 }
 
 TEST_F(Conversion, AStopQuestionClosesWithTheJobThatEndedBehindIt)
