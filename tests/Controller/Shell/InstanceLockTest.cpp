@@ -108,14 +108,18 @@ TEST_F(InstanceLockTest, RefusesWhatWasPlantedAndLeavesItsTargetAlone)
 // The folders are open to every user, yet no one may take away what another has put there.
 TEST_F(InstanceLockTest, AnotherUserCanNeitherMoveTheLockAwayNorRunBesideIt)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "needs to become another user";
-    const fs::path sandbox = vendor.parent_path().parent_path();
-    fs::permissions(sandbox, fs::perms::others_exec, fs::perm_options::add);
-
     InstanceLock lock;
     ASSERT_EQ(lock.acquireInstanceLock(), Result::Taken);
     const fs::path lockFolder = lockFile.parent_path();
+    constexpr fs::perms kOpenAndSticky = fs::perms::all | fs::perms::sticky_bit;
+    EXPECT_EQ(fs::status(vendor).permissions(), kOpenAndSticky);
+    EXPECT_EQ(fs::status(lockFolder).permissions(), kOpenAndSticky);
+
+    // Only a process that may become another user can try what that user would do.
+    if (geteuid() != 0)
+        return;
+    const fs::path sandbox = vendor.parent_path().parent_path();
+    fs::permissions(sandbox, fs::perms::others_exec, fs::perm_options::add);
     const auto renames = [](fs::path from, fs::path to) {
         return [=] { return rename(from.c_str(), to.c_str()) == 0 ? 0 : 1; };
     };
