@@ -18,8 +18,6 @@ struct DecodeOptions {
     // When positive, a picture with a longer edge is reduced to this many pixels. None is enlarged.
     int maxEdge = 0;
     bool applyOrientation = true;
-    // Leaves the pixels in the format that the decoder chose, with the depth of the file.
-    bool keepFormat = false;
     // Asked before each read of the bytes. Once it answers false the decode stops, with Cancelled, so that a
     // picture nobody waits for any longer does not keep a core busy.
     std::function<bool()> isWanted;
@@ -38,6 +36,13 @@ struct DecodedImage {
 };
 
 DecodedImage decodeImage(std::span<const std::uint8_t> bytes, const DecodeOptions& options = {});
+
+// The picture as the file stores it: at full size, not turned (`orientation` tells how to), with the depth
+// of the file. A JPEG of one or three components comes as Format_RGB888, decoded straight into it, so that
+// its pixels take three bytes each and are never held twice; any other picture in the format that the
+// decoder chose. `isWanted` as in DecodeOptions.
+DecodedImage decodeStoredImage(std::span<const std::uint8_t> bytes,
+                               const std::function<bool()>& isWanted = {});
 
 // The upright size from the header alone, which is quick enough for the main thread. Empty for bytes that
 // can already be seen not to decode.

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <semaphore>
+#include <tuple>
 
 using testing::ElementsAre;
 using Testing::waitUntil;
@@ -32,6 +33,23 @@ QByteArray tiffOf(const QImage& image, int orientation = 0)
     writer.setTransformation(static_cast<QImageIOHandler::Transformation>(orientation));
     EXPECT_TRUE(writer.write(image));
     return buffer.data();
+}
+
+// Every pixel a different colour, of an odd size; with the Orientation tag 6 (turned right) when asked.
+QByteArray noisyJpeg(bool isGray, bool isTurned)
+{
+    QImage image(29, 19, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y * 5) % 256, (x * 91 ^ y * 53) % 256));
+    }
+    QBuffer buffer;
+    EXPECT_TRUE(QImageWriter(&buffer, "jpeg")
+                    .write(isGray ? image.convertToFormat(QImage::Format_Grayscale8) : image));
+    const QByteArray exif = QByteArray::fromHex("ffe1 0022 457869660000 4d4d002a 00000008"
+                                                "0001 0112 0003 00000001 00060000 00000000");
+    QByteArray bytes = buffer.data();
+    return isTurned ? bytes.insert(2, exif) : bytes;
 }
 
 // Four flat quarters of 3 by 2 pixels.
@@ -118,6 +136,37 @@ TEST_F(HistogramPane, CountsEveryFormatExactly)
     for (const auto format : {QImage::Format_Grayscale8, QImage::Format_Grayscale16}) {
         ASSERT_NO_FATAL_FAILURE(show(tiffOf(quarters(format, grays))));
         EXPECT_THAT(levels(QLNCtrlHistogram::kLuminance), ElementsAre(0, 50, 128, 255));
+    }
+}
+
+TEST_F(HistogramPane, CountsAndReadsAJpegAsQtDecodesIt)
+{
+    for (const auto& [isGray, isTurned] : {std::pair(false, false), {false, true}, {true, false}}) {
+        SCOPED_TRACE(testing::Message() << "gray " << isGray << ", turned " << isTurned);
+        QByteArray bytes = noisyJpeg(isGray, isTurned);
+        ASSERT_NO_FATAL_FAILURE(show(bytes));
+
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        const QImage upright = reader.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(upright.size(), isTurned ? QSize(19, 29) : QSize(29, 19));
+
+        std::array<std::array<std::uint64_t, 256>, 4> expected{};
+        for (int y = 0; y < upright.height(); ++y) {
+            for (int x = 0; x < upright.width(); ++x) {
+                const QRgb pixel = upright.pixel(x, y);
+                const auto [red, green, blue] = std::tuple(qRed(pixel), qGreen(pixel), qBlue(pixel));
+                ++expected[QLNCtrlHistogram::kLuminance][(2989 * red + 5866 * green + 1145 * blue) / 10000];
+                ++expected[QLNCtrlHistogram::kRed][red];
+                ++expected[QLNCtrlHistogram::kGreen][green];
+                ++expected[QLNCtrlHistogram::kBlue][blue];
+                // The pane counts y from the bottom and reads the pixel whose square holds the point.
+                ASSERT_EQ(colorAt(x + 0.5, upright.height() - y - 0.5), QColor(pixel)) << x << ", " << y;
+            }
+        }
+        for (std::size_t channel = 0; channel < expected.size(); ++channel)
+            EXPECT_EQ((*view.histogramData())[channel], expected[channel]) << "channel " << channel;
     }
 }
 
@@ -213,9 +262,17 @@ protected:
     std::counting_semaphore<> gate{0};
     std::atomic<int> decodeCount = 0;
     std::vector<std::uint64_t> shown;
+    std::weak_ptr<const HistogramBitmap> shownBitmap;
+    // Whether the image that is being decoded is still wanted. Set before decodeCount grows.
+    std::function<bool()> isWanted;
     HistogramAnalyzer analyzer{
-        {[] {}, [this](const HistogramAnalysis& result) { shown.push_back(result.histogram.countedTotal); }},
-        [this](std::span<const std::uint8_t> bytes) {
+        {[] {},
+         [this](const HistogramAnalysis& result) {
+             shown.push_back(result.histogram.countedTotal);
+             shownBitmap = result.bitmap;
+         }},
+        [this](std::span<const std::uint8_t> bytes, const std::function<bool()>& wanted) {
+            isWanted = wanted;
             ++decodeCount;
             gate.acquire();
             QImage image(static_cast<int>(bytes.size()), 1, QImage::Format_RGB32);
@@ -232,6 +289,21 @@ TEST_F(Analyzer, OfThreeQuickImagesOnlyTheLastIsShownAndTheMiddleOneNotDecoded)
     settle();
     EXPECT_THAT(shown, ElementsAre(3));
     EXPECT_EQ(decodeCount, 2);
+}
+
+TEST_F(Analyzer, TheShownBitmapIsGoneBeforeTheNextDecodeWhichStopsOnceOvertaken)
+{
+    gate.release();
+    analyzer.startAnalyzeData(imageOf("1"));
+    ASSERT_TRUE(waitUntil([&] { return !shown.empty(); }));
+    ASSERT_FALSE(shownBitmap.expired());
+
+    analyzer.startAnalyzeData(imageOf("22"));
+    ASSERT_TRUE(waitUntil([&] { return decodeCount == 2; }));
+    EXPECT_TRUE(shownBitmap.expired());
+    EXPECT_TRUE(isWanted());
+    analyzer.startAnalyzeData(imageOf("333"));
+    EXPECT_FALSE(isWanted());
 }
 
 TEST_F(Analyzer, NoImageEmptiesAtOnceAndForGood)

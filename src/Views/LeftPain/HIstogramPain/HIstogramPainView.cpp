@@ -119,25 +119,27 @@ void HIstogramPainView::setCursorPosition(QPointF position)
 void HIstogramPainView::showAnalysis(const HistogramAnalysis& analysis)
 {
     m_bitmap = analysis.bitmap;
-    if (!m_bitmap) {
+    const std::shared_ptr<const HistogramBitmap> bitmap = m_bitmap.lock();
+    if (!bitmap) {
         m_histogramView->setHistogramData(nullptr, {});
         hidePixel();
         return;
     }
     *m_ctrlHistogram = analysis.histogram;
-    m_histogramView->setHistogramData(m_ctrlHistogram.get(), m_bitmap->uprightSize());
+    m_histogramView->setHistogramData(m_ctrlHistogram.get(), bitmap->uprightSize());
 }
 
 void HIstogramPainView::showPixel(QPointF position)
 {
     // Between two images there is nothing to read: values of the one before would be wrong for this one.
-    if (position.x() < 0 || position.y() < 0 || !m_bitmap) {
+    const std::shared_ptr<const HistogramBitmap> bitmap = m_bitmap.lock();
+    if (position.x() < 0 || position.y() < 0 || !bitmap) {
         hidePixel();
         return;
     }
 
-    const QPoint pixel = m_bitmap->pixelAt(position);
-    m_ctrlHistogram->GetPixelValue(m_bitmap->pixels(), pixel.x(), pixel.y());
+    const QPoint pixel = bitmap->pixelAt(position);
+    m_ctrlHistogram->GetPixelValue(bitmap->pixels(), pixel.x(), pixel.y());
     for (std::size_t channel = 0; channel < kValueCount; ++channel)
         m_values[channel]->setText(QString::number(m_ctrlHistogram->values[channel]));
     setValuesVisible(true);

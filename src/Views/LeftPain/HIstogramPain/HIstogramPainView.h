@@ -61,7 +61,8 @@ private:
     HistogramPainViewDelegate* m_delegate = nullptr;
 
     std::unique_ptr<QLNCtrlHistogram> m_ctrlHistogram;
-    std::shared_ptr<const HistogramBitmap> m_bitmap;
+    // The analyzer's; locked for each look only.
+    std::weak_ptr<const HistogramBitmap> m_bitmap;
     std::unique_ptr<HistogramAnalyzer> m_analyzer;
     std::atomic<bool> m_isSuspended = false;
     Platform::Lifetime m_lifetime;

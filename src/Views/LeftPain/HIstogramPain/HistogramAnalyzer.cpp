@@ -25,6 +25,7 @@ struct HistogramAnalyzer::Shared {
     // Only the queue touches these.
     Decoder decoder;
     Ref<QLNImageInfo> analyzedImage;
+    std::shared_ptr<const HistogramBitmap> heldBitmap;
     HistogramAnalysis analysis;
 };
 
@@ -34,15 +35,18 @@ void HistogramAnalyzer::Shared::analyzeHistogramData(const Ref<QLNImageInfo>& im
         return;
     // The old bitmap goes first, so that there are never two.
     analyzedImage.reset();
+    heldBitmap.reset();
     analysis = {};
     if (!image)
         return;
 
-    std::shared_ptr<const HistogramBitmap> bitmap = decoder(image->GetBytes());
+    std::shared_ptr<const HistogramBitmap> bitmap =
+        decoder(image->GetBytes(), [this, generation] { return !isOvertaken(generation); });
     if (!bitmap || isOvertaken(generation))
         return;
     analysis.histogram.Calc(bitmap->pixels());
-    analysis.bitmap = std::move(bitmap);
+    analysis.bitmap = bitmap;
+    heldBitmap = std::move(bitmap);
     analyzedImage = image;
 }
 

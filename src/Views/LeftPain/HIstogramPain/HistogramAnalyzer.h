@@ -7,8 +7,9 @@
 #include <functional>
 
 struct HistogramAnalysis {
-    // Null for no image, and for one that cannot be decoded.
-    std::shared_ptr<const HistogramBitmap> bitmap;
+    // The analyzer alone holds the bitmap, and lets it go before it decodes the next image, so that there
+    // are never two. Expired then, for no image, and for one that cannot be decoded.
+    std::weak_ptr<const HistogramBitmap> bitmap;
     QLNCtrlHistogram histogram;
 };
 
@@ -16,7 +17,9 @@ struct HistogramAnalysis {
 // is not decoded, and one that was just counted is not counted again. Requests may come from any thread.
 class HistogramAnalyzer {
 public:
-    using Decoder = std::function<std::shared_ptr<const HistogramBitmap>(std::span<const std::uint8_t>)>;
+    // Given whether the image is still wanted, which it stops being once another has been requested.
+    using Decoder = std::function<std::shared_ptr<const HistogramBitmap>(std::span<const std::uint8_t>,
+                                                                         const std::function<bool()>&)>;
 
     // Both are called on the main thread, only for the latest image and only while the analyzer lives.
     struct Listener {
