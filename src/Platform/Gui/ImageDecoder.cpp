@@ -146,18 +146,41 @@ DecodedImage decodeImage(std::span<const std::uint8_t> bytes, const DecodeOption
     return readImage(bytes, options, Extent::Pixels);
 }
 
-DecodedImage decodeStoredImage(std::span<const std::uint8_t> bytes, const std::function<bool()>& isWanted)
+namespace {
+
+DecodedImage decodeStored(std::span<const std::uint8_t> bytes, const std::function<bool()>& isWanted,
+                          const RowBands* take)
 {
     const DecodeOptions options{.applyOrientation = false, .isWanted = isWanted};
     const DecodedImage header = readImage(bytes, options, Extent::HeaderOnly);
-    if (!header || !isJpeg({reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
-        return header ? readImage(bytes, options, Extent::StoredPixels) : header;
+    if (!header)
+        return header;
 
-    std::optional<DecodedImage> packed = decodePackedJpeg(bytes, isWanted);
-    if (!packed)
-        return readImage(bytes, options, Extent::StoredPixels);
+    std::optional<DecodedImage> packed;
+    if (isJpeg({reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+        packed = decodePackedJpeg(bytes, isWanted, take);
+    if (!packed) {
+        packed = readImage(bytes, options, Extent::StoredPixels);
+        if (take && *packed) {
+            (*take)(packed->image, 0);
+            packed->image = {};
+        }
+    }
     packed->orientation = header.orientation;
     return std::move(*packed);
+}
+
+} // namespace
+
+DecodedImage decodeStoredImage(std::span<const std::uint8_t> bytes, const std::function<bool()>& isWanted)
+{
+    return decodeStored(bytes, isWanted, nullptr);
+}
+
+DecodedImage readStoredImage(std::span<const std::uint8_t> bytes, const std::function<bool()>& isWanted,
+                             const RowBands& take)
+{
+    return decodeStored(bytes, isWanted, &take);
 }
 
 QSize readImageSize(std::span<const std::uint8_t> bytes)

@@ -44,6 +44,15 @@ DecodedImage decodeImage(std::span<const std::uint8_t> bytes, const DecodeOption
 DecodedImage decodeStoredImage(std::span<const std::uint8_t> bytes,
                                const std::function<bool()>& isWanted = {});
 
+// Rows of a picture, as wide as it and `top` rows below its top.
+using RowBands = std::function<void(const QImage& rows, int top)>;
+
+// As decodeStoredImage, but hands the picture to `take` one band of rows at a time, top to bottom, and keeps
+// none of it, so that a JPEG is never held whole; any other picture comes in one band. The result has no
+// image.
+DecodedImage readStoredImage(std::span<const std::uint8_t> bytes, const std::function<bool()>& isWanted,
+                             const RowBands& take);
+
 // The upright size from the header alone, which is quick enough for the main thread. Empty for bytes that
 // can already be seen not to decode.
 QSize readImageSize(std::span<const std::uint8_t> bytes);

@@ -1,5 +1,6 @@
 #include "Platform/Gui/PackedJpeg.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -8,9 +9,9 @@
 namespace Platform {
 namespace {
 
-// How many rows are decoded between two questions whether the picture is still wanted: at 6,000 pixels a
-// row, well under a millisecond's work.
-constexpr JDIMENSION kRowsBetweenQuestions = 64;
+// How many rows are decoded between two questions whether the picture is still wanted, and how many are
+// handed on together: at 6,000 pixels a row, well under a millisecond's work and a megabyte.
+constexpr JDIMENSION kBandRows = 64;
 
 // The decoder reports a fatal error by calling error_exit, which must not return. It jumps back to the
 // frame that set `jump`.
@@ -29,9 +30,33 @@ void ignoreMessage(j_common_ptr, int) {}
 
 enum class Outcome { Decoded, OtherColorSpace, Damaged, Cancelled };
 
+// Where the rows go: into the whole image, or into one band that is handed on once it is full.
+struct Rows {
+    const RowBands* take;
+    QImage image;
+    QSize fullSize;
+
+    bool begin(int width, int height)
+    {
+        fullSize = {width, height};
+        image = QImage(width, take ? std::min(height, static_cast<int>(kBandRows)) : height,
+                       QImage::Format_RGB888);
+        return !image.isNull();
+    }
+
+    std::uint8_t* row(int y) { return image.scanLine(take ? y % image.height() : y); }
+
+    void finishRow(int y)
+    {
+        const int count = y % image.height() + 1;
+        if (take && (count == image.height() || y == fullSize.height() - 1))
+            (*take)(count == image.height() ? image : image.copy(0, 0, image.width(), count), y + 1 - count);
+    }
+};
+
 // An error jumps back into this frame, past the frames of the decoder, so no object here or below it may
-// need a destructor; the image lives in the caller's frame.
-Outcome decodeInto(QImage& image, std::span<const std::uint8_t> bytes, const std::function<bool()>& isWanted)
+// need a destructor; the rows live in the caller's frame.
+Outcome decodeInto(Rows& rows, std::span<const std::uint8_t> bytes, const std::function<bool()>& isWanted)
 {
     jpeg_decompress_struct info{};
     ErrorExit error{};
@@ -55,19 +80,19 @@ Outcome decodeInto(QImage& image, std::span<const std::uint8_t> bytes, const std
     info.do_fancy_upsampling = TRUE;
     jpeg_start_decompress(&info);
 
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                   QImage::Format_RGB888);
-    if (image.isNull()) {
+    if (!rows.begin(static_cast<int>(info.output_width), static_cast<int>(info.output_height))) {
         jpeg_destroy_decompress(&info);
         return Outcome::Damaged;
     }
     while (info.output_scanline < info.output_height) {
-        if (info.output_scanline % kRowsBetweenQuestions == 0 && isWanted && !isWanted()) {
+        const auto y = static_cast<int>(info.output_scanline);
+        if (info.output_scanline % kBandRows == 0 && isWanted && !isWanted()) {
             jpeg_destroy_decompress(&info);
             return Outcome::Cancelled;
         }
-        JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+        JSAMPROW row = rows.row(y);
         jpeg_read_scanlines(&info, &row, 1);
+        rows.finishRow(y);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -77,14 +102,12 @@ Outcome decodeInto(QImage& image, std::span<const std::uint8_t> bytes, const std
 } // namespace
 
 std::optional<DecodedImage> decodePackedJpeg(std::span<const std::uint8_t> bytes,
-                                             const std::function<bool()>& isWanted)
+                                             const std::function<bool()>& isWanted, const RowBands* take)
 {
-    QImage image;
-    switch (decodeInto(image, bytes, isWanted)) {
-    case Outcome::Decoded: {
-        const QSize size = image.size();
-        return DecodedImage{std::move(image), size};
-    }
+    Rows rows{take, {}, {}};
+    switch (decodeInto(rows, bytes, isWanted)) {
+    case Outcome::Decoded:
+        return DecodedImage{take ? QImage() : std::move(rows.image), rows.fullSize};
     case Outcome::OtherColorSpace:
         return std::nullopt;
     case Outcome::Damaged:

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Platform;
 
 namespace {
@@ -194,7 +196,8 @@ DecodedImage decodeStored(const QByteArray& bytes, const std::function<bool()>& 
 
 TEST(ImageDecoder, StoredJpegHasThePixelsOfTheUsualDecodeInThreeBytes)
 {
-    const QImage colors = noise({37, 23});
+    // Rows come in bands of 64 from the JPEG decoder, the last one shorter.
+    const QImage colors = noise({37, 151});
     const QByteArray turned = turnedRight(jpegOf(colors));
     for (const QByteArray& bytes : {jpegOf(colors), jpegOf(colors, true),
                                     jpegOf(colors.convertToFormat(QImage::Format_Grayscale8)), turned}) {
@@ -207,9 +210,26 @@ TEST(ImageDecoder, StoredJpegHasThePixelsOfTheUsualDecodeInThreeBytes)
         const DecodedImage stored = decodeStored(bytes);
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored.image.format(), QImage::Format_RGB888);
-        EXPECT_EQ(stored.image.size(), QSize(37, 23));
-        EXPECT_EQ(stored.fullSize, QSize(37, 23));
+        EXPECT_EQ(stored.image.size(), QSize(37, 151));
+        EXPECT_EQ(stored.fullSize, QSize(37, 151));
         EXPECT_EQ(stored.image.convertToFormat(QImage::Format_RGB32), reference);
+
+        QImage assembled(stored.image.size(), QImage::Format_RGB888);
+        int bands = 0;
+        const DecodedImage read = readStoredImage(
+            {reinterpret_cast<const std::uint8_t*>(bytes.data()), std::size_t(bytes.size())}, {},
+            [&](const QImage& rows, int top) {
+                EXPECT_EQ(rows.format(), QImage::Format_RGB888);
+                EXPECT_EQ(top, 64 * bands++);
+                for (int y = 0; y < rows.height(); ++y)
+                    std::copy_n(rows.constScanLine(y), 3 * rows.width(), assembled.scanLine(top + y));
+            });
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(read.image.isNull());
+        EXPECT_EQ(read.fullSize, stored.fullSize);
+        EXPECT_EQ(read.orientation, stored.orientation);
+        EXPECT_EQ(bands, 3);
+        EXPECT_EQ(assembled, stored.image);
         EXPECT_EQ(stored.orientation, bytes == turned ? QImageIOHandler::TransformationRotate90
                                                       : QImageIOHandler::TransformationNone);
     }

@@ -35,10 +35,11 @@ QByteArray tiffOf(const QImage& image, int orientation = 0)
     return buffer.data();
 }
 
-// Every pixel a different colour, of an odd size; with the Orientation tag 6 (turned right) when asked.
+// Every pixel a different colour, of an odd size and taller than a band of rows that the histogram counts at
+// once; with the Orientation tag 6 (turned right) when asked.
 QByteArray noisyJpeg(bool isGray, bool isTurned)
 {
-    QImage image(29, 19, QImage::Format_RGB32);
+    QImage image(29, 141, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y * 5) % 256, (x * 91 ^ y * 53) % 256));
@@ -97,9 +98,11 @@ protected:
 
     QLabel& label(const char* name) const { return Testing::child<QLabel>(pane, name); }
 
+    // The first look at an image waits for its bitmap.
     QColor colorAt(double x, double y)
     {
         pane.setCursorPosition({x, y});
+        EXPECT_TRUE(waitUntil([&] { return label("lblRed").isVisible(); }));
         return {label("lblRed").text().toInt(), label("lblGreen").text().toInt(),
                 label("lblBlue").text().toInt()};
     }
@@ -150,7 +153,7 @@ TEST_F(HistogramPane, CountsAndReadsAJpegAsQtDecodesIt)
         QImageReader reader(&buffer);
         reader.setAutoTransform(true);
         const QImage upright = reader.read().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(upright.size(), isTurned ? QSize(19, 29) : QSize(29, 19));
+        ASSERT_EQ(upright.size(), isTurned ? QSize(141, 29) : QSize(29, 141));
 
         std::array<std::array<std::uint64_t, 256>, 4> expected{};
         for (int y = 0; y < upright.height(); ++y) {
@@ -259,8 +262,23 @@ protected:
         Testing::flushMainQueue();
     }
 
+    // Waits at the gate, and then reads each byte as a black pixel.
+    template <typename Result>
+    Result read(std::span<const std::uint8_t> bytes, const std::function<bool()>& wanted,
+                const std::function<Result(const QImage&)>& result)
+    {
+        isWanted = wanted;
+        ++decodeCount;
+        gate.acquire();
+        QImage image(static_cast<int>(bytes.size()), 1, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        return result(image);
+    }
+
     std::counting_semaphore<> gate{0};
+    // Of both kinds, and of those that give a bitmap.
     std::atomic<int> decodeCount = 0;
+    std::atomic<int> bitmapCount = 0;
     std::vector<std::uint64_t> shown;
     std::weak_ptr<const HistogramBitmap> shownBitmap;
     // Whether the image that is being decoded is still wanted. Set before decodeCount grows.
@@ -271,14 +289,21 @@ protected:
              shown.push_back(result.histogram.countedTotal);
              shownBitmap = result.bitmap;
          }},
-        [this](std::span<const std::uint8_t> bytes, const std::function<bool()>& wanted) {
-            isWanted = wanted;
-            ++decodeCount;
-            gate.acquire();
-            QImage image(static_cast<int>(bytes.size()), 1, QImage::Format_RGB32);
-            image.fill(Qt::black);
-            return std::make_shared<const HistogramBitmap>(image);
-        }};
+        {.decode =
+             [this](std::span<const std::uint8_t> bytes, const std::function<bool()>& wanted) {
+                 ++bitmapCount;
+                 return read<std::shared_ptr<const HistogramBitmap>>(bytes, wanted, [](const QImage& image) {
+                     return std::make_shared<const HistogramBitmap>(image);
+                 });
+             },
+         .count =
+             [this](std::span<const std::uint8_t> bytes, const std::function<bool()>& wanted,
+                    QLNCtrlHistogram& histogram) {
+                 return read<std::optional<QSize>>(bytes, wanted, [&](const QImage& image) {
+                     histogram.Calc(HistogramBitmap(image).pixels());
+                     return std::optional(image.size());
+                 });
+             }}};
 };
 
 TEST_F(Analyzer, OfThreeQuickImagesOnlyTheLastIsShownAndTheMiddleOneNotDecoded)
@@ -293,6 +318,7 @@ TEST_F(Analyzer, OfThreeQuickImagesOnlyTheLastIsShownAndTheMiddleOneNotDecoded)
 
 TEST_F(Analyzer, TheShownBitmapIsGoneBeforeTheNextDecodeWhichStopsOnceOvertaken)
 {
+    analyzer.setBitmapWanted(true);
     gate.release();
     analyzer.startAnalyzeData(imageOf("1"));
     ASSERT_TRUE(waitUntil([&] { return !shown.empty(); }));
@@ -304,6 +330,31 @@ TEST_F(Analyzer, TheShownBitmapIsGoneBeforeTheNextDecodeWhichStopsOnceOvertaken)
     EXPECT_TRUE(isWanted());
     analyzer.startAnalyzeData(imageOf("333"));
     EXPECT_FALSE(isWanted());
+}
+
+TEST_F(Analyzer, KeepsABitmapOnlyOnceItIsWanted)
+{
+    gate.release(10);
+    analyzer.startAnalyzeData(imageOf("1"));
+    ASSERT_TRUE(waitUntil([&] { return !shown.empty(); }));
+    EXPECT_TRUE(shownBitmap.expired());
+    EXPECT_EQ(bitmapCount, 0);
+
+    // The same image is decoded again, and shown again with its bitmap.
+    analyzer.setBitmapWanted(true);
+    ASSERT_TRUE(waitUntil([&] { return !shownBitmap.expired(); }));
+    EXPECT_THAT(shown, ElementsAre(1, 1));
+    analyzer.startAnalyzeData(imageOf("22"));
+    ASSERT_TRUE(waitUntil([&] { return shown.size() == 3; }));
+    EXPECT_FALSE(shownBitmap.expired());
+    EXPECT_EQ(bitmapCount, 2);
+
+    analyzer.setBitmapWanted(false);
+    analyzer.startAnalyzeData(imageOf("333"));
+    ASSERT_TRUE(waitUntil([&] { return shown.size() == 4; }));
+    EXPECT_THAT(shown, ElementsAre(1, 1, 2, 3));
+    EXPECT_TRUE(shownBitmap.expired());
+    EXPECT_EQ(bitmapCount, 2);
 }
 
 TEST_F(Analyzer, NoImageEmptiesAtOnceAndForGood)

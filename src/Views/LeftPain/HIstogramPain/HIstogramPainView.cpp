@@ -42,6 +42,7 @@ HIstogramPainView::HIstogramPainView(QWidget* parent)
           .didStart =
               [this] {
                   m_bitmap.reset();
+                  m_waitingPosition.reset();
                   hidePixel();
               },
           .didFinish = [this](const HistogramAnalysis& analysis) { showAnalysis(analysis); },
@@ -119,21 +120,27 @@ void HIstogramPainView::setCursorPosition(QPointF position)
 void HIstogramPainView::showAnalysis(const HistogramAnalysis& analysis)
 {
     m_bitmap = analysis.bitmap;
-    const std::shared_ptr<const HistogramBitmap> bitmap = m_bitmap.lock();
-    if (!bitmap) {
+    if (analysis.uprightSize.isEmpty()) {
         m_histogramView->setHistogramData(nullptr, {});
         hidePixel();
         return;
     }
     *m_ctrlHistogram = analysis.histogram;
-    m_histogramView->setHistogramData(m_ctrlHistogram.get(), bitmap->uprightSize());
+    m_histogramView->setHistogramData(m_ctrlHistogram.get(), analysis.uprightSize);
+    if (m_waitingPosition && !m_bitmap.expired())
+        showPixel(*m_waitingPosition);
 }
 
 void HIstogramPainView::showPixel(QPointF position)
 {
     // Between two images there is nothing to read: values of the one before would be wrong for this one.
+    const bool isOver = position.x() >= 0 && position.y() >= 0;
     const std::shared_ptr<const HistogramBitmap> bitmap = m_bitmap.lock();
-    if (position.x() < 0 || position.y() < 0 || !bitmap) {
+    m_waitingPosition.reset();
+    if (!isOver || !bitmap) {
+        if (isOver)
+            m_waitingPosition = position;
+        m_analyzer->setBitmapWanted(isOver);
         hidePixel();
         return;
     }

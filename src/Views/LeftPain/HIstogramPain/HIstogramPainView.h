@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class HistogramAnalyzer;
 class HistogramBitmap;
@@ -63,6 +64,8 @@ private:
     std::unique_ptr<QLNCtrlHistogram> m_ctrlHistogram;
     // The analyzer's; locked for each look only.
     std::weak_ptr<const HistogramBitmap> m_bitmap;
+    // Where the pointer was over this image while the bitmap was not there yet.
+    std::optional<QPointF> m_waitingPosition;
     std::unique_ptr<HistogramAnalyzer> m_analyzer;
     std::atomic<bool> m_isSuspended = false;
     Platform::Lifetime m_lifetime;

@@ -65,6 +65,11 @@ QImage packed(QImage image)
     return target;
 }
 
+QSize uprightOf(QSize stored, QImageIOHandler::Transformations orientation)
+{
+    return orientation.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
+}
+
 } // namespace
 
 std::shared_ptr<const HistogramBitmap> HistogramBitmap::decode(std::span<const std::uint8_t> bytes,
@@ -73,6 +78,21 @@ std::shared_ptr<const HistogramBitmap> HistogramBitmap::decode(std::span<const s
     Platform::DecodedImage decoded = Platform::decodeStoredImage(bytes, isWanted);
     auto bitmap = std::make_shared<const HistogramBitmap>(std::move(decoded.image), decoded.orientation);
     return bitmap->m_image.isNull() ? nullptr : bitmap;
+}
+
+std::optional<QSize> HistogramBitmap::count(std::span<const std::uint8_t> bytes,
+                                            const std::function<bool()>& isWanted,
+                                            QLNCtrlHistogram& histogram)
+{
+    histogram.BeginCalc();
+    const Platform::DecodedImage decoded =
+        Platform::readStoredImage(bytes, isWanted, [&histogram](const QImage& rows, int) {
+            histogram.AddRows(HistogramBitmap(rows).pixels());
+        });
+    if (!decoded || decoded.fullSize.isEmpty())
+        return std::nullopt;
+    histogram.EndCalc();
+    return uprightOf(decoded.fullSize, decoded.orientation);
 }
 
 HistogramBitmap::HistogramBitmap(QImage image, QImageIOHandler::Transformations orientation)
@@ -93,8 +113,7 @@ PixelBuffer HistogramBitmap::pixels() const
 
 QSize HistogramBitmap::uprightSize() const
 {
-    const bool isTurned = m_orientation.testFlag(QImageIOHandler::TransformationRotate90);
-    return isTurned ? m_image.size().transposed() : m_image.size();
+    return uprightOf(m_image.size(), m_orientation);
 }
 
 QPoint HistogramBitmap::pixelAt(QPointF position) const
