@@ -224,6 +224,32 @@ TEST_F(HistogramPane, ANewImageTakesTheValuesOfTheOldOneAway)
     EXPECT_FALSE(label("lblLumiance").isVisible());
 }
 
+TEST_F(HistogramPane, TheNextImageIsReadAtOnceWhileThePointerStaysAndNotOnceItHasLeft)
+{
+    const std::array<QColor, 4> others = {QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9), QColor(9, 9, 9)};
+    const QByteArray first = tiffOf(quarters(QImage::Format_RGB888, kColors));
+    const QByteArray second = tiffOf(quarters(QImage::Format_RGB888, others));
+    ASSERT_NO_FATAL_FAILURE(show(first));
+    ASSERT_EQ(colorAt(0, 4), kColors[0]);
+    // Out of the image and back onto it, whose bitmap is still there.
+    pane.setCursorPosition({-1, -1});
+    pane.setCursorPosition({0, 4});
+    ASSERT_TRUE(label("lblRed").isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(show(second));
+    pane.setCursorPosition({0, 4});
+    EXPECT_TRUE(label("lblRed").isVisible());
+    EXPECT_EQ(label("lblRed").text().toInt(), others[0].red());
+
+    // Out of the preview straight from the image: the next image is only counted.
+    pane.setPointerLeft();
+    ASSERT_NO_FATAL_FAILURE(show(first));
+    pane.setCursorPosition({0, 4});
+    EXPECT_FALSE(label("lblRed").isVisible());
+    EXPECT_TRUE(waitUntil([&] { return label("lblRed").isVisible(); }));
+    EXPECT_EQ(label("lblRed").text().toInt(), kColors[0].red());
+}
+
 TEST_F(HistogramPane, TheSavedModeChoosesCaptionAndFill)
 {
     // Its luminance, 130, is none of its colours' levels.

@@ -117,6 +117,11 @@ void HIstogramPainView::setCursorPosition(QPointF position)
     Platform::forwardToMain(m_lifetime.guard([this, position] { showPixel(position); }));
 }
 
+void HIstogramPainView::setPointerLeft()
+{
+    Platform::forwardToMain(m_lifetime.guard([this] { m_analyzer->setBitmapWanted(false); }));
+}
+
 void HIstogramPainView::showAnalysis(const HistogramAnalysis& analysis)
 {
     m_bitmap = analysis.bitmap;
@@ -135,12 +140,13 @@ void HIstogramPainView::showPixel(QPointF position)
 {
     // Between two images there is nothing to read: values of the one before would be wrong for this one.
     const bool isOver = position.x() >= 0 && position.y() >= 0;
+    // Also when this image's bitmap is there: the next images keep theirs while the pointer stays.
+    m_analyzer->setBitmapWanted(isOver);
     const std::shared_ptr<const HistogramBitmap> bitmap = m_bitmap.lock();
     m_waitingPosition.reset();
     if (!isOver || !bitmap) {
         if (isOver)
             m_waitingPosition = position;
-        m_analyzer->setBitmapWanted(isOver);
         hidePixel();
         return;
     }

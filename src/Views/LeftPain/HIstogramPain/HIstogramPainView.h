@@ -42,6 +42,9 @@ public:
     // In pixels of the upright image, with y counted from the bottom. A negative coordinate means that
     // the pointer is outside the image.
     void setCursorPosition(QPointF position);
+    // The pointer has left the preview, perhaps straight from the image. The values stay as they were read,
+    // but the images that follow keep no full-size bitmap for them until the pointer is over one again.
+    void setPointerLeft();
 
     // While its section is closed the pane decodes nothing.
     void setSuspended(bool isSuspended);
