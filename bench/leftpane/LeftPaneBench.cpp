@@ -16,9 +16,10 @@ double histogramOverDecode()
 {
     const std::string jpeg = Testing::jpegBytes({.width = 6000, .height = 4000, .detailed = true});
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(jpeg.data()), jpeg.size());
+    // As the pane counts while nothing reads the pixel under the pointer: band by band, keeping none.
     const auto decodeAndCount = [&] {
         QLNCtrlHistogram histogram;
-        histogram.Calc(HistogramBitmap::decode(bytes)->pixels());
+        benchmark::DoNotOptimize(HistogramBitmap::count(bytes, {}, histogram));
         benchmark::DoNotOptimize(histogram);
     };
     return Bench::ratio(decodeAndCount, [&] { benchmark::DoNotOptimize(Platform::decodeImage(bytes)); });

@@ -1,5 +1,7 @@
 #include "Platform/Gui/ImageDecoder.h"
 
+#include "Platform/Gui/PackedJpeg.h"
+
 #include <QIODevice>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -78,7 +80,12 @@ DecodedImage failure(DecodeError error)
     return {{}, {}, error};
 }
 
-enum class Extent { HeaderOnly, Pixels };
+enum class Extent { HeaderOnly, Pixels, StoredPixels };
+
+bool isJpeg(std::string_view data)
+{
+    return data.starts_with("\xFF\xD8"sv);
+}
 
 DecodedImage readImage(std::span<const std::uint8_t> bytes, const DecodeOptions& options, Extent extent)
 {
@@ -96,14 +103,14 @@ DecodedImage readImage(std::span<const std::uint8_t> bytes, const DecodeOptions&
     });
 
     const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const bool isJpeg = data.starts_with("\xFF\xD8"sv);
-    if (!isJpeg && !data.starts_with("II*\0"sv) && !data.starts_with("MM\0*"sv))
+    const bool isJpegData = isJpeg(data);
+    if (!isJpegData && !data.starts_with("II*\0"sv) && !data.starts_with("MM\0*"sv))
         return failure(DecodeError::UnknownFormat);
-    if (isJpeg && !isWholeJpeg(data))
+    if (isJpegData && !isWholeJpeg(data))
         return failure(DecodeError::Damaged);
 
     ByteDevice device(data, options.isWanted);
-    QImageReader reader(&device, isJpeg ? "jpeg" : "tiff");
+    QImageReader reader(&device, isJpegData ? "jpeg" : "tiff");
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(options.applyOrientation);
 
@@ -125,7 +132,7 @@ DecodedImage readImage(std::span<const std::uint8_t> bytes, const DecodeOptions&
     QImage image = reader.read();
     if (device.wasCancelled())
         return failure(DecodeError::Cancelled);
-    if (!options.keepFormat)
+    if (extent != Extent::StoredPixels)
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull())
         return failure(DecodeError::Damaged);
@@ -137,6 +144,43 @@ DecodedImage readImage(std::span<const std::uint8_t> bytes, const DecodeOptions&
 DecodedImage decodeImage(std::span<const std::uint8_t> bytes, const DecodeOptions& options)
 {
     return readImage(bytes, options, Extent::Pixels);
+}
+
+namespace {
+
+DecodedImage decodeStored(std::span<const std::uint8_t> bytes, const std::function<bool()>& isWanted,
+                          const RowBands* take)
+{
+    const DecodeOptions options{.applyOrientation = false, .isWanted = isWanted};
+    const DecodedImage header = readImage(bytes, options, Extent::HeaderOnly);
+    if (!header)
+        return header;
+
+    std::optional<DecodedImage> packed;
+    if (isJpeg({reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+        packed = decodePackedJpeg(bytes, isWanted, take);
+    if (!packed) {
+        packed = readImage(bytes, options, Extent::StoredPixels);
+        if (take && *packed) {
+            (*take)(packed->image, 0);
+            packed->image = {};
+        }
+    }
+    packed->orientation = header.orientation;
+    return std::move(*packed);
+}
+
+} // namespace
+
+DecodedImage decodeStoredImage(std::span<const std::uint8_t> bytes, const std::function<bool()>& isWanted)
+{
+    return decodeStored(bytes, isWanted, nullptr);
+}
+
+DecodedImage readStoredImage(std::span<const std::uint8_t> bytes, const std::function<bool()>& isWanted,
+                             const RowBands& take)
+{
+    return decodeStored(bytes, isWanted, &take);
 }
 
 QSize readImageSize(std::span<const std::uint8_t> bytes)

@@ -1,10 +1,13 @@
 #include "Platform/Gui/ImageDecoder.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Platform;
 
@@ -26,11 +29,16 @@ QByteArray encode(const char* format, QImage::Format pixels = QImage::Format_RGB
     return buffer.data();
 }
 
-QByteArray jpegTurnedRight()
+QByteArray turnedRight(QByteArray jpeg)
 {
     const QByteArray exif = QByteArray::fromHex("ffe1 0022 457869660000 4d4d002a 00000008"
                                                 "0001 0112 0003 00000001 00060000 00000000");
-    return encode("jpeg").insert(2, exif);
+    return jpeg.insert(2, exif);
+}
+
+QByteArray jpegTurnedRight()
+{
+    return turnedRight(encode("jpeg"));
 }
 
 DecodedImage decode(const QByteArray& bytes, DecodeOptions options = {})
@@ -152,5 +160,111 @@ TEST(ImageDecoder, StopsQuietlyOnceThePictureIsNoLongerWanted)
         const DecodedImage wanted = decode(buffer.data(), {.isWanted = [] { return true; }});
         EXPECT_TRUE(wanted) << format;
         EXPECT_EQ(wanted.image.size(), noise.size()) << format;
+    }
+}
+
+namespace {
+
+// Every pixel a different colour, over a size that is no multiple of the blocks, so that the upsampling of
+// the colours at the edges shows.
+QImage noise(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y * 5) % 256, (x * 91 ^ y * 53) % 256));
+    }
+    return image;
+}
+
+QByteArray jpegOf(const QImage& image, bool progressive = false)
+{
+    QBuffer buffer;
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image));
+    return buffer.data();
+}
+
+DecodedImage decodeStored(const QByteArray& bytes, const std::function<bool()>& isWanted = {})
+{
+    return decodeStoredImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), std::size_t(bytes.size())},
+                             isWanted);
+}
+
+} // namespace
+
+TEST(ImageDecoder, StoredJpegHasThePixelsOfTheUsualDecodeInThreeBytes)
+{
+    // Rows come in bands of 64 from the JPEG decoder, the last one shorter.
+    const QImage colors = noise({37, 151});
+    const QByteArray turned = turnedRight(jpegOf(colors));
+    for (const QByteArray& bytes : {jpegOf(colors), jpegOf(colors, true),
+                                    jpegOf(colors.convertToFormat(QImage::Format_Grayscale8)), turned}) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(false);
+        const QImage reference = reader.read().convertToFormat(QImage::Format_RGB32);
+
+        const DecodedImage stored = decodeStored(bytes);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored.image.format(), QImage::Format_RGB888);
+        EXPECT_EQ(stored.image.size(), QSize(37, 151));
+        EXPECT_EQ(stored.fullSize, QSize(37, 151));
+        EXPECT_EQ(stored.image.convertToFormat(QImage::Format_RGB32), reference);
+
+        QImage assembled(stored.image.size(), QImage::Format_RGB888);
+        int bands = 0;
+        const DecodedImage read = readStoredImage(
+            {reinterpret_cast<const std::uint8_t*>(bytes.data()), std::size_t(bytes.size())}, {},
+            [&](const QImage& rows, int top) {
+                EXPECT_EQ(rows.format(), QImage::Format_RGB888);
+                EXPECT_EQ(top, 64 * bands++);
+                for (int y = 0; y < rows.height(); ++y)
+                    std::copy_n(rows.constScanLine(y), 3 * rows.width(), assembled.scanLine(top + y));
+            });
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(read.image.isNull());
+        EXPECT_EQ(read.fullSize, stored.fullSize);
+        EXPECT_EQ(read.orientation, stored.orientation);
+        EXPECT_EQ(bands, 3);
+        EXPECT_EQ(assembled, stored.image);
+        EXPECT_EQ(stored.orientation, bytes == turned ? QImageIOHandler::TransformationRotate90
+                                                      : QImageIOHandler::TransformationNone);
+    }
+
+    // Other pictures keep the depth of the file.
+    const DecodedImage deep = decodeStored(encode("tiff", QImage::Format_RGBX64));
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep.image.depth(), 64);
+}
+
+TEST(ImageDecoder, StoredJpegReportsDamageAndStopsWhenNoLongerWanted)
+{
+    // A scan after the first names a component that the frame does not have, which the decoder finds only
+    // once it reads the pixels.
+    QByteArray damaged = jpegOf(noise({64, 64}), true);
+    const qsizetype secondScan = damaged.indexOf("\xFF\xDA", damaged.indexOf("\xFF\xDA") + 2);
+    ASSERT_GT(secondScan, 0);
+    damaged[secondScan + 5] = 0x77;
+    EXPECT_EQ(decodeStored(damaged).error, DecodeError::Damaged);
+    EXPECT_EQ(decodeStored(encode("jpeg").chopped(40)).error, DecodeError::Damaged);
+    EXPECT_EQ(decodeStored(encode("png")).error, DecodeError::UnknownFormat);
+
+    // It is asked all through the decode, not only before it begins.
+    const auto questionsFor = [](const QByteArray& bytes) {
+        int questions = 0;
+        EXPECT_TRUE(decodeStored(bytes, [&questions] { return ++questions > 0; }));
+        return questions;
+    };
+    const QByteArray tall = jpegOf(noise({16, 2048}));
+    const int questions = questionsFor(tall);
+    EXPECT_GT(questions, questionsFor(jpegOf(noise({16, 16}))) + 8);
+    for (const int allowed : {0, questions / 2, questions - 1}) {
+        int asked = 0;
+        const DecodedImage cancelled = decodeStored(tall, [&] { return ++asked <= allowed; });
+        EXPECT_EQ(cancelled.error, DecodeError::Cancelled) << allowed;
+        EXPECT_TRUE(cancelled.image.isNull());
     }
 }

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <semaphore>
+#include <tuple>
 
 using testing::ElementsAre;
 using Testing::waitUntil;
@@ -32,6 +33,24 @@ QByteArray tiffOf(const QImage& image, int orientation = 0)
     writer.setTransformation(static_cast<QImageIOHandler::Transformation>(orientation));
     EXPECT_TRUE(writer.write(image));
     return buffer.data();
+}
+
+// Every pixel a different colour, of an odd size and taller than a band of rows that the histogram counts at
+// once; with the Orientation tag 6 (turned right) when asked.
+QByteArray noisyJpeg(bool isGray, bool isTurned)
+{
+    QImage image(29, 141, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y * 5) % 256, (x * 91 ^ y * 53) % 256));
+    }
+    QBuffer buffer;
+    EXPECT_TRUE(QImageWriter(&buffer, "jpeg")
+                    .write(isGray ? image.convertToFormat(QImage::Format_Grayscale8) : image));
+    const QByteArray exif = QByteArray::fromHex("ffe1 0022 457869660000 4d4d002a 00000008"
+                                                "0001 0112 0003 00000001 00060000 00000000");
+    QByteArray bytes = buffer.data();
+    return isTurned ? bytes.insert(2, exif) : bytes;
 }
 
 // Four flat quarters of 3 by 2 pixels.
@@ -79,9 +98,11 @@ protected:
 
     QLabel& label(const char* name) const { return Testing::child<QLabel>(pane, name); }
 
+    // The first look at an image waits for its bitmap.
     QColor colorAt(double x, double y)
     {
         pane.setCursorPosition({x, y});
+        EXPECT_TRUE(waitUntil([&] { return label("lblRed").isVisible(); }));
         return {label("lblRed").text().toInt(), label("lblGreen").text().toInt(),
                 label("lblBlue").text().toInt()};
     }
@@ -118,6 +139,37 @@ TEST_F(HistogramPane, CountsEveryFormatExactly)
     for (const auto format : {QImage::Format_Grayscale8, QImage::Format_Grayscale16}) {
         ASSERT_NO_FATAL_FAILURE(show(tiffOf(quarters(format, grays))));
         EXPECT_THAT(levels(QLNCtrlHistogram::kLuminance), ElementsAre(0, 50, 128, 255));
+    }
+}
+
+TEST_F(HistogramPane, CountsAndReadsAJpegAsQtDecodesIt)
+{
+    for (const auto& [isGray, isTurned] : {std::pair(false, false), {false, true}, {true, false}}) {
+        SCOPED_TRACE(testing::Message() << "gray " << isGray << ", turned " << isTurned);
+        QByteArray bytes = noisyJpeg(isGray, isTurned);
+        ASSERT_NO_FATAL_FAILURE(show(bytes));
+
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        const QImage upright = reader.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(upright.size(), isTurned ? QSize(141, 29) : QSize(29, 141));
+
+        std::array<std::array<std::uint64_t, 256>, 4> expected{};
+        for (int y = 0; y < upright.height(); ++y) {
+            for (int x = 0; x < upright.width(); ++x) {
+                const QRgb pixel = upright.pixel(x, y);
+                const auto [red, green, blue] = std::tuple(qRed(pixel), qGreen(pixel), qBlue(pixel));
+                ++expected[QLNCtrlHistogram::kLuminance][(2989 * red + 5866 * green + 1145 * blue) / 10000];
+                ++expected[QLNCtrlHistogram::kRed][red];
+                ++expected[QLNCtrlHistogram::kGreen][green];
+                ++expected[QLNCtrlHistogram::kBlue][blue];
+                // The pane counts y from the bottom and reads the pixel whose square holds the point.
+                ASSERT_EQ(colorAt(x + 0.5, upright.height() - y - 0.5), QColor(pixel)) << x << ", " << y;
+            }
+        }
+        for (std::size_t channel = 0; channel < expected.size(); ++channel)
+            EXPECT_EQ((*view.histogramData())[channel], expected[channel]) << "channel " << channel;
     }
 }
 
@@ -172,6 +224,32 @@ TEST_F(HistogramPane, ANewImageTakesTheValuesOfTheOldOneAway)
     EXPECT_FALSE(label("lblLumiance").isVisible());
 }
 
+TEST_F(HistogramPane, TheNextImageIsReadAtOnceWhileThePointerStaysAndNotOnceItHasLeft)
+{
+    const std::array<QColor, 4> others = {QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9), QColor(9, 9, 9)};
+    const QByteArray first = tiffOf(quarters(QImage::Format_RGB888, kColors));
+    const QByteArray second = tiffOf(quarters(QImage::Format_RGB888, others));
+    ASSERT_NO_FATAL_FAILURE(show(first));
+    ASSERT_EQ(colorAt(0, 4), kColors[0]);
+    // Out of the image and back onto it, whose bitmap is still there.
+    pane.setCursorPosition({-1, -1});
+    pane.setCursorPosition({0, 4});
+    ASSERT_TRUE(label("lblRed").isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(show(second));
+    pane.setCursorPosition({0, 4});
+    EXPECT_TRUE(label("lblRed").isVisible());
+    EXPECT_EQ(label("lblRed").text().toInt(), others[0].red());
+
+    // Out of the preview straight from the image: the next image is only counted.
+    pane.setPointerLeft();
+    ASSERT_NO_FATAL_FAILURE(show(first));
+    pane.setCursorPosition({0, 4});
+    EXPECT_FALSE(label("lblRed").isVisible());
+    EXPECT_TRUE(waitUntil([&] { return label("lblRed").isVisible(); }));
+    EXPECT_EQ(label("lblRed").text().toInt(), kColors[0].red());
+}
+
 TEST_F(HistogramPane, TheSavedModeChoosesCaptionAndFill)
 {
     // Its luminance, 130, is none of its colours' levels.
@@ -210,18 +288,48 @@ protected:
         Testing::flushMainQueue();
     }
 
+    // Waits at the gate, and then reads each byte as a black pixel.
+    template <typename Result>
+    Result read(std::span<const std::uint8_t> bytes, const std::function<bool()>& wanted,
+                const std::function<Result(const QImage&)>& result)
+    {
+        isWanted = wanted;
+        ++decodeCount;
+        gate.acquire();
+        QImage image(static_cast<int>(bytes.size()), 1, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        return result(image);
+    }
+
     std::counting_semaphore<> gate{0};
+    // Of both kinds, and of those that give a bitmap.
     std::atomic<int> decodeCount = 0;
+    std::atomic<int> bitmapCount = 0;
     std::vector<std::uint64_t> shown;
+    std::weak_ptr<const HistogramBitmap> shownBitmap;
+    // Whether the image that is being decoded is still wanted. Set before decodeCount grows.
+    std::function<bool()> isWanted;
     HistogramAnalyzer analyzer{
-        {[] {}, [this](const HistogramAnalysis& result) { shown.push_back(result.histogram.countedTotal); }},
-        [this](std::span<const std::uint8_t> bytes) {
-            ++decodeCount;
-            gate.acquire();
-            QImage image(static_cast<int>(bytes.size()), 1, QImage::Format_RGB32);
-            image.fill(Qt::black);
-            return std::make_shared<const HistogramBitmap>(image);
-        }};
+        {[] {},
+         [this](const HistogramAnalysis& result) {
+             shown.push_back(result.histogram.countedTotal);
+             shownBitmap = result.bitmap;
+         }},
+        {.decode =
+             [this](std::span<const std::uint8_t> bytes, const std::function<bool()>& wanted) {
+                 ++bitmapCount;
+                 return read<std::shared_ptr<const HistogramBitmap>>(bytes, wanted, [](const QImage& image) {
+                     return std::make_shared<const HistogramBitmap>(image);
+                 });
+             },
+         .count =
+             [this](std::span<const std::uint8_t> bytes, const std::function<bool()>& wanted,
+                    QLNCtrlHistogram& histogram) {
+                 return read<std::optional<QSize>>(bytes, wanted, [&](const QImage& image) {
+                     histogram.Calc(HistogramBitmap(image).pixels());
+                     return std::optional(image.size());
+                 });
+             }}};
 };
 
 TEST_F(Analyzer, OfThreeQuickImagesOnlyTheLastIsShownAndTheMiddleOneNotDecoded)
@@ -232,6 +340,47 @@ TEST_F(Analyzer, OfThreeQuickImagesOnlyTheLastIsShownAndTheMiddleOneNotDecoded)
     settle();
     EXPECT_THAT(shown, ElementsAre(3));
     EXPECT_EQ(decodeCount, 2);
+}
+
+TEST_F(Analyzer, TheShownBitmapIsGoneBeforeTheNextDecodeWhichStopsOnceOvertaken)
+{
+    analyzer.setBitmapWanted(true);
+    gate.release();
+    analyzer.startAnalyzeData(imageOf("1"));
+    ASSERT_TRUE(waitUntil([&] { return !shown.empty(); }));
+    ASSERT_FALSE(shownBitmap.expired());
+
+    analyzer.startAnalyzeData(imageOf("22"));
+    ASSERT_TRUE(waitUntil([&] { return decodeCount == 2; }));
+    EXPECT_TRUE(shownBitmap.expired());
+    EXPECT_TRUE(isWanted());
+    analyzer.startAnalyzeData(imageOf("333"));
+    EXPECT_FALSE(isWanted());
+}
+
+TEST_F(Analyzer, KeepsABitmapOnlyOnceItIsWanted)
+{
+    gate.release(10);
+    analyzer.startAnalyzeData(imageOf("1"));
+    ASSERT_TRUE(waitUntil([&] { return !shown.empty(); }));
+    EXPECT_TRUE(shownBitmap.expired());
+    EXPECT_EQ(bitmapCount, 0);
+
+    // The same image is decoded again, and shown again with its bitmap.
+    analyzer.setBitmapWanted(true);
+    ASSERT_TRUE(waitUntil([&] { return !shownBitmap.expired(); }));
+    EXPECT_THAT(shown, ElementsAre(1, 1));
+    analyzer.startAnalyzeData(imageOf("22"));
+    ASSERT_TRUE(waitUntil([&] { return shown.size() == 3; }));
+    EXPECT_FALSE(shownBitmap.expired());
+    EXPECT_EQ(bitmapCount, 2);
+
+    analyzer.setBitmapWanted(false);
+    analyzer.startAnalyzeData(imageOf("333"));
+    ASSERT_TRUE(waitUntil([&] { return shown.size() == 4; }));
+    EXPECT_THAT(shown, ElementsAre(1, 1, 2, 3));
+    EXPECT_TRUE(shownBitmap.expired());
+    EXPECT_EQ(bitmapCount, 2);
 }
 
 TEST_F(Analyzer, NoImageEmptiesAtOnceAndForGood)

@@ -20,6 +20,7 @@
 #include "Controller/MainWindow/SelectionQueries.h"
 #include "Controller/MainWindow/WindowContext.h"
 #include "QLN/Common/TraceLog.h"
+#include "Views/LeftPain/HIstogramPain/HIstogramPainView.h"
 #include "Views/PreviewPain/PreviewPainView.h"
 #include "Views/PreviewPain/PreviewView.h"
 #include "Views/PreviewPain/Toolbar/ToolbarView.h"
@@ -62,6 +63,7 @@ void PreviewPaneRequests::delegatePreviewPainMouseMove(QPointF point)
 
 void PreviewPaneRequests::delegatePreviewPainMouseExited()
 {
+    m_context.window.histogram().setPointerLeft();
     m_context.crop->closeTooltip();
 }
 

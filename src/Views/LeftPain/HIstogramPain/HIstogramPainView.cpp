@@ -42,6 +42,7 @@ HIstogramPainView::HIstogramPainView(QWidget* parent)
           .didStart =
               [this] {
                   m_bitmap.reset();
+                  m_waitingPosition.reset();
                   hidePixel();
               },
           .didFinish = [this](const HistogramAnalysis& analysis) { showAnalysis(analysis); },
@@ -116,28 +117,42 @@ void HIstogramPainView::setCursorPosition(QPointF position)
     Platform::forwardToMain(m_lifetime.guard([this, position] { showPixel(position); }));
 }
 
+void HIstogramPainView::setPointerLeft()
+{
+    Platform::forwardToMain(m_lifetime.guard([this] { m_analyzer->setBitmapWanted(false); }));
+}
+
 void HIstogramPainView::showAnalysis(const HistogramAnalysis& analysis)
 {
     m_bitmap = analysis.bitmap;
-    if (!m_bitmap) {
+    if (analysis.uprightSize.isEmpty()) {
         m_histogramView->setHistogramData(nullptr, {});
         hidePixel();
         return;
     }
     *m_ctrlHistogram = analysis.histogram;
-    m_histogramView->setHistogramData(m_ctrlHistogram.get(), m_bitmap->uprightSize());
+    m_histogramView->setHistogramData(m_ctrlHistogram.get(), analysis.uprightSize);
+    if (m_waitingPosition && !m_bitmap.expired())
+        showPixel(*m_waitingPosition);
 }
 
 void HIstogramPainView::showPixel(QPointF position)
 {
     // Between two images there is nothing to read: values of the one before would be wrong for this one.
-    if (position.x() < 0 || position.y() < 0 || !m_bitmap) {
+    const bool isOver = position.x() >= 0 && position.y() >= 0;
+    // Also when this image's bitmap is there: the next images keep theirs while the pointer stays.
+    m_analyzer->setBitmapWanted(isOver);
+    const std::shared_ptr<const HistogramBitmap> bitmap = m_bitmap.lock();
+    m_waitingPosition.reset();
+    if (!isOver || !bitmap) {
+        if (isOver)
+            m_waitingPosition = position;
         hidePixel();
         return;
     }
 
-    const QPoint pixel = m_bitmap->pixelAt(position);
-    m_ctrlHistogram->GetPixelValue(m_bitmap->pixels(), pixel.x(), pixel.y());
+    const QPoint pixel = bitmap->pixelAt(position);
+    m_ctrlHistogram->GetPixelValue(bitmap->pixels(), pixel.x(), pixel.y());
     for (std::size_t channel = 0; channel < kValueCount; ++channel)
         m_values[channel]->setText(QString::number(m_ctrlHistogram->values[channel]));
     setValuesVisible(true);

@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class HistogramAnalyzer;
 class HistogramBitmap;
@@ -41,6 +42,9 @@ public:
     // In pixels of the upright image, with y counted from the bottom. A negative coordinate means that
     // the pointer is outside the image.
     void setCursorPosition(QPointF position);
+    // The pointer has left the preview, perhaps straight from the image. The values stay as they were read,
+    // but the images that follow keep no full-size bitmap for them until the pointer is over one again.
+    void setPointerLeft();
 
     // While its section is closed the pane decodes nothing.
     void setSuspended(bool isSuspended);
@@ -61,7 +65,10 @@ private:
     HistogramPainViewDelegate* m_delegate = nullptr;
 
     std::unique_ptr<QLNCtrlHistogram> m_ctrlHistogram;
-    std::shared_ptr<const HistogramBitmap> m_bitmap;
+    // The analyzer's; locked for each look only.
+    std::weak_ptr<const HistogramBitmap> m_bitmap;
+    // Where the pointer was over this image while the bitmap was not there yet.
+    std::optional<QPointF> m_waitingPosition;
     std::unique_ptr<HistogramAnalyzer> m_analyzer;
     std::atomic<bool> m_isSuspended = false;
     Platform::Lifetime m_lifetime;

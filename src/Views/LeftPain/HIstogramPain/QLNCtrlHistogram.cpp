@@ -72,10 +72,22 @@ void QLNCtrlHistogram::Calc(const PixelBuffer& buffer)
 {
     if (!buffer.pixels || buffer.width == 0 || buffer.height == 0 || buffer.bytesPerRow == 0)
         return;
+    BeginCalc();
+    AddRows(buffer);
+    EndCalc();
+}
+
+void QLNCtrlHistogram::BeginCalc()
+{
     const bool wasValid = valuesValid;
     Reset();
     valuesValid = wasValid;
+}
 
+void QLNCtrlHistogram::AddRows(const PixelBuffer& buffer)
+{
+    if (!buffer.pixels)
+        return;
     WithLayout(buffer.layout, [&]<typename Layout>(Layout) {
         for (std::uint64_t row = 0; row < buffer.height; ++row) {
             const std::uint8_t* pixel = buffer.pixels + row * buffer.bytesPerRow;
@@ -89,7 +101,6 @@ void QLNCtrlHistogram::Calc(const PixelBuffer& buffer)
             }
         }
     });
-    CalcStatistics();
 }
 
 void QLNCtrlHistogram::CalcStatistics()

@@ -28,6 +28,10 @@ struct QLNCtrlHistogram {
     void Reset() { *this = {}; }
     // An empty buffer leaves the record as it is.
     void Calc(const PixelBuffer& buffer);
+    // The same for an image that comes a band of rows at a time: begin, add each band, end.
+    void BeginCalc();
+    void AddRows(const PixelBuffer& buffer);
+    void EndCalc() { CalcStatistics(); }
     // Reads one pixel into `values`, with y counted from the top. One outside the buffer changes nothing.
     void GetPixelValue(const PixelBuffer& buffer, std::uint64_t x, std::uint64_t y);
 
