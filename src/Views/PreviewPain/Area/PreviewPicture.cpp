@@ -1,13 +1,18 @@
 #include "Views/PreviewPain/Area/PreviewPicture.h"
 
 #include "Views/PreviewPain/Area/WidgetSpace.h"
+#include "Views/PreviewPain/Geometry/PushSlide.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
-constexpr int kSlideMilliseconds = 150;
+// When the screen does not say how often it refreshes.
+constexpr double kRefreshesPerSecond = 60;
 
 } // namespace
 
@@ -15,12 +20,8 @@ PreviewPicture::PreviewPicture(const PreviewCanvas& canvas, QWidget& view,
                                std::function<void()> didFailToDecode)
     : m_canvas(canvas), m_view(view), m_didFailToDecode(std::move(didFailToDecode))
 {
-    m_slide.setDuration(kSlideMilliseconds);
-    m_slide.setStartValue(0.0);
-    m_slide.setEndValue(1.0);
-    m_slide.setEasingCurve(QEasingCurve::InOutQuad);
-    QObject::connect(&m_slide, &QVariantAnimation::valueChanged, &view, [&view] { view.update(); });
-    QObject::connect(&m_slide, &QVariantAnimation::finished, &view, [this] { m_outgoing = {}; });
+    m_slideFrames.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_slideFrames, &QTimer::timeout, &view, [this] { nextSlideFrame(); });
 }
 
 void PreviewPicture::show(std::shared_ptr<PreviewImage> image, bool isSameFile, SlideDirection slide)
@@ -34,7 +35,7 @@ void PreviewPicture::show(std::shared_ptr<PreviewImage> image, bool isSameFile, 
         m_outgoing = frameOf(shown);
     m_isOutgoingSameFile = isSameFile && (m_isOutgoingSameFile || !shown.isNull());
 
-    m_slide.stop();
+    m_slideFrames.stop();
     m_slideDirection = slide;
     m_image = std::move(image);
     m_isWaitingForPixels = false;
@@ -42,7 +43,7 @@ void PreviewPicture::show(std::shared_ptr<PreviewImage> image, bool isSameFile, 
 
 void PreviewPicture::clear()
 {
-    m_slide.stop();
+    m_slideFrames.stop();
     m_outgoing = {};
     m_image.reset();
     m_isWaitingForPixels = false;
@@ -88,13 +89,16 @@ void PreviewPicture::paint(QPainter& painter, bool isSmooth) const
             paintFrame(painter, m_outgoing, m_view.rect());
         return;
     }
-    if (m_slide.state() != QAbstractAnimation::Running) {
+    if (!isSliding()) {
         paintFrame(painter, current, m_view.rect());
         return;
     }
 
-    const int entrySide = m_slideDirection == SlideDirection::FromLeft ? -m_view.width() : m_view.width();
-    const int offset = qRound(entrySide * (1 - m_slide.currentValue().toDouble()));
+    const bool fromLeft = m_slideDirection == SlideDirection::FromLeft;
+    const int entrySide = fromLeft ? -m_view.width() : m_view.width();
+    const int distance =
+        PushSlide::distanceLeft(std::chrono::nanoseconds(m_slideClock.nsecsElapsed()), m_view.width());
+    const int offset = fromLeft ? -distance : distance;
     const auto paintShifted = [&](Frame frame, int shift) {
         frame.place.translate(shift, 0);
         paintFrame(painter, frame, m_view.rect() & m_view.rect().translated(shift, 0));
@@ -147,10 +151,34 @@ PreviewPicture::Frame PreviewPicture::frameOf(QImage pixels) const
 
 void PreviewPicture::retireOutgoing()
 {
-    if (m_outgoing.pixels.isNull() || m_slide.state() == QAbstractAnimation::Running)
+    if (m_outgoing.pixels.isNull() || isSliding())
         return;
     if (m_slideDirection == SlideDirection::None)
         m_outgoing = {};
     else
-        m_slide.start();
+        startSlide();
+}
+
+void PreviewPicture::startSlide()
+{
+    const QScreen* screen = m_view.screen();
+    const double refreshes =
+        screen && screen->refreshRate() > 0 ? screen->refreshRate() : kRefreshesPerSecond;
+    m_frameInterval = std::chrono::milliseconds(static_cast<int>(1000 / refreshes));
+    m_slideClock.start();
+    m_slideFrames.start(m_frameInterval);
+    m_view.update();
+}
+
+void PreviewPicture::nextSlideFrame()
+{
+    m_view.update();
+    const auto left = PushSlide::kDuration - std::chrono::nanoseconds(m_slideClock.nsecsElapsed());
+    if (left <= std::chrono::nanoseconds(0)) {
+        m_slideFrames.stop();
+        m_outgoing = {};
+    } else if (left < m_frameInterval) {
+        // The last frame comes when the slide ends, not up to a refresh later.
+        m_slideFrames.start(std::chrono::ceil<std::chrono::milliseconds>(left));
+    }
 }
