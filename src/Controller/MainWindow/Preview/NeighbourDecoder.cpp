@@ -46,13 +46,22 @@ void NeighbourDecoder::cameraDidReport(ConversionStatus status)
 Ref<QLNImageInfo> NeighbourDecoder::cachedPicture(const std::string& fileID)
 {
     ++m_rest;
+    const NeighbourCache::Entry* entry = m_cache.find(fileID);
+    const Ref<QLNImageInfo> source = entry ? entry->source : nullptr;
+    // Letting go of a picture returns its pages to the system, which takes a millisecond, so it waits until
+    // the next one is on the screen. The file's own entry is never dropped, as it lies nearest.
+    m_trimmedFor = fileID;
+    m_context.tasks.postToMain(m_lifetime.guard([this] { trim(); }));
+    return source;
+}
+
+void NeighbourDecoder::trim()
+{
     const StripEntries& strip = m_context.window.thumbnailPainView->entries();
-    m_cache.dropFartherThan(kNeighbourDistance, strip, fileID);
+    m_cache.dropFartherThan(kNeighbourDistance, strip, m_trimmedFor);
     // A neighbour that was shown meanwhile may have gained finer pixels than it was decoded at ahead, and
     // the bound holds for those too.
-    static_cast<void>(m_cache.makeRoom(0, 0, strip, fileID));
-    const NeighbourCache::Entry* entry = m_cache.find(fileID);
-    return entry ? entry->source : nullptr;
+    static_cast<void>(m_cache.makeRoom(0, 0, strip, m_trimmedFor));
 }
 
 DecodeAheadState NeighbourDecoder::state() const

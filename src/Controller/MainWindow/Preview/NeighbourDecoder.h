@@ -38,6 +38,8 @@ public:
 
 private:
     DecodeAheadState state() const;
+    // Drops what lies too far from the file that was last made active.
+    void trim();
     void decodeNext();
     void didRead(const std::string& fileID, std::uint64_t rest, const Ref<QLNImageInfo>& source);
     void didDecode(std::uint64_t rest);
@@ -46,6 +48,7 @@ private:
     NeighbourCache m_cache;
     // Counts the loads, so that what a rest began is dropped once the user has moved on.
     std::uint64_t m_rest = 0;
+    std::string m_trimmedFor;
     bool m_isReading = false;
     // Weak, since a picture that is let go while it decodes never reports back.
     std::weak_ptr<PreviewImage> m_decoding;
