@@ -120,7 +120,7 @@ protected:
     bool isBeingDecoded(const std::string& name) const
     {
         const NeighbourCache::Entry* entry = decoder().cache().find(app.fileID(name));
-        return entry && entry->picture->nearestTo(0).isNull();
+        return entry && entry->picture->pixelsFor(1).isNull();
     }
 
     void waitForRest() const
@@ -190,6 +190,28 @@ protected:
         Neighbours::SetUp();
     }
 };
+
+TEST_F(FourNeighbours, ANeighbourIsDecodedAtTheSizeAtWhichItIsShownAndPaintedSharpFromThat)
+{
+    waitForRest();
+    app.press(QKeySequence(Qt::Key_Right));
+    ASSERT_TRUE(waitUntil([&] { return isHeld("D.jpg") && !decoder().isDecoding(); }));
+    const NeighbourCache::Entry& next = *decoder().cache().find(app.fileID("D.jpg"));
+    const double scale = app.area().scaleToShow(*next.picture, *next.source, app.fileID("D.jpg"));
+    ASSERT_LT(scale, 0.5);
+
+    // Not a halving of the 6000 by 4000 pixels, which would be larger than what the screen shows.
+    const QSize decoded = next.picture->pixelsFor(scale).size();
+    EXPECT_NEAR(decoded.width(), 6000 * scale, 1);
+    EXPECT_NEAR(decoded.height(), 4000 * scale, 1);
+    EXPECT_EQ(next.picture->byteCount(),
+              next.source->GetSize() + next.picture->byteCountOfEdge(decoded.width()));
+
+    holdCameraQueue();
+    app.press(QKeySequence(Qt::Key_Right));
+    EXPECT_EQ(app.shown(), "D.jpg");
+    EXPECT_TRUE(app.area().isImageSharp());
+}
 
 TEST_F(FourNeighbours, APictureLetGoWhileItDecodesDoesNotEndTheDecodingAhead)
 {

@@ -123,17 +123,17 @@ void NeighbourDecoder::didRead(const std::string& fileID, std::uint64_t rest, co
     const std::string active = m_context.selection->firstSelectedFileID();
     const StripEntries& strip = m_context.window.thumbnailPainView->entries();
     const PreviewView& area = *m_context.window.previewPainView->getActivePreview();
-    const int level = area.levelToShow(*picture, *source, fileID);
+    const int edge = picture->edgeFor(area.scaleToShow(*picture, *source, fileID));
     const std::optional<int> distance = distanceInStrip(strip, active, fileID);
     if (!distance ||
-        !m_cache.makeRoom(picture->byteCount() + picture->byteCountOfLevel(level), *distance, strip, active))
+        !m_cache.makeRoom(picture->byteCount() + picture->byteCountOfEdge(edge), *distance, strip, active))
         return;
 
     // Held from now on, so that a key pressed during the decode waits for this one instead of starting
     // another.
     m_cache.insert(fileID, {source, picture});
     m_decoding = picture;
-    picture->request(level, m_lifetime.guard([this, rest] { didDecode(rest); }));
+    picture->requestRendition(edge, m_lifetime.guard([this, rest] { didDecode(rest); }));
 }
 
 void NeighbourDecoder::didDecode(std::uint64_t rest)

@@ -30,7 +30,7 @@ void PreviewPicture::show(std::shared_ptr<PreviewImage> image, bool isSameFile, 
     // has begun goes on.
     if (image && image == m_image)
         return;
-    const QImage shown = m_image ? m_image->nearestTo(wantedLevel()) : QImage();
+    const QImage shown = m_image ? m_image->pixelsFor(screenScale()) : QImage();
     if (!shown.isNull())
         m_outgoing = frameOf(shown);
     m_isOutgoingSameFile = isSameFile && (m_isOutgoingSameFile || !shown.isNull());
@@ -57,12 +57,12 @@ void PreviewPicture::requestPixels()
         m_didFailToDecode();
         return;
     }
-    if (!m_image->nearestTo(wantedLevel()).isNull())
+    if (!m_image->pixelsFor(screenScale()).isNull())
         retireOutgoing();
     if (isSharp() || std::exchange(m_isWaitingForPixels, true))
         return;
 
-    m_image->request(wantedLevel(), m_lifetime.guard([this] {
+    m_image->request(m_image->levelFor(screenScale()), m_lifetime.guard([this] {
         m_isWaitingForPixels = false;
         requestPixels();
         m_view.update();
@@ -71,7 +71,7 @@ void PreviewPicture::requestPixels()
 
 bool PreviewPicture::isSharp() const
 {
-    return m_image && m_image->hasLevel(wantedLevel());
+    return m_image && m_image->isSharpFor(screenScale());
 }
 
 void PreviewPicture::paint(QPainter& painter, bool isSmooth) const
@@ -80,7 +80,7 @@ void PreviewPicture::paint(QPainter& painter, bool isSmooth) const
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, isSmooth);
 
-    Frame current = frameOf(m_image->nearestTo(wantedLevel()));
+    Frame current = frameOf(m_image->pixelsFor(screenScale()));
     if (current.pixels.isNull()) {
         // A crop frame must never lie on the picture of another file.
         if (m_isOutgoingSameFile)
@@ -115,8 +115,14 @@ void PreviewPicture::paintFrame(QPainter& painter, const Frame& frame, const QRe
     // Between the screen's pixels, the picture would be blurred at 100 %.
     QRectF place = frame.place;
     const qreal ratio = painter.device()->devicePixelRatioF();
-    if (frame.angle == 0)
+    if (frame.angle == 0) {
         place.moveTopLeft(QPointF((place.topLeft() * ratio).toPoint()) / ratio);
+        // Pixels decoded at the size shown are copied as they are, not scaled by a fraction of a pixel.
+        const QSizeF onScreen = place.size() * ratio;
+        if (std::abs(onScreen.width() - frame.pixels.width()) < 1 &&
+            std::abs(onScreen.height() - frame.pixels.height()) < 1)
+            place.setSize(QSizeF(frame.pixels.size()) / ratio);
+    }
 
     QTransform transform = QTransform::fromTranslate(place.center().x(), place.center().y());
     transform.rotate(frame.angle);
@@ -137,9 +143,9 @@ void PreviewPicture::paintFrame(QPainter& painter, const Frame& frame, const QRe
     painter.restore();
 }
 
-int PreviewPicture::wantedLevel() const
+double PreviewPicture::screenScale() const
 {
-    return m_image->levelFor(m_canvas.scale() * m_view.devicePixelRatioF());
+    return m_canvas.scale() * m_view.devicePixelRatioF();
 }
 
 PreviewPicture::Frame PreviewPicture::frameOf(QImage pixels) const

@@ -38,7 +38,8 @@ private:
 
     static void paintFrame(QPainter& painter, const Frame& frame, const QRect& visible);
 
-    int wantedLevel() const;
+    // Pixels of the screen for each pixel of the picture.
+    double screenScale() const;
     Frame frameOf(QImage pixels) const;
     void retireOutgoing();
     bool isSliding() const { return m_slideFrames.isActive(); }
