@@ -235,8 +235,9 @@ TEST_F(FourNeighbours, APictureThatGainedFinerPixelsWhileShownIsLetGoOnceItPasse
     app.choose("MENU_SCALE_VALUE_4");
     ASSERT_TRUE(waitUntil([&] { return app.shown() == "D.jpg" && app.area().isImageSharp(); }));
 
-    // One step back, D is a neighbour again, but its full-size pixels alone pass the bound.
+    // One step back, D is a neighbour again, but its full-size pixels alone pass the bound. It is let go once
+    // C is on the screen.
     app.press(QKeySequence(Qt::Key_Left));
-    EXPECT_FALSE(isHeld("D.jpg"));
+    EXPECT_TRUE(waitUntil([&] { return !isHeld("D.jpg"); }));
     EXPECT_LE(decoder().cache().byteCount(app.fileID("C.jpg")), NeighbourCache::kByteLimit);
 }

@@ -32,6 +32,10 @@ void NeighbourDecoder::didPaintSharp(const std::string& fileID)
 {
     if (fileID != m_context.selection->firstSelectedFileID())
         return;
+    // Letting go of a picture returns its pages to the system, which takes a millisecond, so what an arrow
+    // key left too far behind goes once the frame that is being painted is on the screen. The file's own
+    // entry is never dropped, as it lies nearest.
+    m_context.tasks.postToMain(m_lifetime.guard([this, fileID] { trim(fileID); }));
     m_context.tasks.postToMainAfter(kRest, m_lifetime.guard([this, rest = m_rest] {
         if (rest == m_rest)
             decodeNext();
@@ -47,21 +51,16 @@ Ref<QLNImageInfo> NeighbourDecoder::cachedPicture(const std::string& fileID)
 {
     ++m_rest;
     const NeighbourCache::Entry* entry = m_cache.find(fileID);
-    const Ref<QLNImageInfo> source = entry ? entry->source : nullptr;
-    // Letting go of a picture returns its pages to the system, which takes a millisecond, so it waits until
-    // the next one is on the screen. The file's own entry is never dropped, as it lies nearest.
-    m_trimmedFor = fileID;
-    m_context.tasks.postToMain(m_lifetime.guard([this] { trim(); }));
-    return source;
+    return entry ? entry->source : nullptr;
 }
 
-void NeighbourDecoder::trim()
+void NeighbourDecoder::trim(const std::string& fileID)
 {
     const StripEntries& strip = m_context.window.thumbnailPainView->entries();
-    m_cache.dropFartherThan(kNeighbourDistance, strip, m_trimmedFor);
+    m_cache.dropFartherThan(kNeighbourDistance, strip, fileID);
     // A neighbour that was shown meanwhile may have gained finer pixels than it was decoded at ahead, and
     // the bound holds for those too.
-    static_cast<void>(m_cache.makeRoom(0, 0, strip, m_trimmedFor));
+    static_cast<void>(m_cache.makeRoom(0, 0, strip, fileID));
 }
 
 DecodeAheadState NeighbourDecoder::state() const

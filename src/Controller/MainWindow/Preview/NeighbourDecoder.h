@@ -38,8 +38,8 @@ public:
 
 private:
     DecodeAheadState state() const;
-    // Drops what lies too far from the file that was last made active.
-    void trim();
+    // Drops what lies too far from the active file.
+    void trim(const std::string& fileID);
     void decodeNext();
     void didRead(const std::string& fileID, std::uint64_t rest, const Ref<QLNImageInfo>& source);
     void didDecode(std::uint64_t rest);
@@ -48,7 +48,6 @@ private:
     NeighbourCache m_cache;
     // Counts the loads, so that what a rest began is dropped once the user has moved on.
     std::uint64_t m_rest = 0;
-    std::string m_trimmedFor;
     bool m_isReading = false;
     // Weak, since a picture that is let go while it decodes never reports back.
     std::weak_ptr<PreviewImage> m_decoding;
