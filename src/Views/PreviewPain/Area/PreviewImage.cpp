@@ -78,7 +78,7 @@ int PreviewImage::edgeFor(double screenPixelsPerPixel) const
 
 QImage PreviewImage::pixelsFor(double screenPixelsPerPixel) const
 {
-    if (!m_rendition.isNull() && m_renditionEdge == edgeFor(screenPixelsPerPixel))
+    if (hasRenditionFor(screenPixelsPerPixel))
         return m_rendition;
     const QImage level = nearestTo(levelFor(screenPixelsPerPixel));
     return level.isNull() ? m_rendition : level;
@@ -86,8 +86,12 @@ QImage PreviewImage::pixelsFor(double screenPixelsPerPixel) const
 
 bool PreviewImage::isSharpFor(double screenPixelsPerPixel) const
 {
-    return (!m_rendition.isNull() && m_renditionEdge == edgeFor(screenPixelsPerPixel)) ||
-           hasLevel(levelFor(screenPixelsPerPixel));
+    return hasRenditionFor(screenPixelsPerPixel) || hasLevel(levelFor(screenPixelsPerPixel));
+}
+
+bool PreviewImage::hasRenditionFor(double screenPixelsPerPixel) const
+{
+    return !m_rendition.isNull() && m_renditionEdge == edgeFor(screenPixelsPerPixel);
 }
 
 std::uint64_t PreviewImage::byteCount() const

@@ -51,6 +51,7 @@ private:
     PreviewImage(Ref<QLNImageInfo> source, QSize size, int finestEdge);
 
     int edgeOf(int level) const;
+    bool hasRenditionFor(double screenPixelsPerPixel) const;
     QImage thisOrNextFiner(int level) const;
     void finish(int level, QImage pixels);
 
