@@ -23,9 +23,6 @@ public:
 
     // The coarsest level that still has a pixel for each one on the screen.
     int levelFor(double screenPixelsPerPixel) const;
-    bool hasLevel(int level) const { return !m_levels[level].isNull(); }
-    // That level, or the best stand-in; null before the first has arrived.
-    QImage nearestTo(int level) const;
     // The longer edge, in pixels of the screen, of the picture shown at that scale.
     int edgeFor(double screenPixelsPerPixel) const;
     // What to paint at that scale: the rendition when it has that size, else as nearestTo, and the rendition
@@ -34,10 +31,9 @@ public:
     // Whether pixelsFor has a pixel for each one on the screen.
     bool isSharpFor(double screenPixelsPerPixel) const;
     bool hasFailed() const { return m_hasFailed; }
-    // What the encoded bytes and the decoded levels take.
+    // What the encoded bytes, the decoded levels and the rendition take.
     std::uint64_t byteCount() const;
-    // What a level, or a rendition with that longer edge, will take once it is decoded.
-    std::uint64_t byteCountOfLevel(int level) const { return byteCountOfEdge(edgeOf(level)); }
+    // What a rendition with that longer edge will take once it is decoded.
     std::uint64_t byteCountOfEdge(int edge) const;
 
     // One level is made at a time, so `done` may follow the making of another: ask again then.
@@ -50,6 +46,9 @@ private:
 
     PreviewImage(Ref<QLNImageInfo> source, QSize size, int finestEdge);
 
+    bool hasLevel(int level) const { return !m_levels[level].isNull(); }
+    // That level, or the best stand-in; null before the first has arrived.
+    QImage nearestTo(int level) const;
     int edgeOf(int level) const;
     bool hasRenditionFor(double screenPixelsPerPixel) const;
     QImage thisOrNextFiner(int level) const;
