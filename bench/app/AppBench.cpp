@@ -5,6 +5,7 @@
 // viewer on the same server and folder, shows it.
 
 #include "FrameBuffer.h"
+#include "Keyboard.h"
 #include "Peer.h"
 #include "Ping.h"
 #include "Platform/Folders.h"
@@ -87,8 +88,12 @@ constexpr int kRepeatMilliseconds = 40;
 constexpr int kHeldKeyRuns = 3;
 // After a held key, the picture that is still sharp after this long without another is the last one.
 constexpr auto kQuiet = 1500ms;
+// After a key, the screen is at rest once it has not changed for this long: longer than a frame, shorter
+// than anything that a program does later on its own.
+constexpr auto kStill = 100ms;
 
-constexpr Bench::Peer::Kind kPeers[] = {{"qimgv", "qimgv", "Right"}, {"Geeqie", "geeqie", "Next"}};
+constexpr Bench::Peer::Kind kPeers[] = {{"qimgv", "qimgv", Bench::Keyboard::kRight},
+                                        {"Geeqie", "geeqie", Bench::Keyboard::kPageDown}};
 
 const char* const kTitle = "^Quillon";
 const char* const kLoadedLine = "changed search folder finish";
@@ -251,11 +256,14 @@ double bareWindowSeconds(const Testing::Desktop& desktop, const std::string& pat
     return bare.readAllStandardOutput().trimmed().toDouble() / 1e6 - start;
 }
 
-void press(const Testing::Desktop& desktop, const std::string& key)
-{
-    // Bare, as the key goes to the window that has the focus: xdotool's own time is kept small.
-    Testing::runCommand("DISPLAY=" + desktop.display() + " xdotool key " + key);
-}
+// What the screen did after a key, in seconds from its sending: when it first changed at all, when the patch
+// of another picture covered enough of it, and when it last changed before it came to rest, which is the end
+// of a transition.
+struct KeyOnScreen {
+    double firstChange = std::numeric_limits<double>::infinity();
+    double shown = std::numeric_limits<double>::infinity();
+    double atRest = std::numeric_limits<double>::infinity();
+};
 
 // What the screen shows, judged by the patches. A patch that does not come counts as a lost key.
 class Judge {
@@ -289,6 +297,43 @@ public:
         return {std::nullopt, std::numeric_limits<double>::infinity()};
     }
 
+    // Follows the screen from a key that was sent at `sent` until it is at rest after another patch came, as
+    // waitForOther does.
+    std::pair<std::optional<std::uint32_t>, KeyOnScreen> follow(std::uint32_t shown, double sent,
+                                                                std::chrono::milliseconds patience) const
+    {
+        const std::uint64_t before = m_screen.fingerprint();
+        std::uint64_t last = before;
+        KeyOnScreen times;
+        std::optional<std::uint32_t> next;
+        double lastChange = sent;
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const std::uint64_t print = m_screen.fingerprint();
+            const double time = now();
+            if (print != last) {
+                last = print;
+                lastChange = time;
+                times.firstChange = std::min(times.firstChange, time - sent);
+            }
+            for (const std::uint32_t patch : kPatchColors) {
+                if (!next && patch != shown && m_screen.share(patch) >= kShownShare) {
+                    // The screen may have changed only since its fingerprint was taken.
+                    next = patch;
+                    lastChange = now();
+                    times.shown = lastChange - sent;
+                    times.firstChange = std::min(times.firstChange, times.shown);
+                }
+            }
+            if (next && time - lastChange >= std::chrono::duration<double>(kStill).count()) {
+                times.atRest = lastChange - sent;
+                return {next, times};
+            }
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        return {next, times};
+    }
+
     // Until the picture with this patch has left the screen, so that a start is not judged by the window of
     // the program that ran before.
     void waitUntilGone(std::uint32_t patch) const
@@ -305,13 +350,6 @@ private:
     Bench::FrameBuffer m_screen;
 };
 
-// One call of xdotool, so that each program waits the same for its key.
-void pressIn(const std::string& display, unsigned long window, const std::string& keys)
-{
-    Testing::runCommand("DISPLAY=" + display + " xdotool windowfocus " + std::to_string(window) + " key " +
-                        keys);
-}
-
 void fillScreen(const std::string& display, unsigned long window)
 {
     Testing::runCommand("DISPLAY=" + display + " xdotool windowmove " + std::to_string(window) +
@@ -322,53 +360,69 @@ void fillScreen(const std::string& display, unsigned long window)
 // A window on the screen that pages through the folder with one key, judged by the screen alone.
 class ScreenBrowser {
 public:
-    ScreenBrowser(const Judge& judge, std::string display, unsigned long window, std::string key,
+    ScreenBrowser(const Judge& judge, Bench::Keyboard& keyboard, unsigned long window, std::uint32_t key,
                   std::uint32_t shown)
-        : m_judge(judge),
-          m_display(std::move(display)),
-          m_window(window),
-          m_key(std::move(key)),
-          m_shown(shown)
+        : m_judge(judge), m_keyboard(keyboard), m_window(window), m_key(key), m_shown(shown)
     {
+        m_keyboard.focus(m_window);
     }
 
     // From the key, after a rest, to the next picture on the screen. A key that was dropped is given again,
     // and that run does not count.
-    double keyAfterRest()
+    KeyOnScreen keyAfterRest()
     {
         std::this_thread::sleep_for(kRest);
-        const double start = now();
-        return showNext() ? m_next - start : std::numeric_limits<double>::infinity();
-    }
-
-    void browseUntil(int count)
-    {
-        while (m_browsed < count)
-            showNext();
-    }
-
-private:
-    bool showNext()
-    {
         for (bool first = true;; first = false) {
-            pressIn(m_display, m_window, m_key);
-            if (const auto [patch, time] = m_judge.waitForOther(m_shown, kKeyLost); patch) {
+            const double sent = now();
+            m_keyboard.tap(m_key);
+            if (const auto [patch, times] = m_judge.follow(m_shown, sent, kKeyLost); patch) {
                 m_shown = *patch;
-                m_next = time;
                 ++m_browsed;
-                return first;
+                return first ? times : KeyOnScreen{};
             }
         }
     }
 
+    void browseUntil(int count)
+    {
+        while (m_browsed < count) {
+            m_keyboard.tap(m_key);
+            if (const auto [patch, time] = m_judge.waitForOther(m_shown, kKeyLost); patch) {
+                m_shown = *patch;
+                ++m_browsed;
+            }
+        }
+    }
+
+private:
     const Judge& m_judge;
-    std::string m_display;
+    Bench::Keyboard& m_keyboard;
     unsigned long m_window;
-    std::string m_key;
+    std::uint32_t m_key;
     std::uint32_t m_shown;
-    double m_next = 0;
     int m_browsed = 0;
 };
+
+// The run in which the picture came soonest.
+KeyOnScreen quickestOf(int runs, const std::function<KeyOnScreen()>& run)
+{
+    KeyOnScreen quickest;
+    for (int turn = 0; turn < runs; ++turn) {
+        if (const KeyOnScreen times = run(); times.shown < quickest.shown)
+            quickest = times;
+    }
+    return quickest;
+}
+
+void reportKey(const std::string& program, const KeyOnScreen& times)
+{
+    constexpr double kMilliseconds = 1000;
+    Bench::report(program + ": arrow key after a rest of 1 s, in ms, on the screen",
+                  times.shown * kMilliseconds);
+    Bench::report(program + ": the same, to the first change of the screen",
+                  times.firstChange * kMilliseconds);
+    Bench::report(program + ": the same, until the screen is at rest", times.atRest * kMilliseconds);
+}
 
 long long memoryPeakKibibytes(qint64 process)
 {
@@ -396,7 +450,8 @@ double processorSeconds(qint64 process)
 
 class Browser {
 public:
-    Browser(Testing::Desktop& desktop, std::string folder) : m_desktop(desktop), m_folder(std::move(folder))
+    Browser(Testing::Desktop& desktop, std::string folder)
+        : m_desktop(desktop), m_folder(std::move(folder)), m_keyboard(desktop.display())
     {
     }
 
@@ -470,13 +525,11 @@ public:
     {
         std::this_thread::sleep_for(kRest);
         m_trace.newLines();
-        std::string keys = "--delay " + std::to_string(kRepeatMilliseconds);
-        for (int key = 1; key < kHeldKeys; ++key)
-            keys += " Right";
-        pressIn(m_desktop.display(), m_desktop.mainWindowID(), keys);
-        // xdotool spends its delay on every key, the last one's too, in part after the release; so the last
-        // key goes alone and without a delay, and it is released when that call returns.
-        pressIn(m_desktop.display(), m_desktop.mainWindowID(), "--delay 0 Right");
+        const auto first = std::chrono::steady_clock::now();
+        for (int key = 0; key < kHeldKeys; ++key) {
+            std::this_thread::sleep_until(first + key * std::chrono::milliseconds(kRepeatMilliseconds));
+            m_keyboard.tap(Bench::Keyboard::kRight);
+        }
         const double released = now();
 
         std::optional<SharpPicture> last;
@@ -529,13 +582,16 @@ public:
             showNext();
     }
 
-    // The first key after a start also gives the window the focus.
+    // The first key after a start, once the window has the focus.
     void focus()
     {
-        m_desktop.press("Right");
+        m_keyboard.focus(m_desktop.mainWindowID());
+        m_keyboard.tap(Bench::Keyboard::kRight);
         m_shown = m_trace.waitForSharp(m_shown.fileID);
         ++m_browsed;
     }
+
+    Bench::Keyboard& keyboard() { return m_keyboard; }
 
     void quit()
     {
@@ -548,7 +604,7 @@ private:
     bool showNext()
     {
         for (bool first = true;; first = false) {
-            press(m_desktop, "Right");
+            m_keyboard.tap(Bench::Keyboard::kRight);
             if (const SharpPicture next = m_trace.waitForSharp(m_shown.fileID, kKeyLost);
                 !next.fileID.empty()) {
                 m_shown = next;
@@ -560,6 +616,7 @@ private:
 
     Testing::Desktop& m_desktop;
     std::string m_folder;
+    Bench::Keyboard m_keyboard;
     TraceLog m_trace;
     SharpPicture m_shown;
     double m_longestStall = std::numeric_limits<double>::infinity();
@@ -582,7 +639,8 @@ struct PeerFigures {
 
 // Each peer is started on the last active picture, and then pages through the folder at the size of the
 // screen.
-PeerFigures measurePeers(const Judge& judge, const std::string& display, const std::string& path)
+PeerFigures measurePeers(const Judge& judge, Bench::Keyboard& keyboard, const std::string& display,
+                         const std::string& path, bool measuresMemory)
 {
     PeerFigures fastest;
     for (const Bench::Peer::Kind& kind : kPeers) {
@@ -599,12 +657,11 @@ PeerFigures measurePeers(const Judge& judge, const std::string& display, const s
         const unsigned long window = peer.window();
         fillScreen(display, window);
         judge.waitFor(patchOf(kLastActiveNumber));
-        ScreenBrowser browser(judge, display, window, peer.nextKey(), patchOf(kLastActiveNumber));
-        const double key = shortestOf(kPeerKeyRuns, [&] { return browser.keyAfterRest(); });
+        ScreenBrowser browser(judge, keyboard, window, peer.nextKey(), patchOf(kLastActiveNumber));
+        const KeyOnScreen key = quickestOf(kPeerKeyRuns, [&] { return browser.keyAfterRest(); });
         Bench::report(std::string(peer.name()) + ": start on a file, in seconds, on the screen", start);
-        Bench::report(std::string(peer.name()) + ": arrow key after a rest of 1 s, in ms, on the screen",
-                      key * 1000);
-        if (std::string_view(kind.program) == "geeqie") {
+        reportKey(peer.name(), key);
+        if (measuresMemory && std::string_view(kind.program) == "geeqie") {
             browser.browseUntil(kLongBrowse);
             fastest.geeqiePeakKibibytes = static_cast<double>(memoryPeakKibibytes(peer.processId()));
             Bench::report("Geeqie: peak memory after browsing 1,000 pictures at fit, in MiB",
@@ -612,9 +669,52 @@ PeerFigures measurePeers(const Judge& judge, const std::string& display, const s
         }
         peer.stop();
         fastest.start = std::min(fastest.start, start);
-        fastest.key = std::min(fastest.key, key);
+        fastest.key = std::min(fastest.key, key.shown);
     }
     return fastest;
+}
+
+// From here on, as the peers did: at the size of the screen. The size at which the program shows a picture.
+QSize measureKeysOnScreen(const Judge& judge, Testing::Desktop& desktop, Browser& browser,
+                          const PeerFigures& peers)
+{
+    fillScreen(desktop.display(), desktop.mainWindowID());
+    std::this_thread::sleep_for(kRest);
+    browser.focus();
+    const QSize fitSize = browser.shown().size;
+    const std::string path = browser.shownPath();
+    const double fitDecodeSeconds =
+        Bench::seconds([&] { benchmark::DoNotOptimize(bareDecode(path, fitSize)); }, kDecodeRuns);
+
+    const std::optional<std::uint32_t> shownPatch = judge.waitForOther(0, kKeyLost).first;
+    ScreenBrowser screenBrowser(judge, browser.keyboard(), desktop.mainWindowID(), Bench::Keyboard::kRight,
+                                shownPatch.value_or(0));
+    const KeyOnScreen keyOnScreen = quickestOf(kPeerKeyRuns, [&] { return screenBrowser.keyAfterRest(); });
+    reportKey("Quillon", keyOnScreen);
+    const double key = keyOnScreen.shown;
+    Bench::expectAtMost(
+        "arrow key to the next picture after a rest of 1 s / the fastest peer's, on the screen",
+        key / peers.key, 0.8);
+    Bench::expectAtMost("the same / a bare reduced decode", key / fitDecodeSeconds, 0.3);
+    Bench::expectAtMost(
+        "held key for 2 s: release to the last file sharp / a bare reduced decode",
+        shortestOf(kHeldKeyRuns, [&] { return browser.heldKeyToLastSharp(); }) / fitDecodeSeconds, 1.5);
+    return fitSize;
+}
+
+// The keys on the screen alone, Quillon's and the peers', in a minute or two rather than eight.
+void measureKeys(const std::string& folder)
+{
+    const std::string frameBuffer = Testing::makeFolder("frame buffer");
+    Testing::Desktop desktop(kScreen, frameBuffer);
+    const Judge judge(frameBuffer);
+    Browser browser(desktop, folder);
+    browser.prepare(kLastActiveNumber);
+    const PeerFigures peers =
+        measurePeers(judge, browser.keyboard(), desktop.display(), browser.shownPath(), false);
+    browser.startWith(kLastActiveNumber);
+    measureKeysOnScreen(judge, desktop, browser, peers);
+    browser.quit();
 }
 
 void measureLargeFolder(const std::string& folder)
@@ -628,7 +728,7 @@ void measureLargeFolder(const std::string& folder)
     const QSize size = browser.shown().size;
     const auto decode = [&] { benchmark::DoNotOptimize(bareDecode(path, size)); };
 
-    const PeerFigures peers = measurePeers(judge, desktop.display(), path);
+    const PeerFigures peers = measurePeers(judge, browser.keyboard(), desktop.display(), path, true);
     const double restored = shortestOf(kStartRuns, [&] { return browser.startOnScreen(judge, {}); });
     Bench::expectAtMost(
         "start to the restored last picture / the fastest peer's start on a file, on the screen",
@@ -656,27 +756,8 @@ void measureLargeFolder(const std::string& folder)
     Bench::expectAtMost("longest stall of the main thread while 10,000 files load / a bare reduced decode",
                         browser.longestStall() / decodeSeconds, 0.5);
 
-    // From here on, as the peers did: at the size of the screen.
-    fillScreen(desktop.display(), desktop.mainWindowID());
-    std::this_thread::sleep_for(kRest);
-    browser.focus();
-    const QSize fitSize = browser.shown().size;
+    const QSize fitSize = measureKeysOnScreen(judge, desktop, browser, peers);
     const auto fitDecode = [&] { benchmark::DoNotOptimize(bareDecode(path, fitSize)); };
-    const double fitDecodeSeconds = Bench::seconds(fitDecode, kDecodeRuns);
-
-    const std::optional<std::uint32_t> shownPatch = judge.waitForOther(0, kKeyLost).first;
-    ScreenBrowser screenBrowser(judge, desktop.display(), desktop.mainWindowID(), "Right",
-                                shownPatch.value_or(0));
-    const double key = shortestOf(kPeerKeyRuns, [&] { return screenBrowser.keyAfterRest(); });
-    Bench::report("Quillon: arrow key after a rest of 1 s, in ms, on the screen", key * 1000);
-    Bench::expectAtMost(
-        "arrow key to the next picture after a rest of 1 s / the fastest peer's, on the screen",
-        key / peers.key, 0.8);
-    Bench::expectAtMost("the same / a bare reduced decode", key / fitDecodeSeconds, 0.3);
-    Bench::expectAtMost(
-        "held key for 2 s: release to the last file sharp / a bare reduced decode",
-        shortestOf(kHeldKeyRuns, [&] { return browser.heldKeyToLastSharp(); }) / fitDecodeSeconds, 1.5);
-
     Bench::expectAtMost("arrow key to the next sharp picture / a bare reduced decode",
                         Bench::timedRatio([&] { return browser.arrowToNextPicture(); },
                                           [&] { return Bench::seconds(fitDecode); }, kKeyRuns),
@@ -727,7 +808,12 @@ int main(int argc, char** argv)
         QTimer::singleShot(kWaitingStep, &loop, &QEventLoop::quit);
         loop.exec();
     });
-    measureLargeFolder(pictureFolder(kFolderSize));
-    measureIdle(pictureFolder(kIdleFolderSize));
+    // "keys" measures the keys on the screen only.
+    if (argc > 1 && std::string_view(argv[1]) == "keys") {
+        measureKeys(pictureFolder(kFolderSize));
+    } else {
+        measureLargeFolder(pictureFolder(kFolderSize));
+        measureIdle(pictureFolder(kIdleFolderSize));
+    }
     return Bench::exitStatus();
 }

@@ -29,6 +29,8 @@ constexpr std::uint32_t kTrueColorBits = 32;
 constexpr int kSampleStep = 4;
 // A flat area comes out of a JPEG decoder within a few levels of what was encoded; scaling adds a few more.
 constexpr int kTolerance = 24;
+// Every other pixel of every other line: a frame two pixels wide around a selected thumbnail still shows.
+constexpr int kFingerprintStep = 2;
 
 std::uint32_t field(const std::byte* header, HeaderField index)
 {
@@ -92,6 +94,21 @@ double FrameBuffer::share(std::uint32_t color) const
             matching += isNear(line[x], color) ? 1 : 0;
     }
     return samples == 0 ? 0 : static_cast<double>(matching) / static_cast<double>(samples);
+}
+
+std::uint64_t FrameBuffer::fingerprint() const
+{
+    // FNV-1a over a sparse grid of pixels.
+    constexpr std::uint64_t kBasis = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    std::uint64_t hash = kBasis;
+    for (int y = 0; y < m_height; y += kFingerprintStep) {
+        const auto* line =
+            reinterpret_cast<const std::uint32_t*>(m_pixels + m_bytesPerLine * static_cast<std::size_t>(y));
+        for (int x = 0; x < m_width; x += kFingerprintStep)
+            hash = (hash ^ line[x]) * kPrime;
+    }
+    return hash;
 }
 
 } // namespace Bench

@@ -19,6 +19,8 @@ public:
     // The share of the screen, from 0 to 1, that shows the colour (0xRRGGBB), give or take what a JPEG
     // changes in a flat area.
     double share(std::uint32_t color) const;
+    // Changes with almost any change on the screen, and is quick enough to be asked every millisecond.
+    std::uint64_t fingerprint() const;
 
 private:
     const std::byte* m_map = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 
+#include <cstdint>
 #include <string>
 
 namespace Bench {
@@ -13,7 +14,7 @@ public:
     struct Kind {
         const char* name;
         const char* program;
-        const char* nextKey; // As xdotool names it.
+        std::uint32_t nextKey; // An X key symbol.
     };
 
     Peer(const Kind& kind, const std::string& display);
@@ -22,7 +23,7 @@ public:
     Peer& operator=(const Peer&) = delete;
 
     const char* name() const { return m_kind.name; }
-    const char* nextKey() const { return m_kind.nextKey; }
+    std::uint32_t nextKey() const { return m_kind.nextKey; }
     qint64 processId() const { return m_process.processId(); }
 
     void start(const std::string& file);

@@ -98,13 +98,13 @@ bool PreviewView::isImageSharp() const
     return m_picture->isSharp();
 }
 
-int PreviewView::levelToShow(const PreviewImage& picture, const QLNImageInfo& image,
-                             const std::string& fileID) const
+double PreviewView::scaleToShow(const PreviewImage& picture, const QLNImageInfo& image,
+                                const std::string& fileID) const
 {
     PreviewCanvas canvas = *m_canvas;
     const QSizeF size = picture.size();
     canvas.setImage({size.width(), size.height()}, image.m_fromKdw ? getScaleRawInJpg(size, fileID) : 1);
-    return picture.levelFor(canvas.scale() * m_contentView->devicePixelRatioF());
+    return canvas.scale() * m_contentView->devicePixelRatioF();
 }
 
 std::string PreviewView::currentfileID() const

@@ -42,8 +42,9 @@ public:
     QSize imageSize() const;
     // False while the pixels for the present zoom are still being decoded.
     bool isImageSharp() const;
-    // The level that this area would ask of the picture of that file if it showed it now.
-    int levelToShow(const PreviewImage& picture, const QLNImageInfo& image, const std::string& fileID) const;
+    // Pixels of the screen for each pixel of the picture of that file, if this area showed it now.
+    double scaleToShow(const PreviewImage& picture, const QLNImageInfo& image,
+                       const std::string& fileID) const;
 
     // Any thread.
     bool isShowEnableImage() const { return m_isShowEnableImage; }

@@ -120,7 +120,7 @@ protected:
     bool isBeingDecoded(const std::string& name) const
     {
         const NeighbourCache::Entry* entry = decoder().cache().find(app.fileID(name));
-        return entry && entry->picture->nearestTo(0).isNull();
+        return entry && entry->picture->pixelsFor(1).isNull();
     }
 
     void waitForRest() const
@@ -191,6 +191,28 @@ protected:
     }
 };
 
+TEST_F(FourNeighbours, ANeighbourIsDecodedAtTheSizeAtWhichItIsShownAndPaintedSharpFromThat)
+{
+    waitForRest();
+    app.press(QKeySequence(Qt::Key_Right));
+    ASSERT_TRUE(waitUntil([&] { return isHeld("D.jpg") && !decoder().isDecoding(); }));
+    const NeighbourCache::Entry& next = *decoder().cache().find(app.fileID("D.jpg"));
+    const double scale = app.area().scaleToShow(*next.picture, *next.source, app.fileID("D.jpg"));
+    ASSERT_LT(scale, 0.5);
+
+    // Not a halving of the 6000 by 4000 pixels, which would be larger than what the screen shows.
+    const QSize decoded = next.picture->pixelsFor(scale).size();
+    EXPECT_NEAR(decoded.width(), 6000 * scale, 1);
+    EXPECT_NEAR(decoded.height(), 4000 * scale, 1);
+    EXPECT_EQ(next.picture->byteCount(),
+              next.source->GetSize() + next.picture->byteCountOfEdge(decoded.width()));
+
+    holdCameraQueue();
+    app.press(QKeySequence(Qt::Key_Right));
+    EXPECT_EQ(app.shown(), "D.jpg");
+    EXPECT_TRUE(app.area().isImageSharp());
+}
+
 TEST_F(FourNeighbours, APictureLetGoWhileItDecodesDoesNotEndTheDecodingAhead)
 {
     waitForRest();
@@ -213,8 +235,9 @@ TEST_F(FourNeighbours, APictureThatGainedFinerPixelsWhileShownIsLetGoOnceItPasse
     app.choose("MENU_SCALE_VALUE_4");
     ASSERT_TRUE(waitUntil([&] { return app.shown() == "D.jpg" && app.area().isImageSharp(); }));
 
-    // One step back, D is a neighbour again, but its full-size pixels alone pass the bound.
+    // One step back, D is a neighbour again, but its full-size pixels alone pass the bound. It is let go once
+    // C is on the screen.
     app.press(QKeySequence(Qt::Key_Left));
-    EXPECT_FALSE(isHeld("D.jpg"));
+    EXPECT_TRUE(waitUntil([&] { return !isHeld("D.jpg"); }));
     EXPECT_LE(decoder().cache().byteCount(app.fileID("C.jpg")), NeighbourCache::kByteLimit);
 }

@@ -1,5 +1,6 @@
 #include "Views/PreviewPain/CropSelection.h"
 #include "Views/PreviewPain/Geometry/CropFitting.h"
+#include "Views/PreviewPain/Geometry/PushSlide.h"
 #include "Views/PreviewPain/Geometry/TurnAngles.h"
 #include "Views/PreviewPain/Geometry/ZoomTable.h"
 
@@ -188,6 +189,19 @@ TEST(CropSelection, TruncatesItsOriginAndRoundsItsSize)
               QRect(10, 100, 1001, 800));
     EXPECT_TRUE((CropSelection{.area = {0, 0, 239.9, 3000}}.isBelowMinimumSize()));
     EXPECT_FALSE((CropSelection{.area = {0, 0, 240, 239.99999999}}.isBelowMinimumSize()));
+}
+
+TEST(PushSlide, TheIncomingPictureComesInAtAnEvenPace)
+{
+    using std::chrono::microseconds;
+    // Even from the first frame: a curve that eases in would still be near the edge after a quarter.
+    const std::pair<microseconds, int> cases[] = {{microseconds(-5'000), 800},  {microseconds(0), 800},
+                                                  {microseconds(37'500), 600},  {microseconds(75'000), 400},
+                                                  {microseconds(112'500), 200}, {microseconds(150'000), 0},
+                                                  {microseconds(400'000), 0}};
+    for (const auto& [elapsed, distance] : cases)
+        EXPECT_EQ(PushSlide::distanceLeft(elapsed, 800), distance) << elapsed.count();
+    EXPECT_EQ(PushSlide::distanceLeft(microseconds(75'000), 0), 0);
 }
 
 } // namespace

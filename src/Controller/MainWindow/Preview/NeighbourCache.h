@@ -12,7 +12,7 @@
 class PreviewImage;
 class StripEntries;
 
-// The pictures of the files around the active one, decoded ahead at the level at which the active area will
+// The pictures of the files around the active one, decoded ahead at the size at which the active area will
 // show them. Each belongs to one file ID, so a file that has changed on disk is not found. The cache is
 // bounded in bytes, and what lies farthest from the active file in the strip goes first. Main thread.
 class NeighbourCache {

@@ -32,6 +32,10 @@ void NeighbourDecoder::didPaintSharp(const std::string& fileID)
 {
     if (fileID != m_context.selection->firstSelectedFileID())
         return;
+    // Letting go of a picture returns its pages to the system, which takes a millisecond, so what an arrow
+    // key left too far behind goes once the frame that is being painted is on the screen. The file's own
+    // entry is never dropped, as it lies nearest.
+    m_context.tasks.postToMain(m_lifetime.guard([this, fileID] { trim(fileID); }));
     m_context.tasks.postToMainAfter(kRest, m_lifetime.guard([this, rest = m_rest] {
         if (rest == m_rest)
             decodeNext();
@@ -46,13 +50,17 @@ void NeighbourDecoder::cameraDidReport(ConversionStatus status)
 Ref<QLNImageInfo> NeighbourDecoder::cachedPicture(const std::string& fileID)
 {
     ++m_rest;
+    const NeighbourCache::Entry* entry = m_cache.find(fileID);
+    return entry ? entry->source : nullptr;
+}
+
+void NeighbourDecoder::trim(const std::string& fileID)
+{
     const StripEntries& strip = m_context.window.thumbnailPainView->entries();
     m_cache.dropFartherThan(kNeighbourDistance, strip, fileID);
     // A neighbour that was shown meanwhile may have gained finer pixels than it was decoded at ahead, and
     // the bound holds for those too.
     static_cast<void>(m_cache.makeRoom(0, 0, strip, fileID));
-    const NeighbourCache::Entry* entry = m_cache.find(fileID);
-    return entry ? entry->source : nullptr;
 }
 
 DecodeAheadState NeighbourDecoder::state() const
@@ -114,17 +122,17 @@ void NeighbourDecoder::didRead(const std::string& fileID, std::uint64_t rest, co
     const std::string active = m_context.selection->firstSelectedFileID();
     const StripEntries& strip = m_context.window.thumbnailPainView->entries();
     const PreviewView& area = *m_context.window.previewPainView->getActivePreview();
-    const int level = area.levelToShow(*picture, *source, fileID);
+    const int edge = picture->edgeFor(area.scaleToShow(*picture, *source, fileID));
     const std::optional<int> distance = distanceInStrip(strip, active, fileID);
     if (!distance ||
-        !m_cache.makeRoom(picture->byteCount() + picture->byteCountOfLevel(level), *distance, strip, active))
+        !m_cache.makeRoom(picture->byteCount() + picture->byteCountOfEdge(edge), *distance, strip, active))
         return;
 
     // Held from now on, so that a key pressed during the decode waits for this one instead of starting
     // another.
     m_cache.insert(fileID, {source, picture});
     m_decoding = picture;
-    picture->request(level, m_lifetime.guard([this, rest] { didDecode(rest); }));
+    picture->requestRendition(edge, m_lifetime.guard([this, rest] { didDecode(rest); }));
 }
 
 void NeighbourDecoder::didDecode(std::uint64_t rest)

@@ -38,6 +38,8 @@ public:
 
 private:
     DecodeAheadState state() const;
+    // Drops what lies too far from the active file.
+    void trim(const std::string& fileID);
     void decodeNext();
     void didRead(const std::string& fileID, std::uint64_t rest, const Ref<QLNImageInfo>& source);
     void didDecode(std::uint64_t rest);

@@ -4,6 +4,8 @@
 
 #include <QColorSpace>
 
+#include <cmath>
+
 namespace {
 
 int longerEdge(QSize size)
@@ -69,18 +71,41 @@ QImage PreviewImage::nearestTo(int level) const
     return pixels;
 }
 
+int PreviewImage::edgeFor(double screenPixelsPerPixel) const
+{
+    return static_cast<int>(std::lround(longerEdge(m_size) * screenPixelsPerPixel));
+}
+
+QImage PreviewImage::pixelsFor(double screenPixelsPerPixel) const
+{
+    if (hasRenditionFor(screenPixelsPerPixel))
+        return m_rendition;
+    const QImage level = nearestTo(levelFor(screenPixelsPerPixel));
+    return level.isNull() ? m_rendition : level;
+}
+
+bool PreviewImage::isSharpFor(double screenPixelsPerPixel) const
+{
+    return hasRenditionFor(screenPixelsPerPixel) || hasLevel(levelFor(screenPixelsPerPixel));
+}
+
+bool PreviewImage::hasRenditionFor(double screenPixelsPerPixel) const
+{
+    return !m_rendition.isNull() && m_renditionEdge == edgeFor(screenPixelsPerPixel);
+}
+
 std::uint64_t PreviewImage::byteCount() const
 {
-    std::uint64_t bytes = m_source->GetSize();
+    std::uint64_t bytes = m_source->GetSize() + static_cast<std::uint64_t>(m_rendition.sizeInBytes());
     for (const QImage& level : m_levels)
         bytes += static_cast<std::uint64_t>(level.sizeInBytes());
     return bytes;
 }
 
-std::uint64_t PreviewImage::byteCountOfLevel(int level) const
+std::uint64_t PreviewImage::byteCountOfEdge(int edge) const
 {
     constexpr std::uint64_t kBytesPerPixel = 4;
-    const QSize size = m_size.scaled(edgeOf(level), edgeOf(level), Qt::KeepAspectRatio);
+    const QSize size = m_size.scaled(edge, edge, Qt::KeepAspectRatio);
     return static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height()) *
            kBytesPerPixel;
 }
@@ -101,6 +126,27 @@ void PreviewImage::request(int level, Platform::Task done)
         Platform::postToMain([image, level, pixels = std::move(pixels)] {
             if (const std::shared_ptr<PreviewImage> stillShown = image.lock())
                 stillShown->finish(level, pixels);
+        });
+    });
+}
+
+void PreviewImage::requestRendition(int edge, Platform::Task done)
+{
+    m_renditionEdge = edge;
+    m_rendition = {};
+    m_renditionDone = std::move(done);
+    Platform::postToBackground([image = weak_from_this(), source = m_source, edge] {
+        if (image.expired())
+            return;
+        const auto isWanted = [image] { return !image.expired(); };
+        QImage pixels = decodeLevel(*source, edge, isWanted);
+        Platform::postToMain([image, edge, pixels = std::move(pixels)] {
+            const std::shared_ptr<PreviewImage> stillShown = image.lock();
+            if (!stillShown || stillShown->m_renditionEdge != edge)
+                return;
+            stillShown->m_rendition = pixels;
+            if (const Platform::Task done = std::exchange(stillShown->m_renditionDone, {}))
+                done();
         });
     });
 }

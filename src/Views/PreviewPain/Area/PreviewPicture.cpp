@@ -1,13 +1,18 @@
 #include "Views/PreviewPain/Area/PreviewPicture.h"
 
 #include "Views/PreviewPain/Area/WidgetSpace.h"
+#include "Views/PreviewPain/Geometry/PushSlide.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
-constexpr int kSlideMilliseconds = 150;
+// When the screen does not say how often it refreshes.
+constexpr double kRefreshesPerSecond = 60;
 
 } // namespace
 
@@ -15,12 +20,8 @@ PreviewPicture::PreviewPicture(const PreviewCanvas& canvas, QWidget& view,
                                std::function<void()> didFailToDecode)
     : m_canvas(canvas), m_view(view), m_didFailToDecode(std::move(didFailToDecode))
 {
-    m_slide.setDuration(kSlideMilliseconds);
-    m_slide.setStartValue(0.0);
-    m_slide.setEndValue(1.0);
-    m_slide.setEasingCurve(QEasingCurve::InOutQuad);
-    QObject::connect(&m_slide, &QVariantAnimation::valueChanged, &view, [&view] { view.update(); });
-    QObject::connect(&m_slide, &QVariantAnimation::finished, &view, [this] { m_outgoing = {}; });
+    m_slideFrames.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_slideFrames, &QTimer::timeout, &view, [this] { nextSlideFrame(); });
 }
 
 void PreviewPicture::show(std::shared_ptr<PreviewImage> image, bool isSameFile, SlideDirection slide)
@@ -29,12 +30,12 @@ void PreviewPicture::show(std::shared_ptr<PreviewImage> image, bool isSameFile, 
     // has begun goes on.
     if (image && image == m_image)
         return;
-    const QImage shown = m_image ? m_image->nearestTo(wantedLevel()) : QImage();
+    const QImage shown = m_image ? m_image->pixelsFor(screenScale()) : QImage();
     if (!shown.isNull())
         m_outgoing = frameOf(shown);
     m_isOutgoingSameFile = isSameFile && (m_isOutgoingSameFile || !shown.isNull());
 
-    m_slide.stop();
+    m_slideFrames.stop();
     m_slideDirection = slide;
     m_image = std::move(image);
     m_isWaitingForPixels = false;
@@ -42,7 +43,7 @@ void PreviewPicture::show(std::shared_ptr<PreviewImage> image, bool isSameFile, 
 
 void PreviewPicture::clear()
 {
-    m_slide.stop();
+    m_slideFrames.stop();
     m_outgoing = {};
     m_image.reset();
     m_isWaitingForPixels = false;
@@ -56,12 +57,12 @@ void PreviewPicture::requestPixels()
         m_didFailToDecode();
         return;
     }
-    if (!m_image->nearestTo(wantedLevel()).isNull())
+    if (!m_image->pixelsFor(screenScale()).isNull())
         retireOutgoing();
     if (isSharp() || std::exchange(m_isWaitingForPixels, true))
         return;
 
-    m_image->request(wantedLevel(), m_lifetime.guard([this] {
+    m_image->request(m_image->levelFor(screenScale()), m_lifetime.guard([this] {
         m_isWaitingForPixels = false;
         requestPixels();
         m_view.update();
@@ -70,7 +71,7 @@ void PreviewPicture::requestPixels()
 
 bool PreviewPicture::isSharp() const
 {
-    return m_image && m_image->hasLevel(wantedLevel());
+    return m_image && m_image->isSharpFor(screenScale());
 }
 
 void PreviewPicture::paint(QPainter& painter, bool isSmooth) const
@@ -79,7 +80,7 @@ void PreviewPicture::paint(QPainter& painter, bool isSmooth) const
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, isSmooth);
 
-    Frame current = frameOf(m_image->nearestTo(wantedLevel()));
+    Frame current = frameOf(m_image->pixelsFor(screenScale()));
     if (current.pixels.isNull()) {
         // A crop frame must never lie on the picture of another file.
         if (m_isOutgoingSameFile)
@@ -88,13 +89,16 @@ void PreviewPicture::paint(QPainter& painter, bool isSmooth) const
             paintFrame(painter, m_outgoing, m_view.rect());
         return;
     }
-    if (m_slide.state() != QAbstractAnimation::Running) {
+    if (!isSliding()) {
         paintFrame(painter, current, m_view.rect());
         return;
     }
 
-    const int entrySide = m_slideDirection == SlideDirection::FromLeft ? -m_view.width() : m_view.width();
-    const int offset = qRound(entrySide * (1 - m_slide.currentValue().toDouble()));
+    const bool fromLeft = m_slideDirection == SlideDirection::FromLeft;
+    const int entrySide = fromLeft ? -m_view.width() : m_view.width();
+    const int distance =
+        PushSlide::distanceLeft(std::chrono::nanoseconds(m_slideClock.nsecsElapsed()), m_view.width());
+    const int offset = fromLeft ? -distance : distance;
     const auto paintShifted = [&](Frame frame, int shift) {
         frame.place.translate(shift, 0);
         paintFrame(painter, frame, m_view.rect() & m_view.rect().translated(shift, 0));
@@ -111,8 +115,14 @@ void PreviewPicture::paintFrame(QPainter& painter, const Frame& frame, const QRe
     // Between the screen's pixels, the picture would be blurred at 100 %.
     QRectF place = frame.place;
     const qreal ratio = painter.device()->devicePixelRatioF();
-    if (frame.angle == 0)
+    if (frame.angle == 0) {
         place.moveTopLeft(QPointF((place.topLeft() * ratio).toPoint()) / ratio);
+        // Pixels decoded at the size shown are copied as they are, not scaled by a fraction of a pixel.
+        const QSizeF onScreen = place.size() * ratio;
+        if (std::abs(onScreen.width() - frame.pixels.width()) < 1 &&
+            std::abs(onScreen.height() - frame.pixels.height()) < 1)
+            place.setSize(QSizeF(frame.pixels.size()) / ratio);
+    }
 
     QTransform transform = QTransform::fromTranslate(place.center().x(), place.center().y());
     transform.rotate(frame.angle);
@@ -133,9 +143,9 @@ void PreviewPicture::paintFrame(QPainter& painter, const Frame& frame, const QRe
     painter.restore();
 }
 
-int PreviewPicture::wantedLevel() const
+double PreviewPicture::screenScale() const
 {
-    return m_image->levelFor(m_canvas.scale() * m_view.devicePixelRatioF());
+    return m_canvas.scale() * m_view.devicePixelRatioF();
 }
 
 PreviewPicture::Frame PreviewPicture::frameOf(QImage pixels) const
@@ -147,10 +157,34 @@ PreviewPicture::Frame PreviewPicture::frameOf(QImage pixels) const
 
 void PreviewPicture::retireOutgoing()
 {
-    if (m_outgoing.pixels.isNull() || m_slide.state() == QAbstractAnimation::Running)
+    if (m_outgoing.pixels.isNull() || isSliding())
         return;
     if (m_slideDirection == SlideDirection::None)
         m_outgoing = {};
     else
-        m_slide.start();
+        startSlide();
+}
+
+void PreviewPicture::startSlide()
+{
+    const QScreen* screen = m_view.screen();
+    const double refreshes =
+        screen && screen->refreshRate() > 0 ? screen->refreshRate() : kRefreshesPerSecond;
+    m_frameInterval = std::chrono::milliseconds(static_cast<int>(1000 / refreshes));
+    m_slideClock.start();
+    m_slideFrames.start(m_frameInterval);
+    m_view.update();
+}
+
+void PreviewPicture::nextSlideFrame()
+{
+    m_view.update();
+    const auto left = PushSlide::kDuration - std::chrono::nanoseconds(m_slideClock.nsecsElapsed());
+    if (left <= std::chrono::nanoseconds(0)) {
+        m_slideFrames.stop();
+        m_outgoing = {};
+    } else if (left < m_frameInterval) {
+        // The last frame comes when the slide ends, not up to a refresh later.
+        m_slideFrames.start(std::chrono::ceil<std::chrono::milliseconds>(left));
+    }
 }

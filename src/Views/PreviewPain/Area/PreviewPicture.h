@@ -3,7 +3,8 @@
 #include "Views/PreviewPain/Area/PreviewImage.h"
 #include "Views/PreviewPain/PreviewCodes.h"
 
-#include <QVariantAnimation>
+#include <QElapsedTimer>
+#include <QTimer>
 
 class PreviewCanvas;
 class QPainter;
@@ -37,9 +38,13 @@ private:
 
     static void paintFrame(QPainter& painter, const Frame& frame, const QRect& visible);
 
-    int wantedLevel() const;
+    // Pixels of the screen for each pixel of the picture.
+    double screenScale() const;
     Frame frameOf(QImage pixels) const;
     void retireOutgoing();
+    bool isSliding() const { return m_slideFrames.isActive(); }
+    void startSlide();
+    void nextSlideFrame();
 
     const PreviewCanvas& m_canvas;
     QWidget& m_view;
@@ -50,6 +55,10 @@ private:
     Frame m_outgoing;
     bool m_isOutgoingSameFile = false;
     SlideDirection m_slideDirection = SlideDirection::None;
-    QVariantAnimation m_slide;
+    // Each frame places the pictures by the time since the slide began, so a frame that comes late does not
+    // hold the slide back. The timer only asks for a frame for each refresh of the screen.
+    QElapsedTimer m_slideClock;
+    QTimer m_slideFrames;
+    std::chrono::milliseconds m_frameInterval{0};
     Platform::Lifetime m_lifetime;
 };
