@@ -702,14 +702,30 @@ QSize measureKeysOnScreen(const Judge& judge, Testing::Desktop& desktop, Browser
     return fitSize;
 }
 
+// A screen whose frame buffer the judge reads, and Quillon on it, with the folder's last active picture set.
+struct Stage {
+    explicit Stage(const std::string& folder)
+        : frameBuffer(Testing::makeFolder("frame buffer")),
+          desktop(kScreen, frameBuffer),
+          judge(frameBuffer),
+          browser(desktop, folder)
+    {
+        browser.prepare(kLastActiveNumber);
+    }
+
+    const std::string frameBuffer;
+    Testing::Desktop desktop;
+    const Judge judge;
+    Browser browser;
+};
+
 // The keys on the screen alone, Quillon's and the peers', in a minute or two rather than eight.
 void measureKeys(const std::string& folder)
 {
-    const std::string frameBuffer = Testing::makeFolder("frame buffer");
-    Testing::Desktop desktop(kScreen, frameBuffer);
-    const Judge judge(frameBuffer);
-    Browser browser(desktop, folder);
-    browser.prepare(kLastActiveNumber);
+    Stage stage(folder);
+    Testing::Desktop& desktop = stage.desktop;
+    const Judge& judge = stage.judge;
+    Browser& browser = stage.browser;
     const PeerFigures peers =
         measurePeers(judge, browser.keyboard(), desktop.display(), browser.shownPath(), false);
     browser.startWith(kLastActiveNumber);
@@ -719,11 +735,10 @@ void measureKeys(const std::string& folder)
 
 void measureLargeFolder(const std::string& folder)
 {
-    const std::string frameBuffer = Testing::makeFolder("frame buffer");
-    Testing::Desktop desktop(kScreen, frameBuffer);
-    const Judge judge(frameBuffer);
-    Browser browser(desktop, folder);
-    browser.prepare(kLastActiveNumber);
+    Stage stage(folder);
+    Testing::Desktop& desktop = stage.desktop;
+    const Judge& judge = stage.judge;
+    Browser& browser = stage.browser;
     const std::string path = browser.shownPath();
     const QSize size = browser.shown().size;
     const auto decode = [&] { benchmark::DoNotOptimize(bareDecode(path, size)); };
