@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr size_t kHeaderBytes = 64 * 1024;
 constexpr int64_t kEndlessInterval = 3'600'000;
+constexpr int kRounds = 11;
 
 // Pairs of a KDW and a JPEG file. Each is longer than what the bare loop reads, by a hole at its end.
 std::string makeShoot(int fileCount)
@@ -91,16 +93,22 @@ int main()
     core.m_threadObserveFile->SetInterval(kEndlessInterval);
     core.m_threadObserveFile->Start(core.m_fileController.get());
 
-    // The three take turns, and the shortest time of each counts.
-    double bare = 1e9;
+    // The three take turns. The bare loop and the registration of the same files follow each other at once,
+    // so each round gives their ratio under one load of the machine, and the median of the rounds counts: a
+    // round that other programs disturbed on one side, or the first one on files just written, moves it
+    // little. The shortest registration of each folder counts for the other figure.
+    std::vector<double> loadOverBare;
     double load = 1e9;
     double largeLoad = 1e9;
-    for (int run = 0; run < 7; ++run) {
+    for (int round = 0; round < kRounds; ++round) {
         largeLoad = std::min(largeLoad, secondsToRegister(largeShoot));
-        bare = std::min(bare, Bench::seconds([&] { bareLoop(shoot, true); }));
-        load = std::min(load, secondsToRegister(shoot));
+        const double bare = Bench::seconds([&] { bareLoop(shoot, true); });
+        const double roundLoad = secondsToRegister(shoot);
+        loadOverBare.push_back(roundLoad / bare);
+        load = std::min(load, roundLoad);
     }
-    Bench::expectAtMost("register 10,000 files / list, stat and read 64 KB", load / bare, 3.0);
+    Bench::expectAtMost("register 10,000 files / list, stat and read 64 KB", Bench::median(loadOverBare),
+                        3.0);
     Bench::expectAtMost("register 40,000 files / 10,000 files", largeLoad / load, 4.6);
     Bench::expectAtMost("unchanged cycle / list and stat",
                         Bench::ratio([&] { runCycle(shoot); }, [&] { bareLoop(shoot, false); }, 15), 3.0);
