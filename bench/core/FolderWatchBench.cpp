@@ -17,7 +17,9 @@ namespace {
 
 constexpr size_t kHeaderBytes = 64 * 1024;
 constexpr int64_t kEndlessInterval = 3'600'000;
-constexpr int kRounds = 11;
+// Each round compares the two loads of the small folder; every third one also loads the large folder.
+constexpr int kRounds = 21;
+constexpr int kRoundsPerLargeLoad = 3;
 
 // Pairs of a KDW and a JPEG file. Each is longer than what the bare loop reads, by a hole at its end.
 std::string makeShoot(int fileCount)
@@ -93,19 +95,24 @@ int main()
     core.m_threadObserveFile->SetInterval(kEndlessInterval);
     core.m_threadObserveFile->Start(core.m_fileController.get());
 
-    // The three take turns. The bare loop and the registration of the same files follow each other at once,
+    // The loads take turns. The bare loop and the registration of the same files follow each other at once,
     // so each round gives their ratio under one load of the machine, and the median of the rounds counts: a
-    // round that other programs disturbed on one side, or the first one on files just written, moves it
-    // little. The shortest registration of each folder counts for the other figure.
+    // round that other programs disturbed on one side, or one of the first on files just written, moves it
+    // little. For the other figure, the shortest load of each folder counts, from the rounds that load both.
     std::vector<double> loadOverBare;
     double load = 1e9;
     double largeLoad = 1e9;
     for (int round = 0; round < kRounds; ++round) {
-        largeLoad = std::min(largeLoad, secondsToRegister(largeShoot));
+        const bool loadsLarge = round % kRoundsPerLargeLoad == 0;
+        if (loadsLarge) {
+            largeLoad = std::min(largeLoad, secondsToRegister(largeShoot));
+        }
         const double bare = Bench::seconds([&] { bareLoop(shoot, true); });
         const double roundLoad = secondsToRegister(shoot);
         loadOverBare.push_back(roundLoad / bare);
-        load = std::min(load, roundLoad);
+        if (loadsLarge) {
+            load = std::min(load, roundLoad);
+        }
     }
     Bench::expectAtMost("register 10,000 files / list, stat and read 64 KB", Bench::median(loadOverBare),
                         3.0);
