@@ -296,19 +296,24 @@ bool hasWaylandPlugin()
 
 TEST(ProgramWithoutDisplay, SaysInOneSentenceWhatItTriedAndWhyItFailed)
 {
-    const std::string wayland = hasWaylandPlugin()
-                                    ? "the Wayland display wayland-7919 did not answer"
-                                    : "the Wayland display wayland-7919 cannot be used, because Qt's Wayland "
-                                      "plug-in is not installed";
+    const auto wayland = [](const std::string& display) {
+        return "the Wayland display " + display +
+               (hasWaylandPlugin() ? " did not answer"
+                                   : " cannot be used, because Qt's Wayland plug-in is not installed");
+    };
     struct Case {
         std::string environment;
         std::string cause;
     };
     const Case cases[] = {
-        {"", "no display is set (DISPLAY and WAYLAND_DISPLAY are empty)"},
+        {"", "no X display is set (DISPLAY is empty)"},
         {"DISPLAY=:7919", "the X display :7919 did not answer"},
-        {"WAYLAND_DISPLAY=wayland-7919", wayland},
-        {"WAYLAND_DISPLAY=wayland-7919 DISPLAY=:7919", wayland + ", and the X display :7919 did not answer"},
+        {"WAYLAND_DISPLAY=wayland-7919",
+         wayland("wayland-7919") + ", and no X display is set (DISPLAY is empty)"},
+        {"WAYLAND_DISPLAY=wayland-7919 DISPLAY=:7919",
+         wayland("wayland-7919") + ", and the X display :7919 did not answer"},
+        {"XDG_SESSION_TYPE=wayland DISPLAY=:7919",
+         wayland("wayland-0") + ", and the X display :7919 did not answer"},
         {"QT_QPA_PLATFORM=xcb", "no X display is set (DISPLAY is empty)"},
         {"DISPLAY=:7919 QT_QPA_PLATFORM='nowhere;xcb'", "the window system nowhere cannot be used, because "
                                                         "Qt has no plug-in for it, and the X display :7919 "

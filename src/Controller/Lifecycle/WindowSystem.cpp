@@ -58,22 +58,20 @@ bool hasPlatformPlugin(const QString& key)
     return false;
 }
 
-// The window systems that Qt tries, in its order: those that QT_QPA_PLATFORM names, else Wayland and X where
-// their variables name a display.
+// The window systems that Qt tries, in its order: those that QT_QPA_PLATFORM names, else Wayland in a Wayland
+// session and then X in any case.
 QStringList triedPlatforms()
 {
-    const QString named = QString::fromStdString(variable("QT_QPA_PLATFORM"));
     QStringList platforms;
-    if (!named.isEmpty()) {
-        // An entry may carry options after a colon, as in "vnc:size=800x600".
-        for (const QString& entry : named.split(u';', Qt::SkipEmptyParts))
-            platforms.append(entry.section(u':', 0, 0));
+    // An entry may carry options after a colon, as in "vnc:size=800x600".
+    for (const QString& entry :
+         QString::fromStdString(variable("QT_QPA_PLATFORM")).split(u';', Qt::SkipEmptyParts))
+        platforms.append(entry.section(u':', 0, 0));
+    if (!platforms.isEmpty())
         return platforms;
-    }
-    if (!variable("WAYLAND_DISPLAY").empty())
+    if (!variable("WAYLAND_DISPLAY").empty() || variable("XDG_SESSION_TYPE") == "wayland")
         platforms.append(kWayland);
-    if (!variable("DISPLAY").empty())
-        platforms.append(kX11);
+    platforms.append(kX11);
     return platforms;
 }
 
@@ -100,7 +98,7 @@ std::string whatFailed()
     for (const QString& platform : triedPlatforms())
         causes =
             causes.empty() ? whyFailed(platform) : text("NO_DISPLAY_BOTH", {causes, whyFailed(platform)});
-    return causes.empty() ? text("NO_DISPLAY_UNSET") : causes;
+    return causes;
 }
 
 // Until the application has its window system, a fatal message can only mean that Qt reached no display.
