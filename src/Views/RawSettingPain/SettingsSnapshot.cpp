@@ -1,16 +1,19 @@
 #include "Views/RawSettingPain/SettingsSnapshot.h"
 
 #include "QLN/MainController.h"
+#include "Views/RawSettingPain/RawSettingParameters.h"
 
 #include <QtGlobal>
 
 #include <utility>
 
-bool SettingsSnapshot::take()
+bool SettingsSnapshot::take(RawSettingRowId rowId, SettingValue before)
 {
     if (m_state == State::NotTaken) {
         const bool isSaved = MainController::GetInstance()->SaveRawSettings() == CoreResult::kOk;
         m_state = isSaved ? State::Taken : State::Failed;
+        m_rowId = rowId;
+        m_before = before;
         if (!isSaved)
             qWarning("Error SaveRawSettings()");
     }
@@ -22,7 +25,25 @@ std::optional<std::int64_t> SettingsSnapshot::restore()
     if (std::exchange(m_state, State::NotTaken) != State::Taken)
         return std::nullopt;
     const std::int64_t code = MainController::GetInstance()->LoadRawSettings();
-    if (code != CoreResult::kOk)
+    if (code != CoreResult::kOk) {
         qWarning("Error LoadRawSettings()");
+        pushUndoPointBeforeTry();
+    }
     return code;
+}
+
+// An undo point holds the settings in force when it is pushed, and the snapshot that held those from before
+// the try cannot be loaded. Only the row's own value was tried, so it is set back for the push and then set
+// to the tried value again, as a choice of it would have done.
+void SettingsSnapshot::pushUndoPointBeforeTry() const
+{
+    MainController& core = *MainController::GetInstance();
+    const RawSettingRows rows = viewRawParameters();
+    const RawSettingValueInfo* row = findRawSettingValue(rows, m_rowId);
+    if (!row || row->current == m_before || !writeRawSetting(rows, m_rowId, m_before))
+        return;
+    if (core.PushHistory() != CoreResult::kOk)
+        qWarning("Error PushHistory()");
+    if (!writeRawSetting(rows, m_rowId, row->current))
+        qWarning("Error setting the tried value again");
 }

@@ -107,7 +107,7 @@ void ValueEditor::applyWaitingRequest()
 
 void ValueEditor::applyHoverRawSetting(SettingValue setting)
 {
-    if (setting == m_hoverValue || !m_snapshot.take())
+    if (setting == m_hoverValue || !m_snapshot.take(m_rowId, m_settingAtOpening))
         return;
     m_hoverValue = setting;
     if (!writeRawSetting(m_context.rows, m_rowId, setting))

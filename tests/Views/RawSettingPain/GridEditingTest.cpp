@@ -135,6 +135,24 @@ TEST_F(GridEditing, ACellThatCannotBeTakenBackIsToldUnlessItIsChosen)
     EXPECT_EQ(pane->profileView()->selectProfileValue(), ProfileSelection::kHandEdited);
 }
 
+TEST_F(GridEditing, ACellThatCannotBeTakenBackIsUndoneAsAnEdit)
+{
+    const WhenShown<QLNAlertWindowController> notice(
+        [](QLNAlertWindowController& alert) { press(alert, "btnOKConfirm"); });
+    failCall("LoadRAWSettings", QDEV_ERROR_WRITE);
+    clickRow(kShift);
+    clickCorner(Qt::TopLeftCorner);
+    waitForClick();
+    press(*dialog(), "btnCancel");
+    ASSERT_TRUE(waitUntil([&] { return notice.count() == 1; }));
+    settle();
+    ASSERT_EQ(shownValue(kShift), "R:-9 B:9");
+
+    EXPECT_EQ(undoPoints(), 1);
+    ASSERT_EQ(core.RestoreHistory(HistoryStep::Undo), CoreResult::kOk);
+    EXPECT_EQ(settingsInForce(), original);
+}
+
 TEST_F(GridEditing, OnlyTheLastOfTheClicksDuringARenderFollowsIt)
 {
     CallLatch slowRender("PreviewImage");

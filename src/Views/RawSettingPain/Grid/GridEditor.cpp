@@ -63,7 +63,7 @@ void GridEditor::gridWindowTrySetting(SettingValue setting, std::function<void(b
 
 void GridEditor::tryNow(SettingValue setting, const std::function<void(bool)>& done)
 {
-    if (!m_snapshot.take()) {
+    if (!m_snapshot.take(m_rowId, m_settingAtOpening)) {
         done(true);
     } else if (!writeRawSetting(m_context.rows, m_rowId, setting)) {
         done(false);
