@@ -18,12 +18,19 @@ public:
     // like any other, which Undo takes back.
     std::optional<std::int64_t> restore();
 
+    // Call for a choice made as the popup or dialog closes, after restore(). When the restore failed, the
+    // undo point that it pushed holds the settings from before the try, and a second one would hold the
+    // tried value that the user never chose. False when no undo point could be pushed.
+    bool pushUndoPointForChoice();
+
 private:
     enum class State { NotTaken, Taken, Failed };
 
-    void pushUndoPointBeforeTry() const;
+    // True when the undo point was pushed.
+    bool pushUndoPointBeforeTry() const;
 
     State m_state = State::NotTaken;
     RawSettingRowId m_rowId = RawSettingRowId::FileType;
     SettingValue m_before;
+    bool m_isUndoPointPushed = false;
 };

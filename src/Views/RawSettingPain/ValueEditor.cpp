@@ -83,7 +83,7 @@ void ValueEditor::onChange(SettingValue chosen)
     if (isUnchanged || !findRawSettingValue(m_context.rows, m_rowId))
         return;
 
-    MainController::GetInstance()->PushHistory();
+    m_snapshot.pushUndoPointForChoice();
     if (!writeRawSetting(m_context.rows, m_rowId, chosen)) {
         if (isTemperature)
             qWarning("error");

@@ -397,3 +397,19 @@ TEST(TimerClass, RunsOnlyTheLatestBlockAndNoneThatWasCancelledWhenDue)
     ASSERT_TRUE(waitUntil([&] { return !ran.empty(); }));
     EXPECT_EQ(ran, "latest");
 }
+
+// The choice takes the tried value's place, so Undo goes straight back to the settings from before the try.
+TEST_F(ValueEditing, AChoiceAsATriedValueCannotBeTakenBackIsOneUndoPoint)
+{
+    const WhenShown<QLNAlertWindowController> notice(
+        [](QLNAlertWindowController& alert) { press(alert, "btnOKConfirm"); });
+    clickRow("RawSetting_Clarity");
+    preview("+3");
+    failCall("LoadRAWSettings", QDEV_ERROR_WRITE);
+    choose("+1");
+    settle();
+    EXPECT_EQ(clarity(settingsInForce()), 10);
+    EXPECT_EQ(undoPoints(), 1);
+    ASSERT_EQ(core.RestoreHistory(HistoryStep::Undo), CoreResult::kOk);
+    EXPECT_EQ(clarity(settingsInForce()), 0);
+}

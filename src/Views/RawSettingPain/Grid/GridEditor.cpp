@@ -105,8 +105,7 @@ void GridEditor::closeAndRestore()
 
 bool GridEditor::commit(SettingValue setting)
 {
-    if (MainController::GetInstance()->PushHistory() != CoreResult::kOk ||
-        !writeRawSetting(m_context.rows, m_rowId, setting))
+    if (!m_snapshot.pushUndoPointForChoice() || !writeRawSetting(m_context.rows, m_rowId, setting))
         return false;
     m_context.delegate.delegateRawSettingViewUpdateCustomProfile();
     return true;
