@@ -20,7 +20,7 @@ bool isAbsent(const std::string& path)
 
 std::string Sidecar::pathFor(const std::string& picturePath)
 {
-    return picturePath + ".quillon";
+    return picturePath + QDEV_SIDECAR_SUFFIX;
 }
 
 std::optional<Sidecar> Sidecar::tryRead(const std::string& picturePath)
