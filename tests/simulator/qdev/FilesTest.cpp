@@ -210,6 +210,46 @@ TEST_F(FilesTest, ANewFileNeverTakesANameWhoseSidecarIsThere)
     EXPECT_EQ(Testing::readFile(path("B.JPG.quillon")), "left behind");
 }
 
+// On a memory card "A.JPG" and "a.jpg" are one name, which the card tells only when a file is given it: a job
+// then takes the next free name and replaces nothing.
+TEST_F(FilesTest, ANameThatTheVolumeFindsTakenIsPassedOver)
+{
+    const auto lowercased = [](const fs::path& name) {
+        std::string text = name.filename();
+        std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return text;
+    };
+    const Platform::ScopedFileFault foldsCase([&](FileStep step, const std::string& target) {
+        const fs::path wanted(target);
+        const auto isTaken = [&](const fs::directory_entry& entry) {
+            return lowercased(entry.path()) == lowercased(wanted);
+        };
+        return step == FileStep::Rename &&
+                       std::ranges::any_of(fs::directory_iterator(wanted.parent_path()), isTaken)
+                   ? EEXIST
+                   : 0;
+    });
+    const std::string source = Testing::writeJpeg(Testing::makeFolder() + "/A.JPG");
+    rate(source, 3);
+    send("B.KDW");
+    const std::map<std::string, std::string> others = {
+        {"a.jpg", "a crop"}, {"a(1).jpg.QUILLON", "left behind"}, {"b.jpg", "another conversion"}};
+    for (const auto& [name, bytes] : others)
+        Testing::writeFile(path(name), bytes);
+
+    char name[QDEV_TEXT_SIZE] = {};
+    ASSERT_EQ(QDEV_CopyImage(source.c_str(), m_folder.c_str(), 1, name), QDEV_OK);
+    EXPECT_STREQ(name, "A(2).JPG");
+    EXPECT_EQ(inspect(path(name)).info.rating, 3);
+    EXPECT_EQ(convert(), "B(1).JPG");
+    EXPECT_EQ(QDEV_CropImage(source.c_str(), path("A.jpg").c_str(), 96, 64, {0, 0, 9, 9}, 0),
+              QDEV_ERROR_WRITE);
+    for (const auto& [other, bytes] : others)
+        EXPECT_EQ(Testing::readFile(path(other)), bytes) << other;
+    EXPECT_THAT(names(), testing::IsSupersetOf({"A(2).JPG", "A(2).JPG.quillon", "B(1).JPG"}));
+    EXPECT_FALSE(fs::exists(path("A(1).JPG")));
+}
+
 // A crop under another name is a new file: it is refused when that name or its sidecar's is taken.
 TEST_F(FilesTest, ACropUnderANewNameNeverTakesANameThatIsTaken)
 {
