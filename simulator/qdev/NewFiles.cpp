@@ -34,9 +34,11 @@ bool publishAs(Platform::SafeFile& file, const std::filesystem::path& path, cons
     if (Platform::isNameTaken(sidecarPath))
         return false;
     // Both names are claimed exclusively, since only then does a volume that folds case, or another
-    // program, tell that a name is taken. The sidecar goes first: a picture that has its name keeps it.
+    // program, tell that a name is taken. The sidecar's name is claimed by an empty sidecar, which holds the
+    // rating and settings only once the picture has its name: a kill in between leaves nothing that a later
+    // file of the name would take for its own.
     const bool hasSidecar = !sidecar.empty();
-    if (hasSidecar && !sidecar.create(path))
+    if (hasSidecar && !Sidecar().create(path))
         return false;
     const std::error_code error = file.createAs(path);
     if (error && hasSidecar)
@@ -44,6 +46,15 @@ bool publishAs(Platform::SafeFile& file, const std::filesystem::path& path, cons
     if (error == std::errc::file_exists)
         return false;
     require(!error, QDEV_ERROR_WRITE);
+    if (!hasSidecar)
+        return true;
+    try {
+        sidecar.write(path);
+    } catch (const Failure&) {
+        unlink(path.c_str());
+        unlink(sidecarPath.c_str());
+        throw;
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace fs = std::filesystem;
 using FilesTest = LibraryTest;
@@ -213,6 +214,25 @@ TEST_F(FilesTest, ANewFileNeverTakesANameWhoseSidecarIsThere)
     EXPECT_EQ(Testing::readFile(path("B.JPG.quillon")), "left behind");
 }
 
+// A kill may land between the sidecar's name and the picture's: until the picture has its name, its sidecar
+// holds no rating that a later file of that name would show as its own.
+TEST_F(FilesTest, ACopysSidecarHoldsItsRatingOnlyOnceThePictureIsThere)
+{
+    const std::string source = Testing::writeJpeg(Testing::makeFolder() + "/A.JPG");
+    rate(source, 3);
+    std::optional<std::string> sidecarBeforeThePicture;
+    const Platform::ScopedFileFault watch([&](FileStep step, const std::string& target) {
+        if (step == FileStep::Rename && target == path("A.JPG"))
+            sidecarBeforeThePicture = Testing::readFile(target + ".quillon");
+        return 0;
+    });
+    char name[QDEV_TEXT_SIZE] = {};
+    ASSERT_EQ(QDEV_CopyImage(source.c_str(), m_folder.c_str(), 1, name), QDEV_OK);
+    ASSERT_TRUE(sidecarBeforeThePicture.has_value());
+    EXPECT_THAT(*sidecarBeforeThePicture, testing::Not(testing::HasSubstr("Rating")));
+    EXPECT_EQ(inspect(path("A.JPG")).info.rating, 3);
+}
+
 // On a memory card "A.JPG" and "a.jpg" are one name, which the card may tell only when a file is given it.
 class CaseFolding : public LibraryTest {
 protected:
@@ -245,7 +265,8 @@ protected:
     }
 };
 
-// Here the disk folds case only where a name is claimed, which is where a real card must be believed.
+// Here the disk tells of a name in another case of its letters only where a name is claimed, which is where a
+// real card must be believed.
 TEST_F(CaseFolding, AClashThatTheVolumeTellsIsPassedOver)
 {
     const auto lowercased = [](const fs::path& name) {
@@ -256,7 +277,8 @@ TEST_F(CaseFolding, AClashThatTheVolumeTellsIsPassedOver)
     const Platform::ScopedFileFault foldsCase([&](FileStep step, const std::string& target) {
         const fs::path wanted(target);
         const auto isTaken = [&](const fs::directory_entry& entry) {
-            return lowercased(entry.path()) == lowercased(wanted);
+            return lowercased(entry.path()) == lowercased(wanted) &&
+                   entry.path().filename() != wanted.filename();
         };
         return step == FileStep::Rename &&
                        std::ranges::any_of(fs::directory_iterator(wanted.parent_path()), isTaken)
