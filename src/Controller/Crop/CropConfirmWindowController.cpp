@@ -42,10 +42,11 @@ bool isFreeForNewPicture(const std::set<std::string>& taken, const std::string& 
     return !taken.contains(lowercased(name)) && !taken.contains(lowercased(name + QDEV_SIDECAR_SUFFIX));
 }
 
+// The volume itself tells whether a typed name is taken: a memory card in any case of the letters, a
+// disk that keeps "a.jpg" and "A.jpg" apart only in the case given.
 bool isNameFree(const std::string& path)
 {
-    return !Platform::isNameTaken(path) &&
-           isFreeForNewPicture(namesInFolder(GetDirectoryPart(path)), GetFileNamePart(path));
+    return !Platform::isNameTaken(path) && !Platform::isNameTaken(path + QDEV_SIDECAR_SUFFIX);
 }
 
 // The panel speaks Unicode, in which not every name can be spelled: what it hands back unchanged keeps its
