@@ -292,11 +292,13 @@ TEST_F(CaseFolding, AClashThatTheVolumeTellsIsPassedOver)
 // or the right to mount are missing.
 TEST_F(CaseFolding, OnAFatVolumeNoNameIsTakenTwice)
 {
+    constexpr int kCardKilobytes = 16384;
     const std::string image = Testing::makeFolder("image") + "/card.img";
     const std::string card = Testing::makeFolder("card");
     const Testing::CommandResult mounted =
-        Testing::runCommand("mkfs.vfat -C '" + image + "' 16384 >/dev/null && { mount -t vfat -o loop '" +
-                            image + "' '" + card + "' || fusefat -o rw+ '" + image + "' '" + card + "'; }");
+        Testing::runCommand("mkfs.vfat -C '" + image + "' " + std::to_string(kCardKilobytes) +
+                            " >/dev/null && { mount -t vfat -o loop '" + image + "' '" + card +
+                            "' || fusefat -o rw+ '" + image + "' '" + card + "'; }");
     if (mounted.status != 0)
         GTEST_SKIP() << "no FAT volume could be mounted: " << mounted.output;
     const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
