@@ -25,6 +25,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sysexits.h>
 
 namespace {
 
@@ -47,6 +48,13 @@ QString lockFailureMessage(InstanceLock::Result result, const InstanceLock& lock
     default:
         return Platform::text("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG");
     }
+}
+
+// Beside EX_UNAVAILABLE for a missing display: a copy that holds the lock may end, while a lock that cannot
+// be made waits for the user.
+int lockFailureStatus(InstanceLock::Result result)
+{
+    return result == InstanceLock::Result::HeldByAnother ? EX_TEMPFAIL : EX_CANTCREAT;
 }
 
 std::vector<std::string> absolutePaths(std::vector<std::string> paths)
@@ -123,10 +131,12 @@ bool AppDelegate::startCore()
     const InstanceLock::Result lock = m_instanceLock.acquireInstanceLock();
     if (lock != InstanceLock::Result::Taken) {
         TestLogger::LogAppStart(false);
-        if (handOverFilesToRunningCopy())
+        if (handOverFilesToRunningCopy()) {
             terminate();
-        else
+        } else {
+            m_exitStatus = lockFailureStatus(lock);
             showAttentionDialog(lockFailureMessage(lock, m_instanceLock));
+        }
         return false;
     }
     m_openRequests = std::make_unique<Platform::OpenRequestServer>(
