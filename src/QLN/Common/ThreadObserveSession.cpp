@@ -112,16 +112,13 @@ ThreadObserveSession::Pace ThreadObserveSession::Connect()
 {
     MainController& core = *MainController::GetInstance();
     if (const int64_t code = core.OpenUSB(); code != QDEV_OK && code != QDEV_NOTHING_TO_DO) {
-        if (const Failure failure{kOpenCall, code}; !IsRepeated(failure)) {
-            NoteFailure(failure);
+        if (NoteFailure({kOpenCall, code})) {
             m_events.Send(CoreEvent::CameraOpenFailed, code);
         }
         return Pace::Connection;
     }
     if (const int64_t code = core.Inquire(m_cameraText)) {
-        const Failure failure{kInquireCall, code};
-        const bool isNew = !IsRepeated(failure);
-        NoteFailure(failure);
+        const bool isNew = NoteFailure({kInquireCall, code});
         if (isNew) {
             TestLogger::LogCameraConnect(false, "", {});
         }
@@ -134,14 +131,12 @@ ThreadObserveSession::Pace ThreadObserveSession::Connect()
 
     tagBATTERY_INFO levels;
     const int64_t batteryCode = core.CheckBatteryInfo(levels);
-    if (const Failure failure{kBatteryCall, batteryCode}; batteryCode == QDEV_OK) {
+    if (batteryCode == QDEV_OK) {
         Answered();
-    } else if (IsRepeated(failure)) {
-        // The read that lost this camera fails again, so it is not announced again.
+    } else if (!NoteFailure({kBatteryCall, batteryCode})) {
+        // The read that lost this camera fails again: announced, it would be lost again at every pace.
         Disconnect();
         return Pace::Connection;
-    } else {
-        NoteFailure(failure);
     }
     m_connected = true;
     m_events.Send(CoreEvent::CameraConnected, EventValue(m_cameraText.c_str()),
@@ -177,14 +172,15 @@ int64_t ThreadObserveSession::Disconnect()
     return code;
 }
 
-void ThreadObserveSession::NoteFailure(const Failure& failure)
+bool ThreadObserveSession::NoteFailure(const Failure& failure)
 {
-    if (IsRepeated(failure)) {
-        return;
+    if (m_failure == failure) {
+        return false;
     }
     m_failure = failure;
     TRACE_LOG("QDEV_%.*s failed [0x%lX]; tried again at each pace, logged again once it changes",
               static_cast<int>(failure.call.size()), failure.call.data(), failure.code);
+    return true;
 }
 
 void ThreadObserveSession::Answered()

@@ -54,9 +54,8 @@ private:
     Pace Connect();
     Pace CheckBatteries();
     int64_t Disconnect();
-    bool IsRepeated(const Failure& failure) const { return m_failure == failure; }
-    // Logs a failure that is not the one last logged, and remembers it.
-    void NoteFailure(const Failure& failure);
+    // Logs and remembers a failure that is not the one last logged; true when it is new, so to be told.
+    bool NoteFailure(const Failure& failure);
     void Answered();
 
     std::atomic<const PreferenceConfig*> m_config = nullptr;
