@@ -50,8 +50,8 @@ QString lockFailureMessage(InstanceLock::Result result, const InstanceLock& lock
     }
 }
 
-// Beside EX_UNAVAILABLE for a missing display: a copy that holds the lock may end, while a lock that cannot
-// be made waits for the user.
+// Beside EX_UNAVAILABLE for a missing display or library: a copy that holds the lock may end, while a lock
+// that cannot be made waits for the user.
 int lockFailureStatus(InstanceLock::Result result)
 {
     return result == InstanceLock::Result::HeldByAnother ? EX_TEMPFAIL : EX_CANTCREAT;
@@ -134,8 +134,7 @@ bool AppDelegate::startCore()
         if (handOverFilesToRunningCopy()) {
             terminate();
         } else {
-            m_exitStatus = lockFailureStatus(lock);
-            showAttentionDialog(lockFailureMessage(lock, m_instanceLock));
+            refuseStart(lockFailureMessage(lock, m_instanceLock), lockFailureStatus(lock));
         }
         return false;
     }
@@ -152,7 +151,7 @@ bool AppDelegate::startCore()
 
     MainController& core = *MainController::GetInstance();
     if (core.Init() != 0) {
-        showAttentionDialog("ERROR_ALERT_MESSAGE_LOADLIB_FAIL_MSG");
+        refuseStart(Platform::text("ERROR_ALERT_MESSAGE_LOADLIB_FAIL_MSG"), EX_UNAVAILABLE);
         TestLogger::LogAppStart(false);
         return false;
     }
@@ -304,13 +303,9 @@ void AppDelegate::openQueuedFiles()
         m_mainWindowController->openFiles(std::exchange(m_openFilenames, {}));
 }
 
-void AppDelegate::showAttentionDialog(const char* titleKey)
+void AppDelegate::refuseStart(const QString& message, int exitStatus)
 {
-    showAttentionDialog(Platform::text(titleKey));
-}
-
-void AppDelegate::showAttentionDialog(const QString& message)
-{
+    m_exitStatus = exitStatus;
     m_attentionWindow = std::make_unique<ErrorAlertWindowController>();
     m_attentionWindow->setErrorStatus(kErrorStatusTerminate);
     m_attentionWindow->setDelegate(this);

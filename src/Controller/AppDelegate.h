@@ -71,8 +71,8 @@ private:
     void queueFilesForOpening(const std::vector<std::string>& paths);
     void openQueuedFiles();
 
-    void showAttentionDialog(const char* titleKey);
-    void showAttentionDialog(const QString& message);
+    // Tells why the start is refused; answered, the application ends with the status.
+    void refuseStart(const QString& message, int exitStatus);
     void delegateAlertWindowControllerClose(BaseAlertWindowController* alert, std::int64_t status) override;
     void terminate();
     void applicationWillTerminate();

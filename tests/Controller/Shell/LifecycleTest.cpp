@@ -54,7 +54,7 @@ protected:
         return image;
     }
 
-    void expectFailedStart(const char* words)
+    void expectFailedStart(const char* words, int status)
     {
         launch();
         auto& alert = waitForWindow<ErrorAlertWindowController>();
@@ -62,6 +62,7 @@ protected:
         EXPECT_EQ(application->mainWindow(), nullptr);
         alert.close();
         EXPECT_TRUE(waitUntil([&] { return application->isTerminated(); }));
+        EXPECT_EQ(application->exitStatus(), status);
         application.reset();
         EXPECT_FALSE(fs::exists(configPath()));
     }
@@ -244,7 +245,8 @@ TEST_F(Lifecycle, ARefusedLockEndsTheCopyAndSparesTheOthersLog)
     fs::remove_all(vendor);
     writeFile(vendor, "no folder");
 
-    expectFailedStart(("something else stands:\n\n" + vendor.native() + "\n\nIt is a link, a file").c_str());
+    expectFailedStart(("something else stands:\n\n" + vendor.native() + "\n\nIt is a link, a file").c_str(),
+                      EX_CANTCREAT);
     EXPECT_EQ(readFile(log), "first copy");
     fs::remove(vendor);
 }
@@ -283,10 +285,10 @@ TEST_F(Lifecycle, ALaterCopyHandsItsFilesToTheOneThatRunsAndEndsWithoutAWord)
     fs::remove(vendor);
 }
 
-TEST_F(Lifecycle, ALibraryThatDoesNotStartEndsTheApplication)
+TEST_F(Lifecycle, ALibraryThatDoesNotStartEndsTheApplicationWithAFailureStatus)
 {
     failCall("Init", 0x9001);
-    expectFailedStart("library");
+    expectFailedStart("library", EX_UNAVAILABLE);
     failCall("Init", 0);
 }
 
