@@ -46,12 +46,10 @@ int64_t MainController::Inquire(std::string& cameraText)
 
 int64_t MainController::CheckBatteryInfo(tagBATTERY_INFO& info)
 {
-    TRACE_LOG("-->QDEV_CheckBatteryInfo");
+    // The camera monitor logs a failure, once however often it repeats.
     int64_t unused[4] = {};
-    const int64_t code = QDEV_CheckBatteryInfo(&info.body1, &info.grip1, &info.grip2, &unused[0], &unused[1],
-                                               &unused[2], &info.body2, &unused[3]);
-    TRACE_LOG("<--QDEV_CheckBatteryInfo return [%ld]", code);
-    return code;
+    return QDEV_CheckBatteryInfo(&info.body1, &info.grip1, &info.grip2, &unused[0], &unused[1], &unused[2],
+                                 &info.body2, &unused[3]);
 }
 
 int64_t MainController::Close()

@@ -67,7 +67,8 @@ void AttentionPresenter::setCameraErrorAfterList(std::int64_t code, const std::s
 void AttentionPresenter::showAttentionDialog(const std::string& title, const std::string& message,
                                              bool isList, ErrorStatus errorStatus)
 {
-    // The camera monitor repeats its complaint every second.
+    // A complaint told again while its dialog is still open, as when a camera is lost again for the same
+    // cause, leaves that dialog as it stands.
     if (!isList && m_attentionWindow &&
         m_attentionWindow->alertTitleText()->text() == Platform::text(title) &&
         m_attentionWindow->alertMessageText()->text() == Platform::text(message))
