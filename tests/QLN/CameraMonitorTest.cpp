@@ -107,7 +107,7 @@ TEST_F(CameraMonitor, AFailingCallIsTriedAgainAtThePaceAndToldOnce)
         ASSERT_TRUE(log.waitFor(BatteryChanged));
         core.m_threadObserveSession->Stop();
         TraceLog::Close();
-        EXPECT_EQ(linesHolding(tracePath, "QDEV_" + std::string(test.call)), 1U);
+        EXPECT_EQ(linesHolding(tracePath, "QDEV_" + std::string(test.call) + " failed"), 1U);
         EXPECT_EQ(linesHolding(tracePath, "The camera answers again"), 1U);
         unplugCamera();
     }
