@@ -77,15 +77,48 @@ TEST_F(FilesTest, RatingAndAttachingLeaveThePicturesBytesAlone)
     EXPECT_EQ(QDEV_DeleteAttachedProfile(path("gone.KDW").c_str()), QDEV_OK);
 }
 
-TEST_F(FilesTest, ADamagedSidecarIsAnErrorUntilItIsDropped)
+// What cannot be read is neither lent from elsewhere nor lost in silence: it stays until the user gives the
+// picture new settings or a rating, which then take its place.
+TEST_F(FilesTest, ASidecarThatCannotBeReadStaysUntilANewChoiceTakesItsPlace)
 {
-    const std::string file = send("A.KDW");
-    Testing::writeFile(file + ".quillon", "<plist><dict><key>Rat");
-    EXPECT_EQ(inspect(file).attached, 1);
-    EXPECT_EQ(QDEV_LoadAttachedProfile(file.c_str()), QDEV_ERROR_FILE_READ);
-    EXPECT_EQ(rate(file, 1), QDEV_ERROR_FILE_READ);
-    EXPECT_EQ(QDEV_DeleteAttachedProfile(file.c_str()), QDEV_OK);
-    EXPECT_EQ(rate(file, 1), QDEV_OK);
+    const std::string other = send("other.KDW");
+    rate(other, 4);
+    const std::string otherSidecar = Testing::readFile(other + ".quillon");
+    const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
+        {"cut short",
+         [](const std::string& sidecar) { Testing::writeFile(sidecar, "<plist><dict><key>Rat"); }},
+        {"a link to another picture's sidecar",
+         [&](const std::string& sidecar) { fs::create_symlink(other + ".quillon", sidecar); }},
+        {"a link that leads nowhere",
+         [&](const std::string& sidecar) { fs::create_symlink(path("nowhere"), sidecar); }},
+    };
+    const std::pair<const char*, std::function<QDEV_RESULT(const std::string&)>> choices[] = {
+        {"a rating", [](const std::string& file) { return rate(file, 1); }},
+        {"settings", [](const std::string& file) { return QDEV_AttachProfile(0, file.c_str()); }},
+        {"the shooting conditions",
+         [](const std::string& file) { return QDEV_DeleteAttachedProfile(file.c_str()); }},
+    };
+    for (const auto& [damage, plant] : damages) {
+        for (const auto& [choice, make] : choices) {
+            SCOPED_TRACE(std::string(damage) + ", then " + choice);
+            const std::string file = send("A.KDW");
+            const std::string sidecar = file + ".quillon";
+            fs::remove(sidecar);
+            plant(sidecar);
+            EXPECT_EQ(inspect(file).attached, 1);
+            EXPECT_EQ(inspect(file).info.rating, 0);
+            EXPECT_EQ(QDEV_LoadAttachedProfile(file.c_str()), QDEV_ERROR_FILE_READ);
+            EXPECT_EQ(QDEV_CopyAttachedProfile(file.c_str()), QDEV_ERROR_FILE_READ);
+
+            ASSERT_EQ(make(file), QDEV_OK);
+            EXPECT_FALSE(fs::is_symlink(sidecar));
+            EXPECT_EQ(QDEV_LoadAttachedProfile(file.c_str()), QDEV_OK);
+            EXPECT_EQ(inspect(file).attached, std::string_view(choice) == "settings");
+            EXPECT_EQ(inspect(file).info.rating, std::string_view(choice) == "a rating" ? 1 : 0);
+            EXPECT_EQ(Testing::readFile(other + ".quillon"), otherSidecar);
+            EXPECT_EQ(inspect(other).info.rating, 4);
+        }
+    }
 }
 
 TEST_F(FilesTest, ACopyTakesTheSidecarAlongAndTheTrashGetsBoth)
