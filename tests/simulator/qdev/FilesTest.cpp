@@ -4,8 +4,11 @@
 #include "simulator/picture/Geometry.h"
 #include "simulator/picture/JpegSegments.h"
 #include "simulator/picture/KdwContainer.h"
+#include "simulator/qdev/Trash.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using FilesTest = LibraryTest;
@@ -136,6 +139,60 @@ TEST_F(FilesTest, ACopyTakesTheSidecarAlongAndTheTrashGetsBoth)
     const std::string trashed = Testing::home() + "/.local/share/Trash/files/caf\xE9.KDW";
     EXPECT_EQ(inspect(trashed).info.rating, 3);
     EXPECT_EQ(QDEV_DeleteImage(m_folder.c_str(), nullptr, 0, 1), QDEV_ERROR_FILE_DELETE);
+}
+
+// Wherever a delete stops, a picture and its sidecar end up together, or the user is told which one stayed.
+TEST_F(FilesTest, ASidecarEndsWhereItsPictureEndsOrIsTold)
+{
+    enum class Fault { RefusePicture, RefuseSidecar, KillBetween };
+    struct Case {
+        const char* name;
+        Fault fault;
+        QDEV_RESULT code;
+        bool pictureStays;
+        bool sidecarStays;
+    };
+    const Case cases[] = {
+        {"picture.KDW", Fault::RefusePicture, QDEV_ERROR_FILE_DELETE, true, true},
+        {"sidecar.KDW", Fault::RefuseSidecar, QDEV_ERROR_SIDECAR_STAYED, false, true},
+        {"killed.KDW", Fault::KillBetween, QDEV_OK, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string file = Testing::writeKdw(path(test.name));
+        ASSERT_EQ(rate(file, 2), QDEV_OK);
+        if (test.fault == Fault::KillBetween) {
+            const pid_t child = fork();
+            if (child == 0) {
+                const Simulator::ScopedTrashFault kill([](const std::string& moved) {
+                    if (moved.ends_with(".quillon"))
+                        _exit(0);
+                    return true;
+                });
+                QDEV_DeleteImage(file.c_str(), nullptr, 0, 1);
+                _exit(1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the kill came too late";
+        } else {
+            const bool refusesSidecar = test.fault == Fault::RefuseSidecar;
+            const Simulator::ScopedTrashFault refuse(
+                [&](const std::string& moved) { return moved.ends_with(".quillon") != refusesSidecar; });
+            EXPECT_EQ(QDEV_DeleteImage(file.c_str(), nullptr, 0, 1), test.code);
+        }
+
+        // The next start mends what a kill left, and only that.
+        QDEV_Exit();
+        InitParam parameters{};
+        ASSERT_EQ(QDEV_Init(&parameters), QDEV_OK);
+        EXPECT_EQ(fs::exists(file), test.pictureStays);
+        EXPECT_EQ(fs::exists(file + ".quillon"), test.sidecarStays);
+        const std::string trashed = Testing::home() + "/.local/share/Trash/files/" + test.name;
+        if (!test.pictureStays && !test.sidecarStays) {
+            EXPECT_EQ(inspect(trashed).info.rating, 2);
+        }
+    }
 }
 
 TEST_F(FilesTest, AFullDiskIsReportedAndChangesNothing)
