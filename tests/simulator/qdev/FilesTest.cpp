@@ -144,28 +144,33 @@ TEST_F(FilesTest, ACopyTakesTheSidecarAlongAndTheTrashGetsBoth)
 // Wherever a delete stops, a picture and its sidecar end up together, or the user is told which one stayed.
 TEST_F(FilesTest, ASidecarEndsWhereItsPictureEndsOrIsTold)
 {
-    enum class Fault { RefusePicture, RefuseSidecar, KillBetween };
+    enum class Fault { Refuse, Kill };
     struct Case {
         const char* name;
         Fault fault;
+        bool atSidecar; // the fault strikes the sidecar's move, else the picture's
         QDEV_RESULT code;
         bool pictureStays;
         bool sidecarStays;
     };
     const Case cases[] = {
-        {"picture.KDW", Fault::RefusePicture, QDEV_ERROR_FILE_DELETE, true, true},
-        {"sidecar.KDW", Fault::RefuseSidecar, QDEV_ERROR_SIDECAR_STAYED, false, true},
-        {"killed.KDW", Fault::KillBetween, QDEV_OK, false, false},
+        {"refused.KDW", Fault::Refuse, false, QDEV_ERROR_FILE_DELETE, true, true},
+        {"stuck.KDW", Fault::Refuse, true, QDEV_ERROR_SIDECAR_STAYED, false, true},
+        {"early.KDW", Fault::Kill, false, QDEV_OK, true, true},
+        {"between.KDW", Fault::Kill, true, QDEV_OK, false, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const std::string file = Testing::writeKdw(path(test.name));
         ASSERT_EQ(rate(file, 2), QDEV_OK);
-        if (test.fault == Fault::KillBetween) {
+        const auto isStruck = [&](const std::string& moved) {
+            return moved.ends_with(".quillon") == test.atSidecar;
+        };
+        if (test.fault == Fault::Kill) {
             const pid_t child = fork();
             if (child == 0) {
-                const Simulator::ScopedTrashFault kill([](const std::string& moved) {
-                    if (moved.ends_with(".quillon"))
+                const Simulator::ScopedTrashFault kill([&](const std::string& moved) {
+                    if (isStruck(moved))
                         _exit(0);
                     return true;
                 });
@@ -176,9 +181,8 @@ TEST_F(FilesTest, ASidecarEndsWhereItsPictureEndsOrIsTold)
             ASSERT_EQ(waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the kill came too late";
         } else {
-            const bool refusesSidecar = test.fault == Fault::RefuseSidecar;
             const Simulator::ScopedTrashFault refuse(
-                [&](const std::string& moved) { return moved.ends_with(".quillon") != refusesSidecar; });
+                [&](const std::string& moved) { return !isStruck(moved); });
             EXPECT_EQ(QDEV_DeleteImage(file.c_str(), nullptr, 0, 1), test.code);
         }
 
