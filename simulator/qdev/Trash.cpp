@@ -1,7 +1,6 @@
 #include "simulator/qdev/Trash.h"
 
 #include "Platform/Folders.h"
-#include "Platform/SafeFile.h"
 #include "simulator/camera/CameraState.h"
 #include "simulator/qdev/Call.h"
 #include "simulator/qdev/Sidecar.h"
@@ -49,6 +48,10 @@ bool moveToTrash(const std::string& path)
 
 /// Names a picture whose sidecar is to follow it to the trash, from before the picture moves until the
 /// sidecar has followed or the user has been told that it could not.
+///
+/// The mark is a symbolic link to the picture: one call creates it whole under a name of its own, and it
+/// needs no flush, since it guards against a kill and not a power cut, as the trash's own moves do. A
+/// delete of thousands of pictures pays one link and one unlink for each.
 class Mark {
 public:
     // A full disk must not stop the delete that would free it: without a mark, only a kill at the same
@@ -56,14 +59,17 @@ public:
     explicit Mark(const std::string& picturePath)
     {
         const std::string folder = simulatorFolder() + kMarkFolder;
-        if (Platform::createFolders(folder))
+        std::error_code unnamed;
+        const std::filesystem::path picture = std::filesystem::absolute(picturePath, unnamed);
+        if (unnamed || Platform::createFolders(folder))
             return;
         for (unsigned number = 0;; ++number) {
             std::string candidate = folder + "/" + std::to_string(number);
-            const std::error_code error = Platform::createFile(candidate, picturePath);
-            if (!error)
+            if (symlink(picture.c_str(), candidate.c_str()) == 0) {
                 m_path = std::move(candidate);
-            if (error != std::errc::file_exists)
+                return;
+            }
+            if (errno != EEXIST)
                 return;
         }
     }
@@ -100,11 +106,12 @@ void trashWithSidecar(const std::string& picturePath)
 // whose sidecar cannot follow yet stays for the next start.
 void finishInterruptedTrashing()
 {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(simulatorFolder() + kMarkFolder, error)) {
-        const std::optional<std::string> picture = Platform::readFile(entry.path());
-        if (!picture || isThere(*picture) || !isThere(Sidecar::pathFor(*picture)) ||
-            moveToTrash(Sidecar::pathFor(*picture)))
+    std::error_code absent;
+    for (const auto& entry : std::filesystem::directory_iterator(simulatorFolder() + kMarkFolder, absent)) {
+        std::error_code unreadable;
+        const std::string picture = std::filesystem::read_symlink(entry.path(), unreadable);
+        if (picture.empty() || isThere(picture) || !isThere(Sidecar::pathFor(picture)) ||
+            moveToTrash(Sidecar::pathFor(picture)))
             unlink(entry.path().c_str());
     }
 }

@@ -167,6 +167,9 @@ TEST_F(FilesTest, ASidecarEndsWhereItsPictureEndsOrIsTold)
             return moved.ends_with(".quillon") == test.atSidecar;
         };
         if (test.fault == Fault::Kill) {
+            // The child allocates and takes locks, which is sound after a fork only where no other thread
+            // could have held them.
+            ASSERT_EQ(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()), 1);
             const pid_t child = fork();
             if (child == 0) {
                 const Simulator::ScopedTrashFault kill([&](const std::string& moved) {
