@@ -1,6 +1,7 @@
 #include "LibraryTest.h"
 #include "Platform/SafeFile.h"
 #include "imaging/exif/ExifReader.h"
+#include "simulator/camera/CameraState.h"
 #include "simulator/picture/Geometry.h"
 #include "simulator/picture/JpegSegments.h"
 #include "simulator/picture/KdwContainer.h"
@@ -195,6 +196,7 @@ TEST_F(FilesTest, ASidecarEndsWhereItsPictureEndsOrIsTold)
         ASSERT_EQ(QDEV_Init(&parameters), QDEV_OK);
         EXPECT_EQ(fs::exists(file), test.pictureStays);
         EXPECT_EQ(fs::exists(file + ".quillon"), test.sidecarStays);
+        EXPECT_TRUE(fs::is_empty(Simulator::simulatorFolder() + "/trashing"));
         const std::string trashed = Testing::home() + "/.local/share/Trash/files/" + test.name;
         if (!test.pictureStays && !test.sidecarStays) {
             EXPECT_EQ(inspect(trashed).info.rating, 2);
