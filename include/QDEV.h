@@ -66,6 +66,10 @@ enum {
     QDEV_SCENE_COUNT = 16
 };
 
+/* A picture's rating and attached settings lie beside it, in a file of its name followed by this suffix.
+ * A new picture never takes a name whose sidecar's name is taken: the sidecar belongs to an earlier file. */
+#define QDEV_SIDECAR_SUFFIX ".quillon"
+
 /* ---- Codes of the development parameters ----
  *
  * Exposure bias counts thirtieths of a stop, -150 to 150 in tens. These count tenths of a step: black image

@@ -1,5 +1,6 @@
 #include "simulator/qdev/Sidecar.h"
 
+#include "Platform/SafeFile.h"
 #include "simulator/qdev/Call.h"
 
 #include <mutex>
@@ -24,7 +25,7 @@ bool isAbsent(const std::string& path)
 
 std::string Sidecar::pathFor(const std::string& picturePath)
 {
-    return picturePath + ".quillon";
+    return picturePath + QDEV_SIDECAR_SUFFIX;
 }
 
 std::optional<Sidecar> Sidecar::tryRead(const std::string& picturePath)
@@ -75,14 +76,19 @@ void Sidecar::change(const std::string& picturePath, const std::function<void(Si
     sidecar.write(picturePath);
 }
 
-void Sidecar::write(const std::string& picturePath) const
+Platform::PropertyList Sidecar::toPropertyList() const
 {
     Platform::PropertyList list = m_unknownKeys;
     if (rating)
         list.setInteger(kRating, *rating);
     if (settings)
         list.setDictionary(kSettings, settings->toPropertyList());
+    return list;
+}
 
+void Sidecar::write(const std::string& picturePath) const
+{
+    const Platform::PropertyList list = toPropertyList();
     const std::string path = pathFor(picturePath);
     if (list.keys().empty()) {
         require(isAbsent(path) || unlink(path.c_str()) == 0, QDEV_ERROR_WRITE);
@@ -92,6 +98,13 @@ void Sidecar::write(const std::string& picturePath) const
     char target = 0;
     require(readlink(path.c_str(), &target, 1) < 0 || unlink(path.c_str()) == 0, QDEV_ERROR_WRITE);
     require(!list.write(path), QDEV_ERROR_WRITE);
+}
+
+bool Sidecar::create(const std::string& picturePath) const
+{
+    const std::error_code error = Platform::createFile(pathFor(picturePath), toPropertyList().toXml());
+    require(!error || error == std::errc::file_exists, QDEV_ERROR_WRITE);
+    return !error;
 }
 
 } // namespace Simulator

@@ -24,10 +24,17 @@ public:
     /// Replaces the picture's sidecar; an empty one removes it.
     void write(const std::string& picturePath) const;
 
+    /// Gives a new picture its sidecar, never in the place of another file: false when the name is taken.
+    bool create(const std::string& picturePath) const;
+
+    bool empty() const { return toPropertyList().keys().empty(); }
+
     std::optional<int> rating;
     std::optional<Settings> settings;
 
 private:
+    Platform::PropertyList toPropertyList() const;
+
     Platform::PropertyList m_unknownKeys;
 };
 

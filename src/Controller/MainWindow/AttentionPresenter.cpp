@@ -87,11 +87,11 @@ void AttentionPresenter::showAttentionDialog(const std::string& title, const std
     present(QApplication::activeModalWidget() != nullptr);
 }
 
-void AttentionPresenter::showFailures(const std::string& message, const JobFailures& failures)
+void AttentionPresenter::showFailures(const FailureHeading& heading, const JobFailures& failures)
 {
     if (failures.empty())
         return;
-    FailureList list{message, {}};
+    FailureList list{failureMessageKey(heading, failures), {}};
     for (const JobFailure& failure : failures)
         list.lines.push_back(failureLine(failure));
     if (m_attentionWindow && m_showsList) {

@@ -34,7 +34,7 @@ TEST_F(Attention, WarningsErrorsAndALateFailureAreShownInTurn)
     AttentionPresenter& attention = *app.context().attention;
     attention.warningList = {"forced.KDW"};
     attention.showAttentionDialog({}, "warned", true, ErrorStatus::Plain);
-    attention.showFailures("failed", {{"full.KDW", QDEV_ERROR_WRITE}, {"odd.KDW", 0x1234}});
+    attention.showFailures({"failed"}, {{"full.KDW", QDEV_ERROR_WRITE}, {"odd.KDW", 0x1234}});
     attention.setCameraErrorAfterList(QDEV_ERROR_FILE_READ, "late.KDW");
 
     const QStringList failures{"full.KDW: " + Platform::text("FAILURE_CAUSE_WRITE"), "odd.KDW"};

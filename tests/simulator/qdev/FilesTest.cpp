@@ -11,6 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
+#include <memory>
+#include <optional>
+
 namespace fs = std::filesystem;
 using FilesTest = LibraryTest;
 using Platform::FileStep;
@@ -307,6 +311,101 @@ TEST_F(FilesTest, ANewFileNeverTakesANameWhoseSidecarIsThere)
     Testing::writeFile(path("B.JPG.quillon"), "left behind");
     EXPECT_EQ(convert(), "B(1).JPG");
     EXPECT_EQ(Testing::readFile(path("B.JPG.quillon")), "left behind");
+}
+
+// A kill may land between the sidecar's name and the picture's: until the picture has its name, its sidecar
+// holds no rating that a later file of that name would show as its own.
+TEST_F(FilesTest, ACopysSidecarHoldsItsRatingOnlyOnceThePictureIsThere)
+{
+    const std::string source = Testing::writeJpeg(Testing::makeFolder() + "/A.JPG");
+    rate(source, 3);
+    std::optional<std::string> sidecarBeforeThePicture;
+    const Platform::ScopedFileFault watch([&](FileStep step, const std::string& target) {
+        if (step == FileStep::Rename && target == path("A.JPG"))
+            sidecarBeforeThePicture = Testing::readFile(target + ".quillon");
+        return 0;
+    });
+    char name[QDEV_TEXT_SIZE] = {};
+    ASSERT_EQ(QDEV_CopyImage(source.c_str(), m_folder.c_str(), 1, name), QDEV_OK);
+    ASSERT_TRUE(sidecarBeforeThePicture.has_value());
+    EXPECT_THAT(*sidecarBeforeThePicture, testing::Not(testing::HasSubstr("Rating")));
+    EXPECT_EQ(inspect(path("A.JPG")).info.rating, 3);
+}
+
+// On a memory card "A.JPG" and "a.jpg" are one name, which the card may tell only when a file is given it.
+class CaseFolding : public LibraryTest {
+protected:
+    // Every job takes the next free name in the folder, and replaces nothing.
+    static void expectNamesTakenInAnotherCasePassedOver(const std::string& folder)
+    {
+        const std::string source = Testing::writeJpeg(Testing::makeFolder() + "/A.JPG");
+        rate(source, 3);
+        ASSERT_EQ(QDEV_SendImage(Testing::writeKdw(folder + "/B.KDW").c_str()), QDEV_OK);
+        const std::map<std::string, std::string> others = {
+            {"a.jpg", "a crop"}, {"a(1).jpg.QUILLON", "left behind"}, {"b.jpg", "another conversion"}};
+        for (const auto& [name, bytes] : others)
+            Testing::writeFile(folder + "/" + name, bytes);
+
+        char name[QDEV_TEXT_SIZE] = {};
+        ASSERT_EQ(QDEV_CopyImage(source.c_str(), folder.c_str(), 1, name), QDEV_OK);
+        EXPECT_STREQ(name, "A(2).JPG");
+        EXPECT_EQ(inspect(folder + "/" + name).info.rating, 3);
+        ASSERT_EQ(QDEV_ConvertImage(folder.c_str(), name), QDEV_OK);
+        EXPECT_STREQ(name, "B(1).JPG");
+        EXPECT_EQ(QDEV_CropImage(source.c_str(), (folder + "/A.jpg").c_str(), 96, 64, {0, 0, 9, 9}, 0),
+                  QDEV_ERROR_WRITE);
+        for (const auto& [other, bytes] : others)
+            EXPECT_EQ(Testing::readFile(folder + "/" + other), bytes) << other;
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename());
+        EXPECT_THAT(names, testing::IsSupersetOf({"A(2).JPG", "A(2).JPG.quillon", "B(1).JPG"}));
+        EXPECT_FALSE(names.contains("A(1).JPG") || names.contains("A.JPG"));
+    }
+};
+
+// Here the disk tells of a name in another case of its letters only where a name is claimed, which is where a
+// real card must be believed.
+TEST_F(CaseFolding, AClashThatTheVolumeTellsIsPassedOver)
+{
+    const auto lowercased = [](const fs::path& name) {
+        std::string text = name.filename();
+        std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return text;
+    };
+    const Platform::ScopedFileFault foldsCase([&](FileStep step, const std::string& target) {
+        const fs::path wanted(target);
+        const auto isTaken = [&](const fs::directory_entry& entry) {
+            return lowercased(entry.path()) == lowercased(wanted) &&
+                   entry.path().filename() != wanted.filename();
+        };
+        return step == FileStep::Rename &&
+                       std::ranges::any_of(fs::directory_iterator(wanted.parent_path()), isTaken)
+                   ? EEXIST
+                   : 0;
+    });
+    expectNamesTakenInAnotherCasePassedOver(m_folder);
+}
+
+// A FAT file system in an image, mounted by the kernel or by a driver in user space. Skipped where the tools
+// or the right to mount are missing.
+TEST_F(CaseFolding, OnAFatVolumeNoNameIsTakenTwice)
+{
+    constexpr int kCardKilobytes = 16384;
+    const std::string image = Testing::makeFolder("image") + "/card.img";
+    const std::string card = Testing::makeFolder("card");
+    const Testing::CommandResult mounted =
+        Testing::runCommand("mkfs.vfat -C '" + image + "' " + std::to_string(kCardKilobytes) +
+                            " >/dev/null && { mount -t vfat -o loop '" + image + "' '" + card +
+                            "' || fusefat -o rw+ '" + image + "' '" + card + "'; }");
+    if (mounted.status != 0)
+        GTEST_SKIP() << "no FAT volume could be mounted: " << mounted.output;
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+        &card, [](const std::string* point) {
+            EXPECT_EQ(Testing::runCommand("umount '" + *point + "' || fusermount -u '" + *point + "'").status,
+                      0);
+        });
+    expectNamesTakenInAnotherCasePassedOver(card);
 }
 
 // A crop under another name is a new file: it is refused when that name or its sidecar's is taken.
