@@ -45,6 +45,11 @@ bool mayBeTheCamera(const JobFailure& failure)
     return !cause || cause->isTheCamera;
 }
 
+bool isOnlyTheSidecar(const JobFailure& failure)
+{
+    return failure.code == QDEV_ERROR_SIDECAR_STAYED;
+}
+
 } // namespace
 
 std::string failureLine(const JobFailure& failure)
@@ -60,5 +65,7 @@ std::string failureMessageKey(const FailureHeading& heading, const JobFailures& 
     std::string key = heading.key;
     if (heading.mayBlameCamera && std::ranges::any_of(failures, mayBeTheCamera))
         key += "_CAMERA";
+    else if (std::ranges::all_of(failures, isOnlyTheSidecar))
+        key += "_SIDECAR";
     return failures.size() == 1 ? key + "_1" : key;
 }
