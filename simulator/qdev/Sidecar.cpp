@@ -4,6 +4,7 @@
 #include "simulator/qdev/Call.h"
 
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Simulator {
@@ -12,9 +13,12 @@ namespace {
 constexpr char kRating[] = "Rating";
 constexpr char kSettings[] = "Settings";
 
+// A link counts as there, whether or not it leads anywhere.
 bool isAbsent(const std::string& path)
 {
-    return access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG);
+    struct stat status {};
+    return lstat(path.c_str(), &status) != 0 &&
+           (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG);
 }
 
 } // namespace
@@ -30,7 +34,10 @@ std::optional<Sidecar> Sidecar::tryRead(const std::string& picturePath)
     Sidecar sidecar;
     if (isAbsent(path))
         return sidecar;
-    std::optional<Platform::PropertyList> list = Platform::PropertyList::read(path);
+    // What stands at the name but is no file of its own, a link to another picture's sidecar say, is damaged:
+    // it must not lend that picture's rating, and the next write puts a sidecar in its place.
+    std::optional<Platform::PropertyList> list =
+        Platform::PropertyList::read(path, Platform::FinalLink::Refuse);
     if (!list)
         return isAbsent(path) ? std::optional(sidecar) : std::nullopt;
 
@@ -63,7 +70,8 @@ void Sidecar::change(const std::string& picturePath, const std::function<void(Si
 {
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
-    Sidecar sidecar = read(picturePath);
+    // What the user gives now takes the place of a sidecar that cannot be read.
+    Sidecar sidecar = tryRead(picturePath).value_or(Sidecar());
     edit(sidecar);
     sidecar.write(picturePath);
 }

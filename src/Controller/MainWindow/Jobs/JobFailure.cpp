@@ -30,6 +30,7 @@ constexpr FailureCause kFailureCauses[] = {
     {QDEV_ERROR_FILE_READ, "FAILURE_CAUSE_FILE_READ"},
     {QDEV_ERROR_FILE_DELETE, "FAILURE_CAUSE_FOLDER_LOCKED"},
     {QDEV_ERROR_FILE_RENAME, "FAILURE_CAUSE_FOLDER_LOCKED"},
+    {QDEV_ERROR_SIDECAR_STAYED, "FAILURE_CAUSE_SIDECAR_STAYED"},
 };
 
 const FailureCause* causeOf(const JobFailure& failure)
@@ -42,6 +43,11 @@ bool mayBeTheCamera(const JobFailure& failure)
 {
     const FailureCause* cause = causeOf(failure);
     return !cause || cause->isTheCamera;
+}
+
+bool isOnlyTheSidecar(const JobFailure& failure)
+{
+    return failure.code == QDEV_ERROR_SIDECAR_STAYED;
 }
 
 } // namespace
@@ -59,5 +65,7 @@ std::string failureMessageKey(const FailureHeading& heading, const JobFailures& 
     std::string key = heading.key;
     if (heading.mayBlameCamera && std::ranges::any_of(failures, mayBeTheCamera))
         key += "_CAMERA";
+    else if (std::ranges::all_of(failures, isOnlyTheSidecar))
+        key += "_SIDECAR";
     return failures.size() == 1 ? key + "_1" : key;
 }

@@ -155,6 +155,14 @@ TEST_F(Deletion, AFailureIsListedAndTheRunGoesOn)
     failCall("DeleteImage", QDEV_OK);
     expectList("IMAGE_DELETE_ERROR", {failed("C.KDW", "FAILURE_CAUSE_FOLDER_LOCKED"),
                                       failed("D.jpg", "FAILURE_CAUSE_FOLDER_LOCKED")});
+
+    // A picture that went while its sidecar stayed is not told as a file that could not be deleted.
+    failCall("DeleteImage", QDEV_ERROR_SIDECAR_STAYED);
+    app.select({"D.jpg"});
+    confirmDelete();
+    expectLeft({"A.KDW", "B.KDW", "C.KDW", "D.jpg"});
+    failCall("DeleteImage", QDEV_OK);
+    expectList("IMAGE_DELETE_ERROR_SIDECAR_1", {failed("D.jpg", "FAILURE_CAUSE_SIDECAR_STAYED")});
     expectWindowGivenBack();
 }
 
