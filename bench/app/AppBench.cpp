@@ -93,7 +93,8 @@ constexpr auto kQuiet = 1500ms;
 // than anything that a program does later on its own.
 constexpr auto kStill = 100ms;
 // The least time after a key until the incoming picture is at rest: the slide, and the refresh that shows
-// its last frame. The benchmark's X server refreshes at the slide's own rate (Qt takes it as 60 a second).
+// its last frame. Qt gives the benchmark's X server 60 refreshes a second, the rate that the slide takes when
+// a screen does not say.
 constexpr auto kSlideAndRefresh =
     PushSlide::kDuration + std::chrono::duration<double>(1 / PushSlide::kRefreshesPerSecond);
 
