@@ -89,9 +89,11 @@ void WindowLayout::restoreSplits()
     }
     m_context.preferences().FixSplitPosition(window.height() - window.mainSplitView->height());
 
-    // A window smaller than the one that stored them squeezes the panes, and gives them back as it grows.
+    // A window smaller than the one that stored them squeezes the panes, and gives them back as it grows. A
+    // first start has stored no widths, and its panels take their least.
     window.mainSplitView->chooseSizes(
-        {storedSize(layout.SplitLeftPainPosition), 0, storedSize(layout.SplitRightPainWidth)});
+        {std::max(storedSize(layout.SplitLeftPainPosition), SplitRules::kLeftMinimumWidth), 0,
+         std::max(storedSize(layout.SplitRightPainWidth), SplitRules::kRightMinimumWidth)});
     window.thumbnailSplitView->chooseSizes({0, thumbnailHeight()});
 
     restoreSection(*window.folderSelectSplitView, layout.SplitFolderPainPosition);
