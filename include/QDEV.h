@@ -47,7 +47,10 @@ enum {
     QDEV_ERROR_FILE_DELETE = 0x91003,
     QDEV_ERROR_FILE_RENAME = 0x91004,
     QDEV_ERROR_FILE_UNMATCH = 0x91005,
-    QDEV_ERROR_FILE_CANCELLED = 0x91006
+    QDEV_ERROR_FILE_CANCELLED = 0x91006,
+    /* From QDEV_DeleteImage: the picture went to the trash, but the file of its settings and rating stayed.
+     */
+    QDEV_ERROR_SIDECAR_STAYED = 0x91007
 };
 
 /* ---- Sizes ---- */
@@ -62,6 +65,10 @@ enum {
     QDEV_INQUIRY_VALUE_COUNT = 6,
     QDEV_SCENE_COUNT = 16
 };
+
+/* A picture's rating and attached settings lie beside it, in a file of its name followed by this suffix.
+ * A new picture never takes a name whose sidecar's name is taken: the sidecar belongs to an earlier file. */
+#define QDEV_SIDECAR_SUFFIX ".quillon"
 
 /* ---- Codes of the development parameters ----
  *

@@ -5,6 +5,7 @@
 #include "simulator/qdev/Call.h"
 #include "simulator/qdev/NewFiles.h"
 #include "simulator/qdev/Session.h"
+#include "simulator/qdev/Trash.h"
 
 #include <atomic>
 #include <thread>
@@ -65,7 +66,10 @@ QDEV_RESULT QDEV_Init(const InitParam* parameters)
 {
     return answerWithCode(__func__, [&] {
         required(parameters);
-        return std::exchange(LockedSession()->initialized, true) ? QDEV_NOTHING_TO_DO : QDEV_OK;
+        if (std::exchange(LockedSession()->initialized, true))
+            return QDEV_NOTHING_TO_DO;
+        finishInterruptedTrashing();
+        return QDEV_OK;
     });
 }
 

@@ -3,9 +3,9 @@
 #include "simulator/qdev/Call.h"
 #include "simulator/qdev/NewFiles.h"
 #include "simulator/qdev/PictureFile.h"
+#include "simulator/qdev/Trash.h"
 
 #include <fcntl.h>
-#include <gio/gio.h>
 #include <unistd.h>
 #include <utility>
 
@@ -14,27 +14,6 @@ using namespace Simulator;
 namespace {
 
 constexpr std::uint64_t kCopyBlockSize = 4 << 20;
-
-bool discard(const std::string& path)
-{
-    g_autoptr(GFile) file = g_vfs_get_file_for_path(g_vfs_get_local(), path.c_str());
-    g_autoptr(GError) error = nullptr;
-    if (g_file_trash(file, nullptr, &error))
-        return true;
-    // A trash that is there but full or locked is no reason to destroy a photograph.
-    return g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED) && unlink(path.c_str()) == 0;
-}
-
-// The picture goes first, so that one that stays keeps its rating and settings.
-void discardWithSidecar(const std::string& path)
-{
-    struct stat status {};
-    require(lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode), QDEV_ERROR_FILE_DELETE);
-    require(discard(path), QDEV_ERROR_FILE_DELETE);
-    const std::string sidecar = Sidecar::pathFor(path);
-    if (lstat(sidecar.c_str(), &status) == 0)
-        discard(sidecar);
-}
 
 bool moveTimeOn(const std::string& path, timespec old)
 {
@@ -74,9 +53,9 @@ QDEV_RESULT QDEV_CopyImage(const char* path, const char* folder, int64_t /*optio
 QDEV_RESULT QDEV_DeleteImage(const char* path, const char* secondPath, int64_t /*option*/, int64_t /*fixed*/)
 {
     return answer(__func__, [&] {
-        discardWithSidecar(requiredPath(path));
+        trashWithSidecar(requiredPath(path));
         if (secondPath && *secondPath)
-            discardWithSidecar(requiredPath(secondPath));
+            trashWithSidecar(requiredPath(secondPath));
     });
 }
 

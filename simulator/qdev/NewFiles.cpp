@@ -30,17 +30,29 @@ bool publishAs(Platform::SafeFile& file, const std::filesystem::path& path, cons
     require(path.native().size() < QDEV_TEXT_SIZE, QDEV_ERROR_WRITE);
     // A sidecar left behind by an earlier file of this name holds the rating and settings that the user
     // gave that file: the new one must neither take them over nor remove them.
-    if (Platform::isNameTaken(Sidecar::pathFor(path)))
+    const std::string sidecarPath = Sidecar::pathFor(path);
+    if (Platform::isNameTaken(sidecarPath))
+        return false;
+    // Both names are claimed exclusively, since only then does a volume that folds case, or another
+    // program, tell that a name is taken. The sidecar's name is claimed by an empty sidecar, which holds the
+    // rating and settings only once the picture has its name: a kill in between leaves nothing that a later
+    // file of the name would take for its own.
+    const bool hasSidecar = !sidecar.empty();
+    if (hasSidecar && !Sidecar().create(path))
         return false;
     const std::error_code error = file.createAs(path);
+    if (error && hasSidecar)
+        unlink(sidecarPath.c_str());
     if (error == std::errc::file_exists)
         return false;
     require(!error, QDEV_ERROR_WRITE);
-
+    if (!hasSidecar)
+        return true;
     try {
         sidecar.write(path);
     } catch (const Failure&) {
         unlink(path.c_str());
+        unlink(sidecarPath.c_str());
         throw;
     }
     return true;

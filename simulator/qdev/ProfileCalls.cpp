@@ -32,10 +32,7 @@ QDEV_RESULT QDEV_DeleteAttachedProfile(const char* path)
 {
     return answer(__func__, [&] {
         const std::optional<Sidecar> present = Sidecar::tryRead(requiredPath(path));
-        if (!present)
-            Sidecar().write(
-                path); // Going back to the shooting conditions is the way out of a damaged sidecar.
-        else if (present->settings)
+        if (!present || present->settings)
             Sidecar::change(path, [](Sidecar& sidecar) { sidecar.settings.reset(); });
     });
 }

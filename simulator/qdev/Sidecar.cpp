@@ -1,8 +1,10 @@
 #include "simulator/qdev/Sidecar.h"
 
+#include "Platform/SafeFile.h"
 #include "simulator/qdev/Call.h"
 
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Simulator {
@@ -11,16 +13,19 @@ namespace {
 constexpr char kRating[] = "Rating";
 constexpr char kSettings[] = "Settings";
 
+// A link counts as there, whether or not it leads anywhere.
 bool isAbsent(const std::string& path)
 {
-    return access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG);
+    struct stat status {};
+    return lstat(path.c_str(), &status) != 0 &&
+           (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG);
 }
 
 } // namespace
 
 std::string Sidecar::pathFor(const std::string& picturePath)
 {
-    return picturePath + ".quillon";
+    return picturePath + QDEV_SIDECAR_SUFFIX;
 }
 
 std::optional<Sidecar> Sidecar::tryRead(const std::string& picturePath)
@@ -29,7 +34,10 @@ std::optional<Sidecar> Sidecar::tryRead(const std::string& picturePath)
     Sidecar sidecar;
     if (isAbsent(path))
         return sidecar;
-    std::optional<Platform::PropertyList> list = Platform::PropertyList::read(path);
+    // What stands at the name but is no file of its own, a link to another picture's sidecar say, is damaged:
+    // it must not lend that picture's rating, and the next write puts a sidecar in its place.
+    std::optional<Platform::PropertyList> list =
+        Platform::PropertyList::read(path, Platform::FinalLink::Refuse);
     if (!list)
         return isAbsent(path) ? std::optional(sidecar) : std::nullopt;
 
@@ -62,19 +70,25 @@ void Sidecar::change(const std::string& picturePath, const std::function<void(Si
 {
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
-    Sidecar sidecar = read(picturePath);
+    // What the user gives now takes the place of a sidecar that cannot be read.
+    Sidecar sidecar = tryRead(picturePath).value_or(Sidecar());
     edit(sidecar);
     sidecar.write(picturePath);
 }
 
-void Sidecar::write(const std::string& picturePath) const
+Platform::PropertyList Sidecar::toPropertyList() const
 {
     Platform::PropertyList list = m_unknownKeys;
     if (rating)
         list.setInteger(kRating, *rating);
     if (settings)
         list.setDictionary(kSettings, settings->toPropertyList());
+    return list;
+}
 
+void Sidecar::write(const std::string& picturePath) const
+{
+    const Platform::PropertyList list = toPropertyList();
     const std::string path = pathFor(picturePath);
     if (list.keys().empty()) {
         require(isAbsent(path) || unlink(path.c_str()) == 0, QDEV_ERROR_WRITE);
@@ -84,6 +98,13 @@ void Sidecar::write(const std::string& picturePath) const
     char target = 0;
     require(readlink(path.c_str(), &target, 1) < 0 || unlink(path.c_str()) == 0, QDEV_ERROR_WRITE);
     require(!list.write(path), QDEV_ERROR_WRITE);
+}
+
+bool Sidecar::create(const std::string& picturePath) const
+{
+    const std::error_code error = Platform::createFile(pathFor(picturePath), toPropertyList().toXml());
+    require(!error || error == std::errc::file_exists, QDEV_ERROR_WRITE);
+    return !error;
 }
 
 } // namespace Simulator

@@ -13,20 +13,28 @@ class Sidecar {
 public:
     static std::string pathFor(const std::string& picturePath);
 
-    /// Empty when there is no file, and nothing when the file is damaged.
+    /// Empty when there is no file, and nothing when the file is damaged or is not a regular file.
     static std::optional<Sidecar> tryRead(const std::string& picturePath);
     static Sidecar read(const std::string& picturePath);
 
-    /// Reads, changes and writes it, with no other thread's change in between.
+    /// Reads, changes and writes it, with no other thread's change in between. A damaged one is changed as if
+    /// there were none.
     static void change(const std::string& picturePath, const std::function<void(Sidecar&)>& edit);
 
     /// Replaces the picture's sidecar; an empty one removes it.
     void write(const std::string& picturePath) const;
 
+    /// Gives a new picture its sidecar, never in the place of another file: false when the name is taken.
+    bool create(const std::string& picturePath) const;
+
+    bool empty() const { return toPropertyList().keys().empty(); }
+
     std::optional<int> rating;
     std::optional<Settings> settings;
 
 private:
+    Platform::PropertyList toPropertyList() const;
+
     Platform::PropertyList m_unknownKeys;
 };
 

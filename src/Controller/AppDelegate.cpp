@@ -25,6 +25,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sysexits.h>
 
 namespace {
 
@@ -47,6 +48,13 @@ QString lockFailureMessage(InstanceLock::Result result, const InstanceLock& lock
     default:
         return Platform::text("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG");
     }
+}
+
+// Beside EX_UNAVAILABLE for a missing display or library: a copy that holds the lock may end, while a lock
+// that cannot be made waits for the user.
+int lockFailureStatus(InstanceLock::Result result)
+{
+    return result == InstanceLock::Result::HeldByAnother ? EX_TEMPFAIL : EX_CANTCREAT;
 }
 
 std::vector<std::string> absolutePaths(std::vector<std::string> paths)
@@ -123,10 +131,11 @@ bool AppDelegate::startCore()
     const InstanceLock::Result lock = m_instanceLock.acquireInstanceLock();
     if (lock != InstanceLock::Result::Taken) {
         TestLogger::LogAppStart(false);
-        if (handOverFilesToRunningCopy())
+        if (handOverFilesToRunningCopy()) {
             terminate();
-        else
-            showAttentionDialog(lockFailureMessage(lock, m_instanceLock));
+        } else {
+            refuseStart(lockFailureMessage(lock, m_instanceLock), lockFailureStatus(lock));
+        }
         return false;
     }
     m_openRequests = std::make_unique<Platform::OpenRequestServer>(
@@ -142,7 +151,7 @@ bool AppDelegate::startCore()
 
     MainController& core = *MainController::GetInstance();
     if (core.Init() != 0) {
-        showAttentionDialog("ERROR_ALERT_MESSAGE_LOADLIB_FAIL_MSG");
+        refuseStart(Platform::text("ERROR_ALERT_MESSAGE_LOADLIB_FAIL_MSG"), EX_UNAVAILABLE);
         TestLogger::LogAppStart(false);
         return false;
     }
@@ -294,13 +303,9 @@ void AppDelegate::openQueuedFiles()
         m_mainWindowController->openFiles(std::exchange(m_openFilenames, {}));
 }
 
-void AppDelegate::showAttentionDialog(const char* titleKey)
+void AppDelegate::refuseStart(const QString& message, int exitStatus)
 {
-    showAttentionDialog(Platform::text(titleKey));
-}
-
-void AppDelegate::showAttentionDialog(const QString& message)
-{
+    m_exitStatus = exitStatus;
     m_attentionWindow = std::make_unique<ErrorAlertWindowController>();
     m_attentionWindow->setErrorStatus(kErrorStatusTerminate);
     m_attentionWindow->setDelegate(this);

@@ -8,6 +8,8 @@
 
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace Platform {
 class OpenRequestServer;
 }
@@ -38,6 +40,8 @@ public:
     void applicationOpenFiles(const std::vector<std::string>& paths);
     void applicationDidFinishLaunching();
     bool isTerminated() const { return m_isTerminated; }
+    // What run() returns: a failure when the start was refused.
+    int exitStatus() const { return m_exitStatus; }
     void finishApplication();
 
     // The Quit command.
@@ -67,8 +71,8 @@ private:
     void queueFilesForOpening(const std::vector<std::string>& paths);
     void openQueuedFiles();
 
-    void showAttentionDialog(const char* titleKey);
-    void showAttentionDialog(const QString& message);
+    // Tells why the start is refused; answered, the application ends with the status.
+    void refuseStart(const QString& message, int exitStatus);
     void delegateAlertWindowControllerClose(BaseAlertWindowController* alert, std::int64_t status) override;
     void terminate();
     void applicationWillTerminate();
@@ -94,6 +98,7 @@ private:
     QTimer m_openFilesTimer;
     QTimer m_terminateTimer;
 
+    int m_exitStatus = EXIT_SUCCESS;
     bool m_isRunningEventLoop = false;
     bool m_isTerminated = false;
     bool m_isFinished = false;

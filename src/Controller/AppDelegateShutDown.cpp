@@ -71,7 +71,7 @@ void AppDelegate::terminate()
     if (m_mainMenu)
         m_mainMenu->detach();
     if (m_isRunningEventLoop)
-        QApplication::exit(0);
+        QApplication::exit(m_exitStatus);
 }
 
 // Runs after the event loop has unwound, so that no frame of the window or the core is left on the stack.

@@ -81,9 +81,9 @@ PropertyList& PropertyList::operator=(PropertyList other)
     return *this;
 }
 
-std::optional<PropertyList> PropertyList::read(const std::string& path)
+std::optional<PropertyList> PropertyList::read(const std::string& path, FinalLink link)
 {
-    const std::optional<std::string> xml = readFile(path, kLargestFile);
+    const std::optional<std::string> xml = readFile(path, kLargestFile, link);
     return xml ? fromXml(*xml) : std::nullopt;
 }
 

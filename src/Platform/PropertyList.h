@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/SafeFile.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +21,7 @@ public:
     PropertyList& operator=(PropertyList other);
 
     /// Nothing when the file is missing or damaged, or its root is no dictionary.
-    static std::optional<PropertyList> read(const std::string& path);
+    static std::optional<PropertyList> read(const std::string& path, FinalLink link = FinalLink::Follow);
     static std::optional<PropertyList> fromXml(std::string_view xml);
 
     /// Replaces the file atomically. The folder must exist.

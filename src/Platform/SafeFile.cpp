@@ -313,9 +313,10 @@ bool isNameTaken(const std::string& path)
     return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-std::optional<std::string> readFile(const std::string& path, std::size_t sizeLimit)
+std::optional<std::string> readFile(const std::string& path, std::size_t sizeLimit, FinalLink link)
 {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int refusal = link == FinalLink::Refuse ? O_NOFOLLOW : 0;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | refusal);
     if (descriptor < 0)
         return std::nullopt;
 

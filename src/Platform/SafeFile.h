@@ -71,8 +71,13 @@ private:
 /// Whether anything at all stands at the path, a link that leads nowhere too, or the system cannot say.
 bool isNameTaken(const std::string& path);
 
-/// The bytes of a regular file. Nothing for anything else (a FIFO does not block) or a file over the limit.
-std::optional<std::string> readFile(const std::string& path, std::size_t sizeLimit = SIZE_MAX);
+/// Whether a read goes on through a symbolic link that stands at the path itself.
+enum class FinalLink { Follow, Refuse };
+
+/// The bytes of a regular file. Nothing for anything else (a FIFO does not block), a file over the limit, or
+/// a link that is refused.
+std::optional<std::string> readFile(const std::string& path, std::size_t sizeLimit = SIZE_MAX,
+                                    FinalLink link = FinalLink::Follow);
 
 enum class FileStep { Open, Write, Flush, Rename };
 

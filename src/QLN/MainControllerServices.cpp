@@ -46,11 +46,15 @@ int64_t MainController::Inquire(std::string& cameraText)
 
 int64_t MainController::CheckBatteryInfo(tagBATTERY_INFO& info)
 {
-    TRACE_LOG("-->QDEV_CheckBatteryInfo");
     int64_t unused[4] = {};
     const int64_t code = QDEV_CheckBatteryInfo(&info.body1, &info.grip1, &info.grip2, &unused[0], &unused[1],
                                                &unused[2], &info.body2, &unused[3]);
-    TRACE_LOG("<--QDEV_CheckBatteryInfo return [%ld]", code);
+    // A failure is logged by the camera monitor, once however often it repeats, so that a camera that keeps
+    // failing cannot fill the disk with these lines.
+    if (code == QDEV_OK) {
+        TRACE_LOG("-->QDEV_CheckBatteryInfo");
+        TRACE_LOG("<--QDEV_CheckBatteryInfo return [%ld]", code);
+    }
     return code;
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <ctime>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -130,6 +131,15 @@ void QLNFileInfo::Setup()
 std::string QLNFileInfo::GetFullPath() const
 {
     return AppendPathComponent(m_folder, m_fileName);
+}
+
+std::optional<std::time_t> QLNFileInfo::ReadModificationTime() const
+{
+    struct stat status {};
+    if (stat(GetFullPath().c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return status.st_mtime;
 }
 
 bool QLNFileInfo::HasExtension(std::string_view extension) const

@@ -6,6 +6,8 @@
 #include "QLN/ImageType.h"
 
 #include <atomic>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,9 @@ public:
     void Setup();
 
     std::string GetFullPath() const;
+    // The file's own, read from the disk now: the block holds only times of the shot. None when the file
+    // cannot be examined.
+    std::optional<std::time_t> ReadModificationTime() const;
     bool HasExtension(std::string_view extension) const;
     bool IsMultiRaw() const;
     bool IsKdw() const { return m_fileType == ImageType::KDW; }

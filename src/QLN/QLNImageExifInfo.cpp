@@ -2,6 +2,7 @@
 
 #include "Platform/Strings.h"
 #include "QLN/CodeScale.h"
+#include "QLN/Common/LocalTime.h"
 #include "QLN/Common/Text.h"
 #include "QLN/Common/TraceLog.h"
 #include "QLN/ExifCodeTables.h"
@@ -107,21 +108,28 @@ std::string FormatFileSize(int64_t bytes)
     return std::string(digits.begin(), result.ptr) + "MB";
 }
 
+std::string FormatModificationTime(std::optional<std::time_t> modified)
+{
+    return modified ? FormatLocalTime(*modified, "%Y/%m/%d %H:%M:%S") : std::string();
+}
+
 } // namespace
 
 QLNImageExifInfo::QLNImageExifInfo()
 {
-    SetImageInfo(nullptr, nullptr);
+    SetImageInfo(nullptr, nullptr, std::nullopt);
     for (ExifViewerItem& item : m_items)
         item.value.clear();
 }
 
-void QLNImageExifInfo::SetImageInfo(const InspectInfo* file, const ImageFileInfoRecord* image)
+void QLNImageExifInfo::SetImageInfo(const InspectInfo* file, const ImageFileInfoRecord* image,
+                                    std::optional<std::time_t> modified)
 {
-    BuildViewerData(file ? *file : InspectInfo{}, image ? *image : ImageFileInfoRecord{});
+    BuildViewerData(file ? *file : InspectInfo{}, image ? *image : ImageFileInfoRecord{}, modified);
 }
 
-void QLNImageExifInfo::BuildViewerData(const InspectInfo& file, const ImageFileInfoRecord& image)
+void QLNImageExifInfo::BuildViewerData(const InspectInfo& file, const ImageFileInfoRecord& image,
+                                       std::optional<std::time_t> modified)
 {
     m_items.clear();
     const auto add = [this](int32_t id, const char* titleKey, std::string value) {
@@ -179,5 +187,5 @@ void QLNImageExifInfo::BuildViewerData(const InspectInfo& file, const ImageFileI
     add(51, "Exif_Param_Comment", FormatText(image.comment));
     add(52, "IMAGEINFOPAIN_MSG_FILENAME", FormatText(file.fileName));
     add(53, "IMAGEINFOPAIN_MSG_FILESIZE", FormatFileSize(static_cast<int64_t>(file.fileSize)));
-    add(54, "IMAGEINFOPAIN_MSG_DATETIMEUPDATE", FormatText(file.dateTimeSlash));
+    add(54, "IMAGEINFOPAIN_MSG_DATETIMEUPDATE", FormatModificationTime(modified));
 }

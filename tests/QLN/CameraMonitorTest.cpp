@@ -1,8 +1,10 @@
 #include "CoreFixture.h"
 
 #include "QLN/Common/ConversionStatusMonitor.h"
+#include "QLN/Common/TraceLog.h"
 
 #include <future>
+#include <sstream>
 
 using namespace Testing;
 using enum CoreEvent;
@@ -13,14 +15,25 @@ namespace {
 using CameraMonitor = CoreFixture;
 using UpdatePass = CoreFixture;
 
+size_t linesHolding(const std::string& path, const std::string& text)
+{
+    std::istringstream lines(readFile(path));
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 TEST_F(CameraMonitor, FollowsACameraFromPluggingToLoss)
 {
     const std::string fileID = addKdw("A.KDW");
+    recordCalls();
     startCameraMonitor();
-    ASSERT_TRUE(log.waitFor(CameraOpenFailed, 2));
-    EXPECT_EQ(log.details(CameraOpenFailed).front(), std::to_string(QDEV_ERROR_NO_CAMERA));
+    ASSERT_TRUE(waitUntil([] { return callCount("OpenUSB") >= 2; }));
+    EXPECT_THAT(log.details(CameraOpenFailed), ElementsAre(std::to_string(QDEV_ERROR_NO_CAMERA)));
     EXPECT_FALSE(record(fileID)->IsSupported());
 
     plugCamera({.firmware = "2.10", .inquiry = {2, 1, 2, 2, 0, 1}, .batteries = {12, 11, 10, 9}});
@@ -48,9 +61,8 @@ TEST_F(CameraMonitor, ACameraThatDoesNotAnswerIsClosedAndTriedAgain)
     recordCalls();
     plugCamera();
     startCameraMonitor();
-    ASSERT_TRUE(log.waitFor(CameraNotAnswering, 2));
-    EXPECT_EQ(log.details(CameraNotAnswering).front(), "," + std::to_string(QDEV_ERROR_CAMERA_MODE));
-    EXPECT_GE(callCount("Close"), 2);
+    ASSERT_TRUE(waitUntil([] { return callCount("Close") >= 2; }));
+    EXPECT_THAT(log.details(CameraNotAnswering), ElementsAre("," + std::to_string(QDEV_ERROR_CAMERA_MODE)));
     EXPECT_FALSE(core.m_threadObserveSession->IsConnected());
 
     fail("Inquire", 0);
@@ -60,6 +72,45 @@ TEST_F(CameraMonitor, ACameraThatDoesNotAnswerIsClosedAndTriedAgain)
     core.m_threadObserveSession->Stop();
     EXPECT_EQ(callCount("Close"), 1);
     EXPECT_EQ(log.count(CameraLost), 0U);
+}
+
+// However often a call fails, the monitor waits for its pace before it tries again, and tells and logs the
+// failure once. It goes on trying, so the camera connects once the call answers.
+TEST_F(CameraMonitor, AFailingCallIsTriedAgainAtThePaceAndToldOnce)
+{
+    struct Case {
+        const char* call;
+        int64_t code;
+        std::vector<CoreEvent> told;
+    };
+    const Case cases[] = {
+        {"OpenUSB", QDEV_ERROR_COMBINATION, {CameraOpenFailed}},
+        {"Inquire", QDEV_ERROR_CAMERA_MODE, {CameraNotAnswering}},
+        {"CheckBatteryInfo", QDEV_ERROR_COMBINATION, {CameraConnected, CameraLost}},
+    };
+    constexpr int kAttempts = 12;
+    const std::string tracePath = folder + "/QLN.log";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.call);
+        TraceLog::Open(tracePath);
+        fail(test.call, test.code);
+        plugCamera();
+        recordCalls();
+        log.clear();
+        const auto started = std::chrono::steady_clock::now();
+        startCameraMonitor();
+        ASSERT_TRUE(waitUntil([&] { return callCount(test.call) >= kAttempts; }));
+        EXPECT_GE(std::chrono::steady_clock::now() - started, (kAttempts - 1) * kCameraPace);
+        EXPECT_EQ(log.events(), test.told);
+
+        fail(test.call, 0);
+        ASSERT_TRUE(log.waitFor(BatteryChanged));
+        core.m_threadObserveSession->Stop();
+        TraceLog::Close();
+        EXPECT_EQ(linesHolding(tracePath, "QDEV_" + std::string(test.call) + " failed"), 1U);
+        EXPECT_EQ(linesHolding(tracePath, "The camera answers again"), 1U);
+        unplugCamera();
+    }
 }
 
 TEST_F(CameraMonitor, TheConversionStatusFollowsASlowPreviewAndTheBusyCount)

@@ -9,7 +9,6 @@ using namespace Testing;
 
 namespace {
 
-constexpr int64_t kShortInterval = 5;
 constexpr int64_t kEndlessInterval = 3'600'000;
 
 std::string describe(const tagBATTERY_INFO* levels)
@@ -153,8 +152,8 @@ void CoreFixture::TearDown()
 void CoreFixture::startCameraMonitor()
 {
     PreferenceConfig& config = *core.m_preferenceController->m_preferenceConfig;
-    config.CameraConnectionMonitoringInterval = kShortInterval;
-    config.CameraConnectedMonitoringInterval = kShortInterval;
+    config.CameraConnectionMonitoringInterval = kCameraPace.count();
+    config.CameraConnectedMonitoringInterval = kCameraPace.count();
     core.m_threadObserveSession->SetConfig(&config);
     core.m_threadObserveSession->SetCallback(EventLog::receive, &log);
     ASSERT_TRUE(core.m_threadObserveSession->Start());

@@ -48,6 +48,9 @@ protected:
 // An initialised core and an empty folder. The watch makes a cycle only when a test asks for one.
 class CoreFixture : public SettingsFixture {
 protected:
+    // Both paces of the camera monitor.
+    static constexpr std::chrono::milliseconds kCameraPace{5};
+
     void SetUp() override;
     void TearDown() override;
 

@@ -7,7 +7,9 @@
 #include "support/TestPictures.h"
 #include "support/Waiting.h"
 
+#include <QDir>
 #include <QImage>
+#include <QLibraryInfo>
 
 #include <gmock/gmock.h>
 
@@ -285,20 +287,45 @@ TEST_F(Program, KilledWhileItSavesSettingsLeavesEveryPropertyListWholeAndStartsA
     EXPECT_EQ(desktop.quit(), 0);
 }
 
-TEST(ProgramWithoutDisplay, SaysThatItNeedsAGraphicalSession)
+// Whether Qt's Wayland plug-in is installed here, which the project itself does not need.
+bool hasWaylandPlugin()
 {
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("*wayland*")}, QDir::Files).isEmpty();
+}
+
+TEST(ProgramWithoutDisplay, SaysInOneSentenceWhatItTriedAndWhyItFailed)
+{
+    const auto wayland = [](const std::string& display) {
+        return "the Wayland display " + display +
+               (hasWaylandPlugin() ? " did not answer"
+                                   : " cannot be used, because Qt's Wayland plug-in is not installed");
+    };
     struct Case {
         std::string environment;
         std::string cause;
     };
-    const Case cases[] = {{"-u DISPLAY -u WAYLAND_DISPLAY", "no display is set"},
-                          {"-u WAYLAND_DISPLAY DISPLAY=:7919", "the display :7919 did not answer"}};
+    const Case cases[] = {
+        {"", "no X display is set (DISPLAY is empty)"},
+        {"DISPLAY=:7919", "the X display :7919 did not answer"},
+        {"WAYLAND_DISPLAY=wayland-7919",
+         wayland("wayland-7919") + ", and no X display is set (DISPLAY is empty)"},
+        {"WAYLAND_DISPLAY=wayland-7919 DISPLAY=:7919",
+         wayland("wayland-7919") + ", and the X display :7919 did not answer"},
+        {"XDG_SESSION_TYPE=wayland DISPLAY=:7919",
+         wayland("wayland-0") + ", and the X display :7919 did not answer"},
+        {"QT_QPA_PLATFORM=xcb", "no X display is set (DISPLAY is empty)"},
+        {"DISPLAY=:7919 QT_QPA_PLATFORM='nowhere;xcb'", "the window system nowhere cannot be used, because "
+                                                        "Qt has no plug-in for it, and the X display :7919 "
+                                                        "did not answer"},
+    };
     for (const Case& each : cases) {
-        const CommandResult run =
-            runCommand("env " + each.environment + " QT_QPA_PLATFORM=xcb '" QUILLON_PROGRAM "' 2>&1");
-        EXPECT_EQ(run.status, EX_UNAVAILABLE) << run.output;
-        EXPECT_THAT(run.output, testing::HasSubstr("Quillon needs a graphical session, and " + each.cause));
-        EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("Reinstalling")));
+        const CommandResult run = runCommand("env -i " + each.environment + " '" QUILLON_PROGRAM "' 2>&1");
+        EXPECT_EQ(run.status, EX_UNAVAILABLE) << each.environment;
+        EXPECT_EQ(run.output,
+                  "quillon: Quillon needs a graphical session, but " + each.cause +
+                      "; start it from your desktop, or set DISPLAY to a display that you may use.\n")
+            << each.environment;
     }
 }
 

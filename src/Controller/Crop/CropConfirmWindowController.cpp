@@ -5,6 +5,7 @@
 #include "Platform/Gui/FileNames.h"
 #include "Platform/Gui/Text.h"
 #include "Platform/SafeFile.h"
+#include "QDEV.h"
 #include "QLN/Common/PathUtility.h"
 #include "QLN/Common/TraceLog.h"
 #include "QLN/MainController.h"
@@ -32,6 +33,20 @@ std::set<std::string> namesInFolder(const std::string& folder)
     for (std::filesystem::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
         names.insert(lowercased(entry->path().filename()));
     return names;
+}
+
+// An earlier file's sidecar holds the rating and settings that the user gave that file: a new picture of
+// its name would take them over.
+bool isFreeForNewPicture(const std::set<std::string>& taken, const std::string& name)
+{
+    return !taken.contains(lowercased(name)) && !taken.contains(lowercased(name + QDEV_SIDECAR_SUFFIX));
+}
+
+// The volume itself tells whether a typed name is taken: a memory card in any case of the letters, a
+// disk that keeps "a.jpg" and "A.jpg" apart only in the case given.
+bool isNameFree(const std::string& path)
+{
+    return !Platform::isNameTaken(path) && !Platform::isNameTaken(path + QDEV_SIDECAR_SUFFIX);
 }
 
 // The panel speaks Unicode, in which not every name can be spelled: what it hands back unchanged keeps its
@@ -94,7 +109,7 @@ std::string CropConfirmWindowController::getOverwriteFileName(const std::string&
         const auto isFileExist = [&](const char* extension) {
             return taken.contains(lowercased(candidate) + extension);
         };
-        if (!isFileExist(".kdw") && !isFileExist(".jpg") && !isFileExist(".tif"))
+        if (!isFileExist(".kdw") && !isFileExist(".tif") && isFreeForNewPicture(taken, candidate + ".jpg"))
             return candidate + ".jpg";
     }
 }
@@ -147,7 +162,7 @@ void CropConfirmWindowController::onSaveAs()
         // The panel lets any extension through.
         if (!lowercased(*path).ends_with(".jpg"))
             *path += ".jpg";
-        if (!Platform::isNameTaken(*path))
+        if (isNameFree(*path))
             break;
         folder = GetDirectoryPart(*path);
         proposal = GetFileNamePart(*path);

@@ -27,7 +27,8 @@ public:
     // While it is disabled, the user cannot end the dialog; closeWindow() always does.
     void setEnabledUI(bool enabled);
 
-    // The first of "STEM(1).jpg", "STEM(2).jpg", ... whose stem no picture beside the source has.
+    // The first of "STEM(1).jpg", "STEM(2).jpg", ... whose stem no picture beside the source has, and whose
+    // sidecar's name is free too.
     static std::string getOverwriteFileName(const std::string& sourcePath);
 
 private:

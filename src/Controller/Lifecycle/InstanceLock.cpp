@@ -37,23 +37,33 @@ bool isOpenToTakeOver(int folder)
            ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0);
 }
 
-// Closes the parent. -1, with errno set, when the folder cannot be entered or is not safe to keep a lock in.
-int descendInto(int parent, const char* name)
+// A folder on the way to the lock, or why it could not be entered.
+struct Descent {
+    int folder = -1;
+    int error = 0;
+    // It was missing and could not be made: the error is about its parent.
+    bool wasMissing = false;
+};
+
+// Closes the parent. No folder when it cannot be made or entered, or is not safe to keep a lock in.
+Descent descendInto(int parent, const char* name)
 {
-    mkdirat(parent, name, kSharedFolderMode);
-    int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (mkdirat(parent, name, kSharedFolderMode) != 0 && errno != EEXIST) {
+        const Descent missing{.error = errno, .wasMissing = true};
+        closeIfOpen(parent);
+        return missing;
+    }
+    const int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     const int openError = errno;
     closeIfOpen(parent);
-    if (folder < 0) {
-        errno = openError;
-        return -1;
-    }
+    if (folder < 0)
+        return {.error = openError};
     fchmod(folder, kSharedFolderMode);
     if (isOpenToTakeOver(folder)) {
-        closeIfOpen(std::exchange(folder, -1));
-        errno = EPERM;
+        closeIfOpen(folder);
+        return {.error = EPERM};
     }
-    return folder;
+    return {.folder = folder};
 }
 
 std::string lockRoot()
@@ -83,9 +93,11 @@ InstanceLock::Result InstanceLock::acquireInstanceLock()
     for (const char* name : {kVendorFolderName, kLockFolderName}) {
         path += '/';
         path += name;
-        folder = descendInto(folder, name);
-        if (folder < 0)
-            return refuse(path, errno);
+        const Descent descent = descendInto(folder, name);
+        if (descent.folder < 0)
+            return descent.wasMissing ? refuse(path, descent.error, Result::Unavailable)
+                                      : refuse(path, descent.error);
+        folder = descent.folder;
     }
     path += '/';
     path += kLockFileName;
@@ -109,10 +121,15 @@ InstanceLock::Result InstanceLock::acquireInstanceLock()
 
 InstanceLock::Result InstanceLock::refuse(std::string path, int error)
 {
+    return refuse(std::move(path), error, meansNotALock(error) ? Result::NotALock : Result::Unavailable);
+}
+
+InstanceLock::Result InstanceLock::refuse(std::string path, int error, Result result)
+{
     release();
     m_blockedPath = std::move(path);
     m_error = error;
-    return meansNotALock(error) ? Result::NotALock : Result::Unavailable;
+    return result;
 }
 
 std::string InstanceLock::openRequestName()

@@ -13,7 +13,7 @@ public:
         // Something that is not the lock stands in its way: a link, a file, a folder of another user, or a
         // folder from which others could take the lock away.
         NotALock,
-        // The lock could not be made, for a reason that `error()` gives.
+        // The lock, or a folder on its way, could not be made, for a reason that `error()` gives.
         Unavailable,
     };
 
@@ -34,7 +34,9 @@ public:
     static std::string openRequestName();
 
 private:
+    // NotALock when the error says that something stands in the way, else Unavailable.
     Result refuse(std::string path, int error);
+    Result refuse(std::string path, int error, Result result);
 
     int m_lockFileDiscriptor = -1;
     std::string m_blockedPath;

@@ -67,7 +67,8 @@ void AttentionPresenter::setCameraErrorAfterList(std::int64_t code, const std::s
 void AttentionPresenter::showAttentionDialog(const std::string& title, const std::string& message,
                                              bool isList, ErrorStatus errorStatus)
 {
-    // The camera monitor repeats its complaint every second.
+    // A complaint told again while its dialog is still open, as when a camera is lost again for the same
+    // cause, leaves that dialog as it stands.
     if (!isList && m_attentionWindow &&
         m_attentionWindow->alertTitleText()->text() == Platform::text(title) &&
         m_attentionWindow->alertMessageText()->text() == Platform::text(message))
@@ -87,11 +88,11 @@ void AttentionPresenter::showAttentionDialog(const std::string& title, const std
     present(QApplication::activeModalWidget() != nullptr);
 }
 
-void AttentionPresenter::showFailures(const std::string& message, const JobFailures& failures)
+void AttentionPresenter::showFailures(const FailureHeading& heading, const JobFailures& failures)
 {
     if (failures.empty())
         return;
-    FailureList list{message, {}};
+    FailureList list{failureMessageKey(heading, failures), {}};
     for (const JobFailure& failure : failures)
         list.lines.push_back(failureLine(failure));
     if (m_attentionWindow && m_showsList) {

@@ -38,7 +38,7 @@ public:
 
     // Lists the files that a job could not change, each with its cause where the code tells one. A list
     // that is on the screen, such as the job's own warnings, is answered first.
-    void showFailures(const std::string& message, const JobFailures& failures);
+    void showFailures(const FailureHeading& heading, const JobFailures& failures);
 
     // A list of one file, which blocks the rest of the application until it is answered.
     void showModalFileError(const std::string& message, const std::string& path);

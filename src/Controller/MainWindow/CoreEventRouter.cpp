@@ -122,7 +122,12 @@ void CoreEventRouter::cameraWasLost(std::int64_t result, std::int64_t closeResul
     m_context.core.ClearCustomSettings();
     TestLogger::LogCameraDisconnect(closeResult == QDEV_OK, m_lastCameraName, {}, m_lastBatteries);
     m_context.tasks.postToMain([this] { m_context.camera->cameraWasLost(); });
-    m_context.attention->setCameraError(result);
+    // A camera that was unplugged is simply gone. The monitor reports a read that keeps failing once.
+    if (result != QDEV_ERROR_NO_CAMERA)
+        m_context.tasks.forwardToMain([this, name = m_lastCameraName] {
+            m_context.attention->showAttentionDialog("ERROR_ALERT_MESSAGE_CAMERA_NOT_ANSWERING_MSG", name,
+                                                     false, ErrorStatus::Plain);
+        });
 }
 
 void CoreEventRouter::batteriesDidChange(const tagBATTERY_INFO* levels)

@@ -41,7 +41,9 @@ bool isWholeJpeg(std::string_view data)
 }
 
 // The bytes as a device that the decoder reads in pieces, and that stops giving them when they are no longer
-// wanted. (Given a QBuffer, Qt's JPEG reader takes the whole array at once.)
+// wanted. (Given a QBuffer, Qt's JPEG reader takes the whole array at once.) Then the bytes simply end, as in
+// a file cut short, which every reader has to take in its stride. A failed read is not as safe: libtiff
+// counts the -1 as bytes read and clears its strip buffer from one byte before its start.
 class ByteDevice final : public QIODevice {
 public:
     ByteDevice(std::string_view bytes, const std::function<bool()>& isWanted)
@@ -56,9 +58,9 @@ public:
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        if (m_isWanted && !m_isWanted()) {
+        if (m_wasCancelled || (m_isWanted && !m_isWanted())) {
             m_wasCancelled = true;
-            return -1;
+            return 0;
         }
         const auto offset = static_cast<std::size_t>(pos());
         const std::size_t count =

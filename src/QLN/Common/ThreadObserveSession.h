@@ -5,13 +5,16 @@
 #include "QLN/CoreEvent.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct PreferenceConfig;
 
 // The camera monitor: a thread that looks for a camera, follows its batteries and notices its loss,
-// and reports all that through the callback. Any thread may call it, the callback included, except
-// for Stop.
+// and reports all that through the callback. After every failure it waits for its pace before it
+// tries again, and a failure that repeats is logged and reported once, until the camera answers. Any
+// thread may call it, the callback included, except for Stop.
 class ThreadObserveSession {
 public:
     ThreadObserveSession();
@@ -36,6 +39,13 @@ private:
     // How long to wait before the next cycle.
     enum class Pace { AtOnce, Connection, Connected };
 
+    // The camera call that failed, by its name, and its result.
+    struct Failure {
+        std::string_view call;
+        int64_t code = 0;
+        bool operator==(const Failure&) const = default;
+    };
+
     static void* ThreadSessionMonitoring(void* monitor);
 
     void Run();
@@ -44,6 +54,9 @@ private:
     Pace Connect();
     Pace CheckBatteries();
     int64_t Disconnect();
+    // Logs and remembers a failure that is not the one last logged; true when it is new, so to be told.
+    bool NoteFailure(const Failure& failure);
+    void Answered();
 
     std::atomic<const PreferenceConfig*> m_config = nullptr;
     std::atomic<bool> m_connected = false;
@@ -55,4 +68,6 @@ private:
     // The thread's own.
     std::string m_cameraText;
     tagBATTERY_INFO m_lastLevels;
+    // The failure last logged and reported, until the camera answers again.
+    std::optional<Failure> m_failure;
 };

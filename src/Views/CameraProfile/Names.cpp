@@ -32,6 +32,11 @@ QString ProfileName::cut(const QString& text)
     return text.left(text[kMaximumLength - 1].isHighSurrogate() ? kMaximumLength - 1 : kMaximumLength);
 }
 
+QString ProfileName::accepted(const QString& text)
+{
+    return checkInputInhibitCharacter(text).trimmed();
+}
+
 bool ProfileName::isUsable(const QString& name)
 {
     // Blanks alone would list as an empty row.

@@ -17,6 +17,10 @@ QString checkInputInhibitCharacter(const QString& text);
 // Cuts the text to the maximum length, but never through a character.
 QString cut(const QString& text);
 
+// The name that a profile is given for the text: without the characters above, and without blanks at either
+// end, which would not show in the list and would make two profiles look alike.
+QString accepted(const QString& text);
+
 bool isUsable(const QString& name);
 
 } // namespace ProfileName

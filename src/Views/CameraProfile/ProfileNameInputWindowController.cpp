@@ -67,8 +67,9 @@ void ProfileNameInputWindowController::controlTextDidChange()
 
 void ProfileNameInputWindowController::onOK()
 {
-    // The proposed name has not been through the filter for typing, and may come from the camera.
-    const QString name = ProfileName::checkInputInhibitCharacter(m_txtProfileName->text());
+    // The proposed name has not been through the filter for typing, and may come from the camera. Blanks at
+    // the ends stay while the user types, since a word may follow.
+    const QString name = ProfileName::accepted(m_txtProfileName->text());
     m_txtProfileName->setText(name);
     if (!ProfileName::isUsable(name)) {
         m_txtProfileName->setFocus();

@@ -83,7 +83,7 @@ void ValueEditor::onChange(SettingValue chosen)
     if (isUnchanged || !findRawSettingValue(m_context.rows, m_rowId))
         return;
 
-    MainController::GetInstance()->PushHistory();
+    m_snapshot.pushUndoPointForChoice();
     if (!writeRawSetting(m_context.rows, m_rowId, chosen)) {
         if (isTemperature)
             qWarning("error");
@@ -107,7 +107,7 @@ void ValueEditor::applyWaitingRequest()
 
 void ValueEditor::applyHoverRawSetting(SettingValue setting)
 {
-    if (setting == m_hoverValue || !m_snapshot.take())
+    if (setting == m_hoverValue || !m_snapshot.take(m_rowId, m_settingAtOpening))
         return;
     m_hoverValue = setting;
     if (!writeRawSetting(m_context.rows, m_rowId, setting))

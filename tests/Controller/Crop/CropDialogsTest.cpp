@@ -96,11 +96,13 @@ TEST_F(CropDialogs, NothingIsSavedOverAnotherKindOfFileOrAVanishedOne)
     EXPECT_TRUE(saved.empty() && dialog->isVisible());
 }
 
-TEST_F(CropDialogs, TheProposalSkipsEveryNumberThatAPictureHas)
+// A sidecar left behind holds an earlier picture's rating and settings, which the crop must not take over.
+TEST_F(CropDialogs, TheProposalSkipsEveryNumberThatAPictureOrItsSidecarHas)
 {
-    for (const char* name : {"a.b%1(1).JPG", "a.b%1(2).kdw", "A.B%1(3).tif", "a.b%1(4).jpeg", "a.b%1(4).png"})
+    for (const char* name : {"a.b%1(1).JPG", "a.b%1(2).kdw", "A.B%1(3).tif", "a.b%1(4).JPG.quillon",
+                             "a.b%1(5).jpeg", "a.b%1(5).png", "a.b%1(5).KDW.quillon"})
         writeFile(folder + "/" + name, "");
-    EXPECT_EQ(CropConfirmWindowController::getOverwriteFileName(folder + "/a.b%1.JPG"), "a.b%1(4).jpg");
+    EXPECT_EQ(CropConfirmWindowController::getOverwriteFileName(folder + "/a.b%1.JPG"), "a.b%1(5).jpg");
 }
 
 TEST_F(CropDialogs, SaveAsAlwaysEndsInAJpegName)
@@ -119,16 +121,18 @@ TEST_F(CropDialogs, SaveAsAlwaysEndsInAJpegName)
     EXPECT_TRUE(saved.empty() && dialog->isVisible());
 }
 
-// Replacing a picture is Save's alone: Save As refuses every name that is taken, and asks again.
+// Replacing a picture is Save's alone: Save As refuses every name that is taken, by a picture or by a
+// sidecar, and asks again.
 TEST_F(CropDialogs, SaveAsNeverReplacesAFile)
 {
     const auto dialog = open("IMG.JPG");
     writeFile(folder + "/taken.jpg", "other picture");
     writeFile(folder + "/taken.png.jpg", "other picture");
+    writeFile(folder + "/rated.jpg.quillon", "saved settings");
     std::filesystem::create_symlink(folder + "/nowhere", folder + "/link.jpg");
     const std::pair<const char*, const char*> cases[] = {
         {"taken.jpg", "taken.jpg"}, {"taken", "taken.jpg"},   {"taken.png", "taken.png.jpg"},
-        {"IMG.JPG", "IMG.JPG"},     {"link.jpg", "link.jpg"},
+        {"IMG.JPG", "IMG.JPG"},     {"link.jpg", "link.jpg"}, {"rated.jpg", "rated.jpg"},
     };
     // Qt's own question, answered as a hurried user would.
     const WhenShown<QMessageBox> consent(
@@ -158,6 +162,7 @@ TEST_F(CropDialogs, SaveAsNeverReplacesAFile)
     }
     EXPECT_TRUE(saved.empty() && dialog->isVisible());
     EXPECT_EQ(readFile(folder + "/taken.jpg"), "other picture");
+    EXPECT_EQ(readFile(folder + "/rated.jpg.quillon"), "saved settings");
 }
 
 TEST_F(CropDialogs, TheDialogCannotBeDismissedWhileTheCropIsWritten)

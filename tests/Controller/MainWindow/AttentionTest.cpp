@@ -2,6 +2,7 @@
 
 #include "Controller/AppDelegate.h"
 #include "Controller/MainWindow/AttentionPresenter.h"
+#include "Controller/TitlePainView.h"
 #include "Platform/Gui/Text.h"
 #include "QDEV.h"
 
@@ -37,7 +38,7 @@ TEST_F(Attention, WarningsErrorsAndALateFailureAreShownInTurn)
     AttentionPresenter& attention = *app.context().attention;
     attention.warningList = {"forced.KDW"};
     attention.showAttentionDialog({}, "warned", true, ErrorStatus::Plain);
-    attention.showFailures("failed", {{"full.KDW", QDEV_ERROR_WRITE}, {"odd.KDW", 0x1234}});
+    attention.showFailures({"failed"}, {{"full.KDW", QDEV_ERROR_WRITE}, {"odd.KDW", 0x1234}});
     attention.setCameraErrorAfterList(QDEV_ERROR_FILE_READ, "late.KDW");
 
     const QStringList failures{"full.KDW: " + Platform::text("FAILURE_CAUSE_WRITE"), "odd.KDW"};
@@ -110,4 +111,31 @@ TEST_F(Attention, AFatalErrorFromTheCameraMonitorEndsTheApplicationOnceAnswered)
     EXPECT_FALSE(app.delegate().isTerminated());
     dialog.btnOKErrorAlert()->click();
     EXPECT_TRUE(waitUntil([&] { return app.delegate().isTerminated(); }));
+}
+
+TEST_F(Attention, ACameraWhoseBatteriesCannotBeReadIsToldOnceWithTheCause)
+{
+    writeKdw(app.path("A.KDW"));
+    app.launchWithCamera();
+    app.click("A.KDW");
+    const auto cameraName = [&] { return app.window().titlePainView->getCameraName(); };
+    const std::optional<std::string> name = cameraName();
+    ASSERT_TRUE(name);
+
+    recordCalls();
+    failCall("CheckBatteryInfo", QDEV_ERROR_COMBINATION);
+    auto& dialog = waitForWindow<ErrorAlertWindowController>();
+    EXPECT_EQ(dialog.alertTitleText()->text().toStdString(),
+              Platform::localizedString("ERROR_ALERT_MESSAGE_CAMERA_NOT_ANSWERING_MSG"));
+    EXPECT_EQ(dialog.alertMessageText()->text().toStdString(), *name);
+    dialog.btnOKErrorAlert()->click();
+    // The monitor goes on trying, without a word.
+    const int tried = callCount("CheckBatteryInfo");
+    EXPECT_TRUE(waitUntil([&] { return callCount("CheckBatteryInfo") >= tried + 3; }));
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_EQ(cameraName(), std::nullopt);
+
+    failCall("CheckBatteryInfo", 0);
+    EXPECT_TRUE(waitUntil([&] { return cameraName() == name; }));
+    EXPECT_EQ(alert(), nullptr);
 }

@@ -123,21 +123,20 @@ TEST_F(Crop, InAReadOnlyFolderNeitherSaveNorSaveAsWritesAndBothNameTheFile)
     EXPECT_THAT(names, testing::UnorderedElementsAre("A.jpg", "B.KDW"));
 }
 
-// The name offered is free, but the saved settings of an earlier file of that name are still there.
+// The saved settings of an earlier file of that name are still there: the name offered is the next one.
 TEST_F(Crop, SaveAsNeverTakesTheNameOfALeftoverSidecar)
 {
     startCropping();
     const std::string leftover = app.path("A(1).jpg.quillon");
     writeFile(leftover, "left behind");
     const WhenShown<QFileDialog> panel([](QDialog& dialog) { dialog.accept(); });
-    const WhenShown<ErrorAlertWindowController> error([&](auto& dialog) {
-        EXPECT_EQ(dialog.alertTitleText()->text(), Platform::text("CROP_SAVE_AS_WRITE_FAILED_MSG"));
-        EXPECT_EQ(dialog.warnListView()->item(0)->text().toStdString(), app.path("A(1).jpg"));
-        dialog.btnOKErrorAlert()->click();
-    });
+    const WhenShown<ErrorAlertWindowController> error(
+        [](auto& dialog) { dialog.btnOKErrorAlert()->click(); });
     confirmWith("btnSaveAs");
-    EXPECT_EQ(error.count(), 1);
-    EXPECT_EQ(status(), ProcessingStatus::Cropping);
+    app.settle();
+    EXPECT_EQ(error.count(), 0);
+    EXPECT_EQ(status(), ProcessingStatus::Idle);
+    EXPECT_EQ(read("A(2).jpg").size(), QSize(600, 400));
     EXPECT_EQ(readFile(leftover), "left behind");
     EXPECT_FALSE(std::filesystem::exists(app.path("A(1).jpg")));
 }

@@ -292,6 +292,39 @@ TEST_F(DamagedSettings, LeaveThePictureShownAndAreThemselvesLeftAlone)
     EXPECT_EQ(readFile(sidecar), "garbage");
 }
 
+// New settings or a rating are what the notice waits for: they take the damaged file's place and stay.
+TEST_F(DamagedSettings, GiveWayToTheUsersNextChoice)
+{
+    writeThreeRawFiles();
+    writeFile(app.path("C.KDW.quillon"), "garbage");
+    const std::string sidecar = showDamaged("B.KDW");
+    app.chooseSetting(kStockmode, kMonochrome);
+    app.settle();
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_EQ(colorOf(), "grey");
+
+    app.click("C.KDW");
+    app.settle();
+    ASSERT_NE(alert(), nullptr);
+    alert()->btnOKErrorAlert()->click();
+    app.press(Qt::Key_BracketRight);
+    app.settle();
+    EXPECT_EQ(alert(), nullptr);
+    std::int64_t values[6] = {};
+    char text[QDEV_TEXT_SIZE] = {};
+    _QDEV_OBJECT_INFO stored{};
+    QDEV_Inspect(app.path("C.KDW").c_str(), &values[0], &values[1], text, &values[2], &values[3], &stored,
+                 &values[4], &values[5]);
+    EXPECT_EQ(stored.rating, 1);
+
+    app.click("B.KDW");
+    app.settle();
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
+    EXPECT_EQ(colorOf(), "grey");
+    EXPECT_THAT(readFile(sidecar), testing::HasSubstr("</plist>"));
+}
+
 TEST_F(DamagedSettings, OfAJpegLetNoProfileBeSavedInSilence)
 {
     writeJpeg(app.path("A.jpg"), {.shotNumber = 1});

@@ -2,12 +2,20 @@
 #include "Controller/Lifecycle/InstanceLock.h"
 #include "Controller/Windows/StartUpAlerts.h"
 #include "Platform/Gui/OpenRequests.h"
+#include "Platform/Strings.h"
 #include "QLN/ActiveImageRecollection.h"
 #include "ShellFixture.h"
 
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/wait.h>
+#include <sysexits.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 using namespace Testing;
@@ -46,7 +54,7 @@ protected:
         return image;
     }
 
-    void expectFailedStart(const char* words)
+    void expectFailedStart(const char* words, int status)
     {
         launch();
         auto& alert = waitForWindow<ErrorAlertWindowController>();
@@ -54,9 +62,58 @@ protected:
         EXPECT_EQ(application->mainWindow(), nullptr);
         alert.close();
         EXPECT_TRUE(waitUntil([&] { return application->isTerminated(); }));
+        EXPECT_EQ(application->exitStatus(), status);
         application.reset();
         EXPECT_FALSE(fs::exists(configPath()));
     }
+};
+
+constexpr uid_t kNobody = 65534;
+
+// The lock, held by another process for as long as this lives.
+class HeldLock {
+public:
+    explicit HeldLock(const fs::path& lockFile)
+    {
+        EXPECT_EQ(InstanceLock().acquireInstanceLock(), InstanceLock::Result::Taken);
+        EXPECT_EQ(pipe(m_release), 0);
+        m_holder = fork();
+        if (m_holder == 0) {
+            close(m_release[1]);
+            const int file = open(lockFile.c_str(), O_WRONLY | O_CLOEXEC);
+            char end = 0;
+            _exit(lockf(file, F_LOCK, 0) == 0 && read(m_release[0], &end, 1) == 0 ? 0 : 1);
+        }
+        close(m_release[0]);
+        EXPECT_TRUE(waitUntil(
+            [] { return InstanceLock().acquireInstanceLock() == InstanceLock::Result::HeldByAnother; }));
+    }
+
+    ~HeldLock()
+    {
+        close(m_release[1]);
+        waitpid(m_holder, nullptr, 0);
+    }
+
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int m_release[2] = {-1, -1};
+    pid_t m_holder = -1;
+};
+
+// While it lives, this thread reaches files with the rights of the user nobody, if it may become them: root
+// passes every mode. Other users keep their own rights.
+class RightsOfNobody {
+public:
+    RightsOfNobody() : m_previous(setfsuid(kNobody)) {}
+    ~RightsOfNobody() { setfsuid(m_previous); }
+    RightsOfNobody(const RightsOfNobody&) = delete;
+    RightsOfNobody& operator=(const RightsOfNobody&) = delete;
+
+private:
+    int m_previous;
 };
 
 } // namespace
@@ -128,6 +185,58 @@ TEST_F(Lifecycle, AfterACrashTheFolderIsLoadedAgainOnlyIfTheUserWishes)
     EXPECT_EQ(folderAfter(refuse), Platform::desktopFolder());
 }
 
+// Each cause of a refused lock is told with the path that it concerns, and the copy then ends with a failure.
+TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
+{
+    const fs::path root = std::getenv("QUILLON_LOCK_ROOT");
+    const fs::path vendor = root / "KESTRAVO";
+    const fs::path sandbox = root.parent_path();
+    struct Case {
+        const char* cause;
+        std::function<std::shared_ptr<void>()> arrange;
+        std::string words;
+        int status;
+    };
+    const Case cases[] = {
+        {"unwritable lock root",
+         [&] {
+             fs::permissions(root, fs::perms(0555));
+             return nullptr;
+         },
+         "run at a time:\n\n" + vendor.native() + "\n\n" + std::strerror(EACCES), EX_CANTCREAT},
+        {"file in place of the folder",
+         [&] {
+             writeFile(vendor, "no folder");
+             return nullptr;
+         },
+         "something else stands:\n\n" + vendor.native(), EX_CANTCREAT},
+        {"held by another copy", [&] { return std::make_shared<HeldLock>(vendor / "lock/KVTether.lock"); },
+         Platform::localizedString("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG"), EX_TEMPFAIL},
+    };
+    // The rights of the group stay root's.
+    constexpr fs::perms kEnter = fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(sandbox, kEnter, fs::perm_options::add);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.cause);
+        fs::remove_all(vendor);
+        const std::shared_ptr<void> arranged = each.arrange();
+        create();
+        {
+            const RightsOfNobody nobody;
+            application->applicationDidFinishLaunching();
+        }
+        auto& alert = waitForWindow<ErrorAlertWindowController>();
+        EXPECT_THAT(alert.alertTitleText()->text().toStdString(), HasSubstr(each.words));
+        alert.close();
+        EXPECT_TRUE(waitUntil([&] { return application->isTerminated(); }));
+        EXPECT_EQ(application->exitStatus(), each.status);
+        application.reset();
+        fs::permissions(root, fs::perms(0755));
+    }
+    fs::permissions(sandbox, kEnter, fs::perm_options::remove);
+    fs::remove_all(vendor);
+}
+
 TEST_F(Lifecycle, ARefusedLockEndsTheCopyAndSparesTheOthersLog)
 {
     const std::string log = Platform::desktopFolder() + "/kvdbg/QLN.log";
@@ -136,7 +245,8 @@ TEST_F(Lifecycle, ARefusedLockEndsTheCopyAndSparesTheOthersLog)
     fs::remove_all(vendor);
     writeFile(vendor, "no folder");
 
-    expectFailedStart(("something else stands:\n\n" + vendor.native() + "\n\nIt is a link, a file").c_str());
+    expectFailedStart(("something else stands:\n\n" + vendor.native() + "\n\nIt is a link, a file").c_str(),
+                      EX_CANTCREAT);
     EXPECT_EQ(readFile(log), "first copy");
     fs::remove(vendor);
 }
@@ -175,10 +285,10 @@ TEST_F(Lifecycle, ALaterCopyHandsItsFilesToTheOneThatRunsAndEndsWithoutAWord)
     fs::remove(vendor);
 }
 
-TEST_F(Lifecycle, ALibraryThatDoesNotStartEndsTheApplication)
+TEST_F(Lifecycle, ALibraryThatDoesNotStartEndsTheApplicationWithAFailureStatus)
 {
     failCall("Init", 0x9001);
-    expectFailedStart("library");
+    expectFailedStart("library", EX_UNAVAILABLE);
     failCall("Init", 0);
 }
 

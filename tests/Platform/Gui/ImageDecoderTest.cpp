@@ -268,3 +268,31 @@ TEST(ImageDecoder, StoredJpegReportsDamageAndStopsWhenNoLongerWanted)
         EXPECT_TRUE(cancelled.image.isNull());
     }
 }
+
+TEST(ImageDecoder, CompressedTiffStopsCleanlyWhereverItIsCancelled)
+{
+    // In a compressed TIFF the decoder reads each strip into a buffer of its own, and learns from the bytes
+    // that it gets how much of that buffer to clear.
+    QBuffer buffer;
+    QImageWriter writer(&buffer, "tiff");
+    writer.setCompression(1);
+    ASSERT_TRUE(writer.write(noise({512, 512})));
+    const QByteArray& tiff = buffer.data();
+
+    using Decode = std::function<DecodedImage(const std::function<bool()>&)>;
+    const std::pair<const char*, Decode> decodes[] = {
+        {"for display", [&tiff](const auto& isWanted) { return decode(tiff, {.isWanted = isWanted}); }},
+        {"as stored", [&tiff](const auto& isWanted) { return decodeStored(tiff, isWanted); }},
+    };
+    for (const auto& [name, decodeWith] : decodes) {
+        int questions = 0;
+        ASSERT_TRUE(decodeWith([&questions] { return ++questions > 0; })) << name;
+        ASSERT_GT(questions, 8) << name;
+        for (const int allowed : {1, questions / 2, questions - 1}) {
+            int asked = 0;
+            const DecodedImage cancelled = decodeWith([&] { return ++asked <= allowed; });
+            EXPECT_EQ(cancelled.error, DecodeError::Cancelled) << name << allowed;
+            EXPECT_TRUE(cancelled.image.isNull()) << name << allowed;
+        }
+    }
+}

@@ -101,3 +101,38 @@ TEST_F(ProfileNameDialog, AsksBeforeReusingAName)
     pressAndAnswer(dialog, "btnOK");
     EXPECT_EQ(dialog.result(), int(ModalResult::OK));
 }
+
+// Blanks at the ends would give a file of that name and a row that looks like another profile's.
+TEST_F(ProfileNameDialog, TakesTheNameWithoutBlanksAtItsEnds)
+{
+    ASSERT_EQ(core.RegisterProfile(fileID, profileFolder, "Dusk"), 0);
+    const struct {
+        QString typed;
+        std::string name;
+        bool asksToReplace;
+    } cases[] = {
+        {"  Mono cool  ", "Mono cool", false},
+        {"Mono  cool", "Mono  cool", false},
+        {"\u3000Mono cool\u00a0", "Mono cool", false},
+        {" Dusk ", "Dusk", true},
+        {"dusk  ", "dusk", true},
+    };
+    for (const auto& [typed, name, asksToReplace] : cases) {
+        ProfileNameInputWindowController dialog("Title", "", profileFolder);
+        dialog.showWindow();
+        auto& field = child<QLineEdit>(dialog, "txtProfileName");
+        field.insert(typed);
+        EXPECT_EQ(field.text(), typed) << "trimmed while typing";
+
+        const QString question = pressAndAnswer(dialog, "btnOK");
+        EXPECT_EQ(!question.isEmpty(), asksToReplace) << name;
+        EXPECT_EQ(dialog.result(), int(ModalResult::OK)) << name;
+        EXPECT_EQ(dialog.profileName(), name);
+    }
+
+    ProfileNameInputWindowController dialog("Title", "", profileFolder);
+    dialog.showWindow();
+    QTest::keyClicks(&child<QLineEdit>(dialog, "txtProfileName"), " . ");
+    press(dialog, "btnOK");
+    EXPECT_TRUE(dialog.isVisible()) << "a name of dots alone is no name";
+}

@@ -16,7 +16,7 @@ using Platform::localizedString;
 std::map<int, std::string> valuesOf(const InspectInfo* file, const Record* record)
 {
     QLNImageExifInfo model;
-    model.SetImageInfo(file, record);
+    model.SetImageInfo(file, record, std::nullopt);
     std::map<int, std::string> values;
     for (const ExifViewerItem& item : model.GetViewerData()) {
         if (!item.value.empty())

@@ -13,7 +13,10 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -227,6 +230,37 @@ TEST_F(LeftPane, InformationFollowsTheFile)
 
     pane.viewExifInfo("no such file");
     EXPECT_THAT(valuesIn(pane), IsEmpty());
+}
+
+// The library's block has a second date, which is the shooting time again; the row says when the file
+// changed.
+TEST_F(LeftPane, DateModifiedIsWhenTheFileWasWrittenNotWhenItWasTaken)
+{
+    std::tm written{.tm_sec = 7, .tm_min = 6, .tm_hour = 5, .tm_mday = 4, .tm_mon = 2, .tm_year = 125};
+    written.tm_isdst = -1;
+    const std::time_t time = std::mktime(&written);
+    const struct {
+        std::string path;
+        std::string taken;
+    } cases[] = {
+        {Testing::writeKdw(folder + "/A.KDW"), "2024:05:17 10:30:00"},
+        {Testing::writeJpeg(folder + "/B.JPG", {.dateTime = "2019:01:02 03:04:05"}), "2019:01:02 03:04:05"},
+        {Testing::writeTiff(folder + "/C.TIF", {.hasExif = false}), "2025:03:04 05:06:07"},
+    };
+    ImageInformationpain pane;
+    for (const auto& [path, taken] : cases) {
+        const timespec times[] = {{time, 0}, {time, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        pane.viewExifInfo(registerFile(path));
+        auto values = valuesIn(pane);
+        EXPECT_EQ(values["Date Taken"], taken) << path;
+        EXPECT_EQ(values["Date Modified"], "2025/03/04 05:06:07") << path;
+    }
+
+    const std::string gone = registerFile(Testing::writeJpeg(folder + "/D.JPG"));
+    std::filesystem::remove(folder + "/D.JPG");
+    pane.viewExifInfo(gone);
+    EXPECT_EQ(valuesIn(pane).count("Date Modified"), 0U);
 }
 
 TEST_F(LeftPane, InformationThatWasOvertakenIsDropped)

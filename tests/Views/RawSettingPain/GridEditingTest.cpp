@@ -135,6 +135,28 @@ TEST_F(GridEditing, ACellThatCannotBeTakenBackIsToldUnlessItIsChosen)
     EXPECT_EQ(pane->profileView()->selectProfileValue(), ProfileSelection::kHandEdited);
 }
 
+// Kept or chosen, the tried cell is one edit, which Undo takes back to the settings from before the try.
+TEST_F(GridEditing, ACellThatCannotBeTakenBackIsUndoneAsAnEdit)
+{
+    const WhenShown<QLNAlertWindowController> notice(
+        [](QLNAlertWindowController& alert) { press(alert, "btnOKConfirm"); });
+    failCall("LoadRAWSettings", QDEV_ERROR_WRITE);
+    for (const char* button : {"btnCancel", "btnOK"}) {
+        clickRow(kShift);
+        clickCorner(Qt::TopLeftCorner);
+        waitForClick();
+        press(*dialog(), button);
+        ASSERT_TRUE(waitUntil([&] { return notice.count() == 1; }));
+        settle();
+        ASSERT_EQ(shownValue(kShift), "R:-9 B:9") << button;
+
+        EXPECT_EQ(undoPoints(), 1) << button;
+        ASSERT_EQ(core.RestoreHistory(HistoryStep::Undo), CoreResult::kOk);
+        EXPECT_EQ(settingsInForce(), original) << button;
+        pane->reloadData();
+    }
+}
+
 TEST_F(GridEditing, OnlyTheLastOfTheClicksDuringARenderFollowsIt)
 {
     CallLatch slowRender("PreviewImage");

@@ -236,6 +236,36 @@ TEST_F(ValueEditing, ATriedValueThatCannotBeTakenBackIsShownAndTold)
     EXPECT_EQ(clarity(settingsInForce()), 10);
 }
 
+// A tried value that stayed in force is an edit, and Undo takes it back as any other; Redo brings it again.
+TEST_F(ValueEditing, ATriedValueThatCannotBeTakenBackIsUndoneAsAnEdit)
+{
+    const WhenShown<QLNAlertWindowController> notice(
+        [](QLNAlertWindowController& alert) { press(alert, "btnOKConfirm"); });
+    clickRow("RawSetting_Clarity");
+    choose("+1");
+    settle();
+    ASSERT_EQ(undoPoints(), 1);
+
+    clickRow("RawSetting_Clarity");
+    preview("+3");
+    failCall("LoadRAWSettings", QDEV_ERROR_WRITE);
+    dismiss();
+    ASSERT_TRUE(waitUntil([&] { return notice.count() == 1; }));
+    settle();
+    EXPECT_EQ(clarity(settingsInForce()), 30);
+    EXPECT_EQ(undoPoints(), 2);
+
+    const struct {
+        HistoryStep step;
+        std::int64_t clarity;
+    } steps[] = {
+        {HistoryStep::Undo, 10}, {HistoryStep::Undo, 0}, {HistoryStep::Redo, 10}, {HistoryStep::Redo, 30}};
+    for (const auto& [step, value] : steps) {
+        ASSERT_EQ(core.RestoreHistory(step), CoreResult::kOk);
+        EXPECT_EQ(clarity(settingsInForce()), value);
+    }
+}
+
 TEST_F(ValueEditing, NothingIsTriedWithHoverOffOrWithoutASnapshot)
 {
     pane->settingView()->setIsHoverEnabled(false);
@@ -366,4 +396,20 @@ TEST(TimerClass, RunsOnlyTheLatestBlockAndNoneThatWasCancelledWhenDue)
     TimerClass::setTimer(TimerClass::Date::clock::now() - 1s, [&] { ran += "latest"; });
     ASSERT_TRUE(waitUntil([&] { return !ran.empty(); }));
     EXPECT_EQ(ran, "latest");
+}
+
+// The choice takes the tried value's place, so Undo goes straight back to the settings from before the try.
+TEST_F(ValueEditing, AChoiceAsATriedValueCannotBeTakenBackIsOneUndoPoint)
+{
+    const WhenShown<QLNAlertWindowController> notice(
+        [](QLNAlertWindowController& alert) { press(alert, "btnOKConfirm"); });
+    clickRow("RawSetting_Clarity");
+    preview("+3");
+    failCall("LoadRAWSettings", QDEV_ERROR_WRITE);
+    choose("+1");
+    settle();
+    EXPECT_EQ(clarity(settingsInForce()), 10);
+    EXPECT_EQ(undoPoints(), 1);
+    ASSERT_EQ(core.RestoreHistory(HistoryStep::Undo), CoreResult::kOk);
+    EXPECT_EQ(clarity(settingsInForce()), 0);
 }

@@ -1,11 +1,19 @@
 #include "LibraryTest.h"
 #include "Platform/SafeFile.h"
 #include "imaging/exif/ExifReader.h"
+#include "simulator/camera/CameraState.h"
 #include "simulator/picture/Geometry.h"
 #include "simulator/picture/JpegSegments.h"
 #include "simulator/picture/KdwContainer.h"
+#include "simulator/qdev/Trash.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace fs = std::filesystem;
 using FilesTest = LibraryTest;
@@ -77,15 +85,48 @@ TEST_F(FilesTest, RatingAndAttachingLeaveThePicturesBytesAlone)
     EXPECT_EQ(QDEV_DeleteAttachedProfile(path("gone.KDW").c_str()), QDEV_OK);
 }
 
-TEST_F(FilesTest, ADamagedSidecarIsAnErrorUntilItIsDropped)
+// What cannot be read is neither lent from elsewhere nor lost in silence: it stays until the user gives the
+// picture new settings or a rating, which then take its place.
+TEST_F(FilesTest, ASidecarThatCannotBeReadStaysUntilANewChoiceTakesItsPlace)
 {
-    const std::string file = send("A.KDW");
-    Testing::writeFile(file + ".quillon", "<plist><dict><key>Rat");
-    EXPECT_EQ(inspect(file).attached, 1);
-    EXPECT_EQ(QDEV_LoadAttachedProfile(file.c_str()), QDEV_ERROR_FILE_READ);
-    EXPECT_EQ(rate(file, 1), QDEV_ERROR_FILE_READ);
-    EXPECT_EQ(QDEV_DeleteAttachedProfile(file.c_str()), QDEV_OK);
-    EXPECT_EQ(rate(file, 1), QDEV_OK);
+    const std::string other = send("other.KDW");
+    rate(other, 4);
+    const std::string otherSidecar = Testing::readFile(other + ".quillon");
+    const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
+        {"cut short",
+         [](const std::string& sidecar) { Testing::writeFile(sidecar, "<plist><dict><key>Rat"); }},
+        {"a link to another picture's sidecar",
+         [&](const std::string& sidecar) { fs::create_symlink(other + ".quillon", sidecar); }},
+        {"a link that leads nowhere",
+         [&](const std::string& sidecar) { fs::create_symlink(path("nowhere"), sidecar); }},
+    };
+    const std::pair<const char*, std::function<QDEV_RESULT(const std::string&)>> choices[] = {
+        {"a rating", [](const std::string& file) { return rate(file, 1); }},
+        {"settings", [](const std::string& file) { return QDEV_AttachProfile(0, file.c_str()); }},
+        {"the shooting conditions",
+         [](const std::string& file) { return QDEV_DeleteAttachedProfile(file.c_str()); }},
+    };
+    for (const auto& [damage, plant] : damages) {
+        for (const auto& [choice, make] : choices) {
+            SCOPED_TRACE(std::string(damage) + ", then " + choice);
+            const std::string file = send("A.KDW");
+            const std::string sidecar = file + ".quillon";
+            fs::remove(sidecar);
+            plant(sidecar);
+            EXPECT_EQ(inspect(file).attached, 1);
+            EXPECT_EQ(inspect(file).info.rating, 0);
+            EXPECT_EQ(QDEV_LoadAttachedProfile(file.c_str()), QDEV_ERROR_FILE_READ);
+            EXPECT_EQ(QDEV_CopyAttachedProfile(file.c_str()), QDEV_ERROR_FILE_READ);
+
+            ASSERT_EQ(make(file), QDEV_OK);
+            EXPECT_FALSE(fs::is_symlink(sidecar));
+            EXPECT_EQ(QDEV_LoadAttachedProfile(file.c_str()), QDEV_OK);
+            EXPECT_EQ(inspect(file).attached, std::string_view(choice) == "settings");
+            EXPECT_EQ(inspect(file).info.rating, std::string_view(choice) == "a rating" ? 1 : 0);
+            EXPECT_EQ(Testing::readFile(other + ".quillon"), otherSidecar);
+            EXPECT_EQ(inspect(other).info.rating, 4);
+        }
+    }
 }
 
 TEST_F(FilesTest, ACopyTakesTheSidecarAlongAndTheTrashGetsBoth)
@@ -103,6 +144,68 @@ TEST_F(FilesTest, ACopyTakesTheSidecarAlongAndTheTrashGetsBoth)
     const std::string trashed = Testing::home() + "/.local/share/Trash/files/caf\xE9.KDW";
     EXPECT_EQ(inspect(trashed).info.rating, 3);
     EXPECT_EQ(QDEV_DeleteImage(m_folder.c_str(), nullptr, 0, 1), QDEV_ERROR_FILE_DELETE);
+}
+
+// Wherever a delete stops, a picture and its sidecar end up together, or the user is told which one stayed.
+TEST_F(FilesTest, ASidecarEndsWhereItsPictureEndsOrIsTold)
+{
+    enum class Fault { Refuse, Kill };
+    struct Case {
+        const char* name;
+        Fault fault;
+        bool atSidecar; // the fault strikes the sidecar's move, else the picture's
+        QDEV_RESULT code;
+        bool pictureStays;
+        bool sidecarStays;
+    };
+    const Case cases[] = {
+        {"refused.KDW", Fault::Refuse, false, QDEV_ERROR_FILE_DELETE, true, true},
+        {"stuck.KDW", Fault::Refuse, true, QDEV_ERROR_SIDECAR_STAYED, false, true},
+        {"early.KDW", Fault::Kill, false, QDEV_OK, true, true},
+        {"between.KDW", Fault::Kill, true, QDEV_OK, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string file = Testing::writeKdw(path(test.name));
+        ASSERT_EQ(rate(file, 2), QDEV_OK);
+        const auto isStruck = [&](const std::string& moved) {
+            return moved.ends_with(".quillon") == test.atSidecar;
+        };
+        if (test.fault == Fault::Kill) {
+            // The child allocates and takes locks, which is sound after a fork only where no other thread
+            // could have held them.
+            ASSERT_EQ(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()), 1);
+            const pid_t child = fork();
+            if (child == 0) {
+                const Simulator::ScopedTrashFault kill([&](const std::string& moved) {
+                    if (isStruck(moved))
+                        _exit(0);
+                    return true;
+                });
+                QDEV_DeleteImage(file.c_str(), nullptr, 0, 1);
+                _exit(1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the kill came too late";
+        } else {
+            const Simulator::ScopedTrashFault refuse(
+                [&](const std::string& moved) { return !isStruck(moved); });
+            EXPECT_EQ(QDEV_DeleteImage(file.c_str(), nullptr, 0, 1), test.code);
+        }
+
+        // The next start mends what a kill left, and only that.
+        QDEV_Exit();
+        InitParam parameters{};
+        ASSERT_EQ(QDEV_Init(&parameters), QDEV_OK);
+        EXPECT_EQ(fs::exists(file), test.pictureStays);
+        EXPECT_EQ(fs::exists(file + ".quillon"), test.sidecarStays);
+        EXPECT_TRUE(fs::is_empty(Simulator::simulatorFolder() + "/trashing"));
+        const std::string trashed = Testing::home() + "/.local/share/Trash/files/" + test.name;
+        if (!test.pictureStays && !test.sidecarStays) {
+            EXPECT_EQ(inspect(trashed).info.rating, 2);
+        }
+    }
 }
 
 TEST_F(FilesTest, AFullDiskIsReportedAndChangesNothing)
@@ -208,6 +311,101 @@ TEST_F(FilesTest, ANewFileNeverTakesANameWhoseSidecarIsThere)
     Testing::writeFile(path("B.JPG.quillon"), "left behind");
     EXPECT_EQ(convert(), "B(1).JPG");
     EXPECT_EQ(Testing::readFile(path("B.JPG.quillon")), "left behind");
+}
+
+// A kill may land between the sidecar's name and the picture's: until the picture has its name, its sidecar
+// holds no rating that a later file of that name would show as its own.
+TEST_F(FilesTest, ACopysSidecarHoldsItsRatingOnlyOnceThePictureIsThere)
+{
+    const std::string source = Testing::writeJpeg(Testing::makeFolder() + "/A.JPG");
+    rate(source, 3);
+    std::optional<std::string> sidecarBeforeThePicture;
+    const Platform::ScopedFileFault watch([&](FileStep step, const std::string& target) {
+        if (step == FileStep::Rename && target == path("A.JPG"))
+            sidecarBeforeThePicture = Testing::readFile(target + ".quillon");
+        return 0;
+    });
+    char name[QDEV_TEXT_SIZE] = {};
+    ASSERT_EQ(QDEV_CopyImage(source.c_str(), m_folder.c_str(), 1, name), QDEV_OK);
+    ASSERT_TRUE(sidecarBeforeThePicture.has_value());
+    EXPECT_THAT(*sidecarBeforeThePicture, testing::Not(testing::HasSubstr("Rating")));
+    EXPECT_EQ(inspect(path("A.JPG")).info.rating, 3);
+}
+
+// On a memory card "A.JPG" and "a.jpg" are one name, which the card may tell only when a file is given it.
+class CaseFolding : public LibraryTest {
+protected:
+    // Every job takes the next free name in the folder, and replaces nothing.
+    static void expectNamesTakenInAnotherCasePassedOver(const std::string& folder)
+    {
+        const std::string source = Testing::writeJpeg(Testing::makeFolder() + "/A.JPG");
+        rate(source, 3);
+        ASSERT_EQ(QDEV_SendImage(Testing::writeKdw(folder + "/B.KDW").c_str()), QDEV_OK);
+        const std::map<std::string, std::string> others = {
+            {"a.jpg", "a crop"}, {"a(1).jpg.QUILLON", "left behind"}, {"b.jpg", "another conversion"}};
+        for (const auto& [name, bytes] : others)
+            Testing::writeFile(folder + "/" + name, bytes);
+
+        char name[QDEV_TEXT_SIZE] = {};
+        ASSERT_EQ(QDEV_CopyImage(source.c_str(), folder.c_str(), 1, name), QDEV_OK);
+        EXPECT_STREQ(name, "A(2).JPG");
+        EXPECT_EQ(inspect(folder + "/" + name).info.rating, 3);
+        ASSERT_EQ(QDEV_ConvertImage(folder.c_str(), name), QDEV_OK);
+        EXPECT_STREQ(name, "B(1).JPG");
+        EXPECT_EQ(QDEV_CropImage(source.c_str(), (folder + "/A.jpg").c_str(), 96, 64, {0, 0, 9, 9}, 0),
+                  QDEV_ERROR_WRITE);
+        for (const auto& [other, bytes] : others)
+            EXPECT_EQ(Testing::readFile(folder + "/" + other), bytes) << other;
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename());
+        EXPECT_THAT(names, testing::IsSupersetOf({"A(2).JPG", "A(2).JPG.quillon", "B(1).JPG"}));
+        EXPECT_FALSE(names.contains("A(1).JPG") || names.contains("A.JPG"));
+    }
+};
+
+// Here the disk tells of a name in another case of its letters only where a name is claimed, which is where a
+// real card must be believed.
+TEST_F(CaseFolding, AClashThatTheVolumeTellsIsPassedOver)
+{
+    const auto lowercased = [](const fs::path& name) {
+        std::string text = name.filename();
+        std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        return text;
+    };
+    const Platform::ScopedFileFault foldsCase([&](FileStep step, const std::string& target) {
+        const fs::path wanted(target);
+        const auto isTaken = [&](const fs::directory_entry& entry) {
+            return lowercased(entry.path()) == lowercased(wanted) &&
+                   entry.path().filename() != wanted.filename();
+        };
+        return step == FileStep::Rename &&
+                       std::ranges::any_of(fs::directory_iterator(wanted.parent_path()), isTaken)
+                   ? EEXIST
+                   : 0;
+    });
+    expectNamesTakenInAnotherCasePassedOver(m_folder);
+}
+
+// A FAT file system in an image, mounted by the kernel or by a driver in user space. Skipped where the tools
+// or the right to mount are missing.
+TEST_F(CaseFolding, OnAFatVolumeNoNameIsTakenTwice)
+{
+    constexpr int kCardKilobytes = 16384;
+    const std::string image = Testing::makeFolder("image") + "/card.img";
+    const std::string card = Testing::makeFolder("card");
+    const Testing::CommandResult mounted =
+        Testing::runCommand("mkfs.vfat -C '" + image + "' " + std::to_string(kCardKilobytes) +
+                            " >/dev/null && { mount -t vfat -o loop '" + image + "' '" + card +
+                            "' || fusefat -o rw+ '" + image + "' '" + card + "'; }");
+    if (mounted.status != 0)
+        GTEST_SKIP() << "no FAT volume could be mounted: " << mounted.output;
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
+        &card, [](const std::string* point) {
+            EXPECT_EQ(Testing::runCommand("umount '" + *point + "' || fusermount -u '" + *point + "'").status,
+                      0);
+        });
+    expectNamesTakenInAnotherCasePassedOver(card);
 }
 
 // A crop under another name is a new file: it is refused when that name or its sidecar's is taken.

@@ -13,16 +13,6 @@
 
 BatchRunner::BatchRunner(WindowContext& context) : m_context(context) {}
 
-namespace {
-
-// A single failure is told in the singular, under the key's "_1" text.
-std::string failureMessage(const std::string& key, std::size_t failureCount)
-{
-    return failureCount == 1 ? key + "_1" : key;
-}
-
-} // namespace
-
 BatchRunner::~BatchRunner() = default;
 
 void BatchRunner::start(BatchJob job, std::unique_ptr<JobScope> scope)
@@ -40,8 +30,7 @@ void BatchRunner::start(BatchJob job, std::unique_ptr<JobScope> scope)
                 if (job.didFinish)
                     job.didFinish();
                 if (!m_context.tasks.isClosing())
-                    m_context.attention->showFailures(failureMessage(job.failureKey, failures.size()),
-                                                      failures);
+                    m_context.attention->showFailures({job.failureKey}, failures);
                 m_scope.reset();
             });
         });

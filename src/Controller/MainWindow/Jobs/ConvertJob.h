@@ -17,7 +17,7 @@ public:
 private:
     JobFailures run() override;
     void didFinish() override;
-    const char* failureMessage(std::size_t) const override { return "ERROR_ALERT_TITLE_CONVERT_IMAGE_MSG"; }
+    FailureHeading failureHeading() const override { return {"ERROR_ALERT_TITLE_CONVERT_IMAGE_MSG", true}; }
     bool delegateAlertWindowControllerConfirmConvertCancel() override { return m_isFinishConvertImage; }
     void delegateAlertWindowControllerSetPreviewMode(int previewMode) override;
 

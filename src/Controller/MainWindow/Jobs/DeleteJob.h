@@ -15,11 +15,7 @@ private:
     void askAboutKdw(const std::string& fileName);
 
     JobFailures run() override;
-    const char* failureMessage(std::size_t failureCount) const override
-    {
-        return failureCount == 1 ? "ERROR_ALERT_MESSAGE_ERROR_FILE_DELETE_MSG"
-                                 : "ERROR_ALERT_MESSAGE_ERROR_FILES_DELETE_MSG";
-    }
+    FailureHeading failureHeading() const override { return {"IMAGE_DELETE_ERROR"}; }
 
     // These two run on the camera queue.
     std::uint64_t answerFor(const QLNFileInfo& file);

@@ -61,5 +61,5 @@ void LongJob::finish(const JobFailures& failures)
     m_progressWindow.reset();
     m_scope.reset();
     didFinish();
-    m_context.attention->showFailures(failureMessage(failures.size()), failures);
+    m_context.attention->showFailures(failureHeading(), failures);
 }

@@ -46,7 +46,7 @@ protected:
 
     // The window is gone and the status is Idle again.
     virtual void didFinish() {}
-    virtual const char* failureMessage(std::size_t failureCount) const = 0;
+    virtual FailureHeading failureHeading() const = 0;
 
     WindowContext& m_context;
     std::optional<JobScope> m_scope;

@@ -104,8 +104,3 @@ JobFailures SaveCopyJob::run()
     TRACE_LOG("<---%s", "saveCopyImage");
     return failures;
 }
-
-const char* SaveCopyJob::failureMessage(std::size_t failureCount) const
-{
-    return failureCount == 1 ? "IMAGE_COPY_ERROR_1" : "IMAGE_COPY_ERROR";
-}

@@ -15,7 +15,7 @@ private:
     void saveCopyImage(const std::string& folder);
 
     JobFailures run() override;
-    const char* failureMessage(std::size_t failureCount) const override;
+    FailureHeading failureHeading() const override { return {"IMAGE_COPY_ERROR"}; }
 
     std::string m_copyFolderPath;
 };

@@ -31,7 +31,7 @@ std::vector<std::string> readValues(const std::string& fileID)
     QDEV_GetImageFileInfo(file->GetFullPath().c_str(), &record);
 
     QLNImageExifInfo model;
-    model.SetImageInfo(&file->m_objectInfo, &record);
+    model.SetImageInfo(&file->m_objectInfo, &record, file->ReadModificationTime());
     std::vector<std::string> values;
     for (const ExifViewerItem& item : model.GetViewerData())
         values.push_back(item.value);

@@ -63,7 +63,7 @@ void GridEditor::gridWindowTrySetting(SettingValue setting, std::function<void(b
 
 void GridEditor::tryNow(SettingValue setting, const std::function<void(bool)>& done)
 {
-    if (!m_snapshot.take()) {
+    if (!m_snapshot.take(m_rowId, m_settingAtOpening)) {
         done(true);
     } else if (!writeRawSetting(m_context.rows, m_rowId, setting)) {
         done(false);
@@ -105,8 +105,7 @@ void GridEditor::closeAndRestore()
 
 bool GridEditor::commit(SettingValue setting)
 {
-    if (MainController::GetInstance()->PushHistory() != CoreResult::kOk ||
-        !writeRawSetting(m_context.rows, m_rowId, setting))
+    if (!m_snapshot.pushUndoPointForChoice() || !writeRawSetting(m_context.rows, m_rowId, setting))
         return false;
     m_context.delegate.delegateRawSettingViewUpdateCustomProfile();
     return true;

@@ -9,6 +9,7 @@
 class Conversion : public JobTest {
 protected:
     static constexpr const char* kFailureMessage = "ERROR_ALERT_TITLE_CONVERT_IMAGE_MSG";
+    static constexpr const char* kCameraFailureMessage = "ERROR_ALERT_TITLE_CONVERT_IMAGE_MSG_CAMERA";
 
     static ProgressStatusWindowConroller& progress()
     {
@@ -68,7 +69,7 @@ TEST_F(Conversion, EachOutputComesFromItsOwnSourceAndTheFailureIsNamed)
     latch.release();
     app.settle();
 
-    expectList(kFailureMessage, {failed("03.KDW", kWrite)});
+    expectList("ERROR_ALERT_TITLE_CONVERT_IMAGE_MSG_1", {failed("03.KDW", kWrite)});
     EXPECT_EQ(outputs().size(), 12U);
     EXPECT_EQ(readFile(app.path("01.JPG")), taken);
     for (const auto& [name, color] : {std::pair("01(1).JPG", "red"),
@@ -83,6 +84,53 @@ TEST_F(Conversion, EachOutputComesFromItsOwnSourceAndTheFailureIsNamed)
     EXPECT_EQ(app.selection(), order);
     EXPECT_FALSE(hasSettings("06.KDW"));
     expectWindowGivenBack();
+}
+
+// The heading speaks of one file or of several, and of the camera only where a cause may be the camera's.
+TEST_F(Conversion, TheFailureHeadingFollowsTheCountAndTheCauses)
+{
+    constexpr std::int64_t kUntold = 0x1234;
+    const std::map<std::int64_t, const char*> causes = {
+        {QDEV_ERROR_WRITE, kWrite},
+        {QDEV_ERROR_CAMERA_MODE, "FAILURE_CAUSE_CAMERA_MODE"},
+        {QDEV_ERROR_IMAGE_REFUSED, "FAILURE_CAUSE_CAMERA_REFUSED"},
+    };
+    struct Case {
+        std::int64_t first;
+        std::int64_t second;
+        std::string heading;
+    };
+    const std::string one = std::string(kFailureMessage) + "_1";
+    const std::string oneAtTheCamera = std::string(kCameraFailureMessage) + "_1";
+    const Case cases[] = {
+        {QDEV_ERROR_WRITE, QDEV_OK, one},
+        {QDEV_ERROR_CAMERA_MODE, QDEV_OK, oneAtTheCamera},
+        {kUntold, QDEV_OK, oneAtTheCamera},
+        {QDEV_ERROR_WRITE, QDEV_ERROR_WRITE, kFailureMessage},
+        {QDEV_ERROR_IMAGE_REFUSED, QDEV_ERROR_CAMERA_MODE, kCameraFailureMessage},
+        {QDEV_ERROR_WRITE, QDEV_ERROR_CAMERA_MODE, kCameraFailureMessage},
+    };
+    launchWithRawFilesSelected(2);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.heading + " after " + std::to_string(test.first) + ", " +
+                     std::to_string(test.second));
+        {
+            CallLatch latch("ConvertImage");
+            startConverting(latch);
+            step(latch, "ConvertImage", test.first);
+            failCall("ConvertImage", test.second);
+            latch.release();
+        }
+        app.settle();
+        failCall("ConvertImage", QDEV_OK);
+        Names lines;
+        for (const auto& [name, code] : {std::pair("01.KDW", test.first), std::pair("02.KDW", test.second)}) {
+            if (code != QDEV_OK)
+                lines.push_back(causes.contains(code) ? failed(name, causes.at(code)) : name);
+        }
+        expectList(test.heading.c_str(), lines);
+        app.settle();
+    }
 }
 
 TEST_F(Conversion, GoesOnWhenTheStopIsDeclinedEndsWhenItIsConfirmedAndCanRunAgain)
@@ -139,7 +187,8 @@ TEST_F(Conversion, UnpluggingHalfWayNamesEveryFileThatWasNotConverted)
     }
     app.unplug();
     const char* cause = "FAILURE_CAUSE_NO_CAMERA";
-    expectList(kFailureMessage, {failed("02.KDW", cause), failed("03.KDW", cause), failed("04.KDW", cause)});
+    expectList(kCameraFailureMessage,
+               {failed("02.KDW", cause), failed("03.KDW", cause), failed("04.KDW", cause)});
     EXPECT_THAT(outputs(), ElementsAre("01.JPG"));
     expectWindowGivenBack();
 }

@@ -144,7 +144,7 @@ TEST_F(Deletion, AFailureIsListedAndTheRunGoesOn)
         step(latch, "DeleteImage", QDEV_ERROR_FILE_DELETE);
     }
     expectLeft({"A.KDW", "B.KDW", "C.KDW", "D.jpg"});
-    expectList("ERROR_ALERT_MESSAGE_ERROR_FILE_DELETE_MSG", {failed("D.jpg", "FAILURE_CAUSE_FOLDER_LOCKED")});
+    expectList("IMAGE_DELETE_ERROR_1", {failed("D.jpg", "FAILURE_CAUSE_FOLDER_LOCKED")});
 
     // Several failures are told under a heading that speaks of files.
     failCall("DeleteImage", QDEV_ERROR_FILE_DELETE);
@@ -153,9 +153,16 @@ TEST_F(Deletion, AFailureIsListedAndTheRunGoesOn)
     confirmDelete();
     expectLeft({"A.KDW", "B.KDW", "C.KDW", "D.jpg"});
     failCall("DeleteImage", QDEV_OK);
-    expectList(
-        "ERROR_ALERT_MESSAGE_ERROR_FILES_DELETE_MSG",
-        {failed("C.KDW", "FAILURE_CAUSE_FOLDER_LOCKED"), failed("D.jpg", "FAILURE_CAUSE_FOLDER_LOCKED")});
+    expectList("IMAGE_DELETE_ERROR", {failed("C.KDW", "FAILURE_CAUSE_FOLDER_LOCKED"),
+                                      failed("D.jpg", "FAILURE_CAUSE_FOLDER_LOCKED")});
+
+    // A picture that went while its sidecar stayed is not told as a file that could not be deleted.
+    failCall("DeleteImage", QDEV_ERROR_SIDECAR_STAYED);
+    app.select({"D.jpg"});
+    confirmDelete();
+    expectLeft({"A.KDW", "B.KDW", "C.KDW", "D.jpg"});
+    failCall("DeleteImage", QDEV_OK);
+    expectList("IMAGE_DELETE_ERROR_SIDECAR_1", {failed("D.jpg", "FAILURE_CAUSE_SIDECAR_STAYED")});
     expectWindowGivenBack();
 }
 
