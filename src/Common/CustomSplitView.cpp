@@ -183,6 +183,7 @@ void CustomSplitView::followOwnSize()
         m_delegate->resizeSubviewsWithOldSize(*this, oldSize);
     else
         adjustSubviews();
+    // setSizes took the fit for a choice, which it is not.
     m_chosenSizes = std::move(chosen);
 }
 
