@@ -93,6 +93,9 @@ TEST_F(Life, ADividerKeepsWhatTheUserChoseThroughASmallerWindow)
         bool isFirst;
         std::function<std::int64_t(const PreferenceLayout&)> stored;
         int chosen;
+        // The record holds the folder tree's height, which a change of the window's height alone changes:
+        // closed small, the window can store only the squeezed tree.
+        bool isStoredWhenSmall = true;
     };
     const std::vector<Divider> dividers = {
         {"left panel", [&]() -> CustomSplitView& { return *app.window().mainSplitView; }, true,
@@ -102,7 +105,7 @@ TEST_F(Life, ADividerKeepsWhatTheUserChoseThroughASmallerWindow)
         {"thumbnail strip", [&]() -> CustomSplitView& { return *app.window().thumbnailSplitView; }, false,
          [](const PreferenceLayout& layout) { return layout.SplitThumbnailHeight.get(); }, 200},
         {"folder tree", [&]() -> CustomSplitView& { return *app.window().folderSelectSplitView; }, true,
-         [](const PreferenceLayout& layout) { return layout.SplitFolderPainPosition.get(); }, 190},
+         [](const PreferenceLayout& layout) { return layout.SplitFolderPainPosition.get(); }, 190, false},
         {"profiles", [&]() -> CustomSplitView& { return *app.window().rawSettingPainView->splitView(); },
          true, [](const PreferenceLayout& layout) { return layout.SplitRawInfoPosition.get(); }, 385},
     };
@@ -143,8 +146,34 @@ TEST_F(Life, ADividerKeepsWhatTheUserChoseThroughASmallerWindow)
     app.window().resize(app.window().minimumSizeHint());
     app.settle();
     app.restart();
-    for (const Divider& divider : dividers)
-        EXPECT_EQ(divider.stored(app.context().layout()), divider.chosen) << divider.name << " closed small";
+    for (const Divider& divider : dividers) {
+        if (divider.isStoredWhenSmall) {
+            EXPECT_EQ(divider.stored(app.context().layout()), divider.chosen)
+                << divider.name << " closed small";
+        }
+    }
+}
+
+// The information below the folder tree keeps its height as the window grows, and a restart in the grown
+// window brings back both sections as they were.
+TEST_F(Life, TheFolderSectionsComeBackAsTheyWereInAWindowThatGrewSinceTheChoice)
+{
+    constexpr QSize kWindowSize(1161, 741);
+    constexpr int kGrowth = 49;
+    constexpr int kTreeHeight = 190;
+    app.launch();
+    app.window().resize(kWindowSize);
+    app.settle();
+    app.window().folderSelectSplitView->setPosition(kTreeHeight, 0);
+    app.window().resize(kWindowSize + QSize(0, kGrowth));
+    app.settle();
+    const std::vector<int> grown = app.window().folderSelectSplitView->sizes();
+    ASSERT_EQ(grown.front(), kTreeHeight + kGrowth);
+
+    app.restart();
+    app.window().resize(kWindowSize + QSize(0, kGrowth));
+    app.settle();
+    EXPECT_EQ(app.window().folderSelectSplitView->sizes(), grown);
 }
 
 TEST_F(Life, ClosingTheThumbnailPanelLeavesOnlyTheActiveImageSelected)

@@ -116,7 +116,9 @@ void WindowLayout::store()
         layout.SplitLeftPainPosition = window.mainSplitView->chosenSizes().at(kLeft);
     if (window.mainSplitView->isExpandRightPanel())
         layout.SplitRightPainWidth = window.mainSplitView->chosenSizes().at(kRight);
-    layout.SplitFolderPainPosition = window.folderSelectSplitView->chosenSizes().at(kTop);
+    // The folder tree takes what a change of the window's height gives or takes, and the information below it
+    // keeps the height chosen for it: the tree as it stands is what the choice leaves in this window.
+    layout.SplitFolderPainPosition = window.folderSelectSplitView->sizes().at(kTop);
     layout.SplitRawInfoPosition = window.rawSettingPainView->splitView()->chosenSizes().at(kTop);
 }
 
