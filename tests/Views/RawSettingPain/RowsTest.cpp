@@ -219,7 +219,8 @@ TEST_F(Rows, KeepTheirLeastHeightBelowTheProfiles)
     split->setPosition(300, 0);
     EXPECT_THAT(sizesAt(400), testing::ElementsAre(290, 105));
     EXPECT_THAT(sizesAt(300), testing::ElementsAre(190, 105));
-    EXPECT_THAT(sizesAt(500), testing::ElementsAre(205, 290));
+    // The profiles gave way to the rows only for as long as the room was short.
+    EXPECT_THAT(sizesAt(500), testing::ElementsAre(300, 195));
 
     split->setPosition(0, 0);
     EXPECT_EQ(split->sizes()[0], 205);
