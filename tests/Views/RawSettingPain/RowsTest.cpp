@@ -14,6 +14,7 @@ using Row = RawSettingRowId;
 using Rows = PaneFixture;
 
 constexpr int kNarrowPaneWidth = 270;
+constexpr int kWhiteBalancePaneWidth = 300;
 constexpr double kFontScale = 1.3;
 
 TEST(RawSettingLabels, SpellCodesOut)
@@ -126,6 +127,39 @@ TEST_F(Rows, ShowTheWidestMonochromaticColourWhole)
         << text.toStdString() << " " << table->viewport()->width();
     EXPECT_GE(table->horizontalHeader()->sectionSize(0), kLeastSettingTitleWidth);
     EXPECT_LE(cell + table->horizontalHeader()->sectionSize(0), table->viewport()->width());
+}
+
+TEST_F(Rows, FitTheirValuesAgainWhenTheOfferOrTheFontChanges)
+{
+    // In a larger font, and just wide enough that the widest value button decides the column both with the
+    // white balance (its longest mode) and without it (the monochromatic colour). A new pane has already
+    // measured its texts in the platform's font when it is given the larger one.
+    const auto valueColumn = [this] {
+        return pane->settingView()->tableView()->horizontalHeader()->sectionSize(1);
+    };
+    const auto narrowValueColumn = [&] {
+        pane->resize(kWhiteBalancePaneWidth, pane->height());
+        QFont font = pane->font();
+        font.setPointSizeF(font.pointSizeF() * kFontScale);
+        pane->setFont(font);
+        pane->reloadData();
+        return valueColumn();
+    };
+    core.SetStockmode(QDEV_STOCKMODE_GRENLO);
+    core.changeImage();
+    const int withWhiteBalance = narrowValueColumn();
+
+    failCall("CapWhiteBalance", QDEV_ERROR_NOT_OFFERED);
+    pane->reloadData();
+    const int keptWithout = valueColumn();
+    createPane();
+    const int newWithout = narrowValueColumn();
+    ASSERT_LT(newWithout, withWhiteBalance);
+    EXPECT_EQ(keptWithout, newWithout);
+
+    failCall("CapWhiteBalance", 0);
+    pane->reloadData();
+    EXPECT_EQ(valueColumn(), withWhiteBalance);
 }
 
 TEST_F(Rows, FollowWhatIsOnOffer)
