@@ -73,6 +73,7 @@ void CustomSplitView::addSubview(QWidget* view)
     view->lower();
     m_subviews.push_back(view);
     m_sizes.assign(m_subviews.size(), 0);
+    m_chosenSizes = m_sizes;
     m_laidOutSize = QSize();
     if (isVisible())
         adjustSubviews();
@@ -90,9 +91,18 @@ void CustomSplitView::setSizes(std::vector<int> sizes)
         if (index > 0)
             m_dividers[index - 1]->setGeometry(dividerRect(index - 1));
     }
+    m_chosenSizes = m_sizes;
     updateDividerButtonPosition();
     if (m_delegate)
         m_delegate->splitViewDidResizeSubviews(*this);
+}
+
+void CustomSplitView::chooseSizes(std::vector<int> sizes)
+{
+    sizes.resize(m_subviews.size());
+    m_chosenSizes = std::move(sizes);
+    m_laidOutSize = QSize();
+    followOwnSize();
 }
 
 void CustomSplitView::adjustSubviews()
@@ -166,10 +176,15 @@ void CustomSplitView::followOwnSize()
     const QSize oldSize = std::exchange(m_laidOutSize, size());
     if (oldSize == size())
         return;
+    // The delegate fits the subviews from the sizes that were chosen, not from what a smaller size forced.
+    std::vector<int> chosen = m_chosenSizes;
+    m_sizes = chosen;
     if (m_delegate)
         m_delegate->resizeSubviewsWithOldSize(*this, oldSize);
     else
         adjustSubviews();
+    // setSizes took the fit for a choice, which it is not.
+    m_chosenSizes = std::move(chosen);
 }
 
 int CustomSplitView::length() const

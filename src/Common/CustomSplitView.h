@@ -36,7 +36,13 @@ public:
 
     // The subviews' extents along the split. A subview with none is collapsed, and hidden.
     const std::vector<int>& sizes() const { return m_sizes; }
+    // The extents last set or dragged to. A change of the view's own size fits them in afresh each time, and
+    // leaves them as they were: a smaller window squeezes the subviews, and the earlier size brings them
+    // back.
+    const std::vector<int>& chosenSizes() const { return m_chosenSizes; }
     void setSizes(std::vector<int> sizes);
+    // Takes the extents as the choice, and fits them into the view as a change of its size would.
+    void chooseSizes(std::vector<int> sizes);
     bool isSubviewCollapsed(int index) const { return m_sizes.at(index) == 0; }
     // Fits the subviews into the view, keeping their proportions.
     void adjustSubviews();
@@ -68,5 +74,6 @@ private:
     std::vector<QWidget*> m_subviews;
     std::vector<QWidget*> m_dividers;
     std::vector<int> m_sizes;
+    std::vector<int> m_chosenSizes;
     QSize m_laidOutSize;
 };

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -60,6 +61,16 @@ void DialogWindow::closeWindow(ModalResult result)
     windowWillClose();
     setResult(static_cast<int>(result));
     hide();
+}
+
+void DialogWindow::moveInsideScreen(QPoint origin)
+{
+    // A window has no real size until it is first shown.
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    const QRect frame(origin, frameSize());
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    move(UIUtility::clampedInto(frame, (screen ? screen : this->screen())->availableGeometry()).topLeft());
 }
 
 void DialogWindow::ensureLoaded()

@@ -29,6 +29,9 @@ public:
     void showWindow(Qt::WindowModality modality = Qt::NonModal);
     // Closes the window without asking anybody.
     void closeWindow(ModalResult result = ModalResult::Closed);
+    // Puts the window's top-left corner at the origin, or as near to it as keeps the whole window inside the
+    // available area of the screen there.
+    void moveInsideScreen(QPoint origin);
 
     void ensureLoaded();
 

@@ -233,6 +233,16 @@ void prepareFileDialog(QFileDialog* panel)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
+QRect clampedInto(const QRect& frame, const QRect& visibleFrame)
+{
+    const QSize size = frame.size().boundedTo(visibleFrame.size());
+    const int x =
+        std::clamp(frame.x(), visibleFrame.x(), visibleFrame.x() + visibleFrame.width() - size.width());
+    const int y =
+        std::clamp(frame.y(), visibleFrame.y(), visibleFrame.y() + visibleFrame.height() - size.height());
+    return {QPoint(x, y), size};
+}
+
 QPoint checkOverhangScreen(const QWidget* window, const QScreen* screen)
 {
     const QRect frame = window ? window->frameGeometry() : QRect();

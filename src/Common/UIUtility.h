@@ -50,6 +50,9 @@ QPoint centeredOrigin(const QRect& parent, QSize child, const QRect& visibleFram
 // widths cut a date short. Does nothing to a null dialog.
 void prepareFileDialog(QFileDialog* panel);
 
+// Moves the frame into the visible area, and shrinks it only where it is larger than that.
+QRect clampedInto(const QRect& frame, const QRect& visibleFrame);
+
 // An origin that brings the window back onto the screen; its own when it fits.
 QPoint checkOverhangScreen(const QWidget* window, const QScreen* screen);
 

@@ -77,6 +77,14 @@ TEST(UIUtility, ACentredWindowStaysOnItsScreen)
     EXPECT_EQ(UIUtility::centeredOrigin(screen, {900, 700}, screen), QPoint(900, 50));
 }
 
+TEST(UIUtility, AFrameIsMovedIntoTheVisibleAreaAndShrunkOnlyWhereLarger)
+{
+    const QRect visible(0, 30, 1920, 1050);
+    EXPECT_EQ(UIUtility::clampedInto({100, 100, 1100, 700}, visible), QRect(100, 100, 1100, 700));
+    EXPECT_EQ(UIUtility::clampedInto({1500, 900, 1100, 700}, visible), QRect(820, 380, 1100, 700));
+    EXPECT_EQ(UIUtility::clampedInto({-50, 0, 2500, 700}, visible), QRect(0, 30, 1920, 700));
+}
+
 TEST(UIUtility, AnOverhangingWindowIsMovedBack)
 {
     QWidget window;

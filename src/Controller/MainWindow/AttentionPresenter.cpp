@@ -158,5 +158,5 @@ void AttentionPresenter::present(bool isModal)
     m_attentionWindow->showWindow(isModal ? Qt::ApplicationModal : Qt::NonModal);
     // Beside the centre, so that it never hides a progress window there.
     const QPoint centre = m_context.window.frameGeometry().center();
-    m_attentionWindow->move(centre - QPoint(m_attentionWindow->frameGeometry().width(), 0));
+    m_attentionWindow->moveInsideScreen(centre - QPoint(m_attentionWindow->frameGeometry().width(), 0));
 }

@@ -33,6 +33,8 @@ public:
     virtual void delegatePreviewPainOutOfRangeMouseUp() = 0;
 
     virtual void delegatePreviewPainNotifyCropSize(const QRectF& cropFrame) = 0;
+    // The crop frame or the angle has changed, whatever changed it.
+    virtual void delegatePreviewPainCropDidChange(const QRectF& cropFrame) = 0;
     virtual void delegatePreviewPainUpdateAngle(double angle) = 0;
     virtual bool delegatePreviewPainIsUpdatingCropRatio() = 0;
     // Return was pressed: the moment for ToolbarView::commitPendingChanges(), before the crop is taken.

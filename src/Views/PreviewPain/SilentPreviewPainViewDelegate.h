@@ -17,6 +17,7 @@ public:
     void delegatePreviewPainMouseUp(DragEnd) override {}
     void delegatePreviewPainOutOfRangeMouseUp() override {}
     void delegatePreviewPainNotifyCropSize(const QRectF&) override {}
+    void delegatePreviewPainCropDidChange(const QRectF&) override {}
     void delegatePreviewPainUpdateAngle(double) override {}
     bool delegatePreviewPainIsUpdatingCropRatio() override { return false; }
     void delegatePreviewPainWillConfirmCrop() override {}

@@ -11,6 +11,7 @@
 #include "Views/RawSettingPain/RawSettingPopupButtonCell.h"
 #include "Views/RawSettingPain/RawSettingViewDelegate.h"
 #include "Views/RawSettingPain/SettingColumns.h"
+#include "Views/RawSettingPain/SettingTextWidths.h"
 #include "Views/RawSettingPain/SettingsQueue.h"
 #include "Views/RawSettingPain/ValueEditor.h"
 #include "Views/RawSettingPain/ValueMenu.h"
@@ -140,20 +141,13 @@ void RawSettingView::rebuildRows()
 
 void RawSettingView::fitColumns()
 {
-    const QFontMetrics metrics = m_tableView->fontMetrics();
+    const SettingTextWidths::Widths widest = m_textWidths.measure(m_rawSettingValues, *m_tableView);
     // A cell keeps a margin on either side of its text, and the text's width is rounded.
     const int titlePadding =
         2 * (m_tableView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tableView) + 1) + 1;
-    int widestTitle = 0;
-    int widestValue = 0;
-    for (const RawSettingValueInfo& row : m_rawSettingValues) {
-        widestTitle = std::max(widestTitle, metrics.horizontalAdvance(row.title) + titlePadding);
-        for (const QString& label : possibleValueLabels(row))
-            widestValue = std::max(widestValue, metrics.horizontalAdvance(label));
-    }
     m_tableView->horizontalHeader()->resizeSection(
-        kValuesColumn, settingValueColumnWidth(m_tableView->viewport()->width(), widestTitle,
-                                               RawSettingPopupButtonCell::widthForText(widestValue)));
+        kValuesColumn, settingValueColumnWidth(m_tableView->viewport()->width(), widest.title + titlePadding,
+                                               RawSettingPopupButtonCell::widthForText(widest.value)));
 }
 
 bool RawSettingView::isEditable(const RawSettingValueInfo& row) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Views/RawSettingPain/RawSettingValueInfo.h"
+#include "Views/RawSettingPain/SettingTextWidths.h"
 
 #include <QTableWidget>
 
@@ -52,6 +53,7 @@ private:
     RawSettingViewDelegate& m_delegate;
     QTableWidget* m_tableView = nullptr;
     RawSettingRows m_rawSettingValues;
+    SettingTextWidths m_textWidths;
     std::unique_ptr<SettingsQueue> m_queue;
     std::unique_ptr<ValueEditor> m_valueEditor;
     std::unique_ptr<GridEditor> m_gridEditor;

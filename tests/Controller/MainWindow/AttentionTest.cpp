@@ -8,6 +8,7 @@
 
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 
 using Attention = WindowTest;
 
@@ -32,6 +33,8 @@ TEST_F(Attention, OneDialogShowsTheLatestKnownCode)
 TEST_F(Attention, WarningsErrorsAndALateFailureAreShownInTurn)
 {
     app.launch();
+    // Far enough from the screen's left edge for the dialogs with their lists.
+    app.window().move(app.window().screen()->availableGeometry().topLeft() + QPoint(100, 0));
     AttentionPresenter& attention = *app.context().attention;
     attention.warningList = {"forced.KDW"};
     attention.showAttentionDialog({}, "warned", true, ErrorStatus::Plain);
@@ -54,6 +57,49 @@ TEST_F(Attention, WarningsErrorsAndALateFailureAreShownInTurn)
     EXPECT_EQ(alert()->alertMessageText()->text(), "late.KDW");
     alert()->close();
     EXPECT_TRUE(waitUntil([] { return alert() == nullptr; }));
+}
+
+TEST_F(Attention, TheDialogOfAWindowPastAnEdgeOfTheScreenOpensOnTheScreen)
+{
+    app.launch();
+    const QRect screen = app.window().screen()->availableGeometry();
+    app.window().resize(app.window().minimumSizeHint());
+    const QSize window = app.window().frameSize();
+
+    // Where the dialog fits, its top-right corner is at the window's centre; where not, it meets the edge.
+    enum Place { kAtCentre, kAtLeastEdge, kAtFarEdge };
+    struct Case {
+        const char* edge;
+        QPoint windowOrigin;
+        Place x;
+        Place y;
+    };
+    for (const auto& [edge, windowOrigin, placeX, placeY] : {
+             Case{"none", screen.topLeft(), kAtCentre, kAtCentre},
+             Case{"left", {screen.x() - window.width() / 2, screen.y()}, kAtLeastEdge, kAtCentre},
+             Case{"right", {screen.right() - window.width() / 3, screen.y()}, kAtFarEdge, kAtCentre},
+             Case{"top", {screen.x(), screen.y() - window.height() * 2 / 3}, kAtCentre, kAtLeastEdge},
+             Case{"bottom", {screen.x(), screen.bottom() - window.height() / 3}, kAtCentre, kAtFarEdge},
+         }) {
+        app.window().move(windowOrigin);
+        app.settle();
+        app.context().attention->setCameraError(QDEV_ERROR_WRITE, edge);
+        ASSERT_NE(alert(), nullptr);
+        const QRect frame = alert()->frameGeometry();
+        const QPoint centre = app.window().frameGeometry().center();
+        const auto expected = [](Place place, int atCentre, int least, int far) {
+            return place == kAtCentre ? atCentre : place == kAtLeastEdge ? least : far;
+        };
+        EXPECT_EQ(frame.x(), expected(placeX, centre.x() - frame.width(), screen.x(),
+                                      screen.x() + screen.width() - frame.width()))
+            << edge;
+        EXPECT_EQ(frame.y(),
+                  expected(placeY, centre.y(), screen.y(), screen.y() + screen.height() - frame.height()))
+            << edge;
+        EXPECT_TRUE(screen.contains(frame)) << edge;
+        alert()->btnOKErrorAlert()->click();
+        ASSERT_TRUE(waitUntil([] { return alert() == nullptr; }));
+    }
 }
 
 TEST_F(Attention, AFatalErrorFromTheCameraMonitorEndsTheApplicationOnceAnswered)

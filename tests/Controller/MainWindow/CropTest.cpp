@@ -218,6 +218,55 @@ TEST_F(Crop, EscapeStepsBackToTheIdleWindowAndDropsAPendingTurn)
     EXPECT_EQ(status(), ProcessingStatus::Idle);
 }
 
+TEST_F(Crop, TheCropInformationFollowsEveryChangeOfTheFrameOrTheAngle)
+{
+    startCropping();
+    QWidget& pane = *app.window().previewPainView;
+    const auto point = [&](QPoint offset) {
+        QTest::mouseMove(app.window().windowHandle(),
+                         pane.mapTo(&app.window(), pane.rect().center() + offset));
+    };
+    point({});
+    const auto* width = app.window().findChild<QLabel*>("txtWidth");
+    ASSERT_NE(width, nullptr);
+    const QWidget* information = width->window();
+    ASSERT_TRUE(waitUntil([&] { return information->isVisible(); }));
+    const auto shown = [&] {
+        return child<QLabel>(*information, "txtWidth").text() + " / " +
+               child<QLabel>(*information, "txtHeight").text() + " / " +
+               child<QLabel>(*information, "txtAngle").text();
+    };
+    ToolbarView& toolbar = *app.window().toolbarView;
+    const auto turn = [&](int tenths) {
+        child<QSlider>(toolbar, "AngleSlider").setValue(tenths);
+        ASSERT_TRUE(waitUntil([&] {
+            return app.area().actionMode() == ActionMode::CropFramed && !toolbar.isAngleCommitPending();
+        }));
+    };
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        QString shown;
+    };
+    const std::vector<Step> steps = {
+        {"a turn", [&] { turn(-24); }, "565 px / 377 px / -2.4°"},
+        {"the pointer moving on",
+         [&] {
+             point({5, 5});
+         },
+         "565 px / 377 px / -2.4°"},
+        {"Escape, which levels the picture", [&] { app.press(Qt::Key_Escape); }, "600 px / 400 px / 0.0°"},
+        {"a quarter turn", [&] { app.choose("MENU_IMAGE_ROTATE"); }, "400 px / 600 px / 90.0°"},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        EXPECT_TRUE(waitUntil([&] { return shown() == step.shown; }))
+            << step.change << ": " << shown().toStdString();
+        EXPECT_TRUE(information->isVisible()) << step.change;
+    }
+}
+
 TEST_F(Crop, IsOfferedOnlyWhereTheActiveAreaShowsAPicture)
 {
     writeKdw(app.path("A.KDW"), {.color = kRed});

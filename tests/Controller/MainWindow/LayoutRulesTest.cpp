@@ -1,5 +1,4 @@
 #include "Controller/MainWindow/Layout/SplitRules.h"
-#include "Controller/MainWindow/Layout/WindowFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +47,4 @@ TEST(SplitRules, TheUpperRowKeepsItsMinimumInAShortWindow)
     EXPECT_EQ((FolderRows{600, 5, true, 100, 225}.maximumPosition(595)), 370);
     EXPECT_EQ((FolderRows{600, 5, true, 100, 225}.positionAfterToggle(500)), 100);
     EXPECT_EQ((FolderRows{600, 5, true, 100, 225}.positionAfterToggle(145)), 145);
-}
-
-TEST(WindowFrame, AStoredFrameComesBackOnAScreen)
-{
-    const QRect visible(0, 30, 1920, 1050);
-    EXPECT_EQ(WindowFrame::clampedInto({100, 100, 1100, 700}, visible), QRect(100, 100, 1100, 700));
-    EXPECT_EQ(WindowFrame::clampedInto({1500, 900, 1100, 700}, visible), QRect(820, 380, 1100, 700));
-    EXPECT_EQ(WindowFrame::clampedInto({-50, 0, 2500, 700}, visible), QRect(0, 30, 1920, 700));
 }

@@ -79,6 +79,103 @@ TEST_F(Life, PanelsKeepTheirSizesWhileClosedAndOverARestart)
     EXPECT_EQ(app.window().folderSelectSplitView->sizes().front(), 199);
 }
 
+TEST_F(Life, ADividerKeepsWhatTheUserChoseThroughASmallerWindow)
+{
+    constexpr QSize kWindowSize(1161, 741);
+    app.launch();
+    app.window().resize(kWindowSize);
+    app.settle();
+
+    struct Divider {
+        const char* name;
+        std::function<CustomSplitView&()> split;
+        // Whether the choice is the extent of the first subview or of the last.
+        bool isFirst;
+        std::function<std::int64_t(const PreferenceLayout&)> stored;
+        int chosen;
+        // The record holds the folder tree's height, which a change of the window's height alone changes:
+        // closed small, the window can store only the squeezed tree.
+        bool isStoredWhenSmall = true;
+    };
+    const std::vector<Divider> dividers = {
+        {"left panel", [&]() -> CustomSplitView& { return *app.window().mainSplitView; }, true,
+         [](const PreferenceLayout& layout) { return layout.SplitLeftPainPosition.get(); }, 340},
+        {"right panel", [&]() -> CustomSplitView& { return *app.window().mainSplitView; }, false,
+         [](const PreferenceLayout& layout) { return layout.SplitRightPainWidth.get(); }, 300},
+        {"thumbnail strip", [&]() -> CustomSplitView& { return *app.window().thumbnailSplitView; }, false,
+         [](const PreferenceLayout& layout) { return layout.SplitThumbnailHeight.get(); }, 200},
+        {"folder tree", [&]() -> CustomSplitView& { return *app.window().folderSelectSplitView; }, true,
+         [](const PreferenceLayout& layout) { return layout.SplitFolderPainPosition.get(); }, 190, false},
+        {"profiles", [&]() -> CustomSplitView& { return *app.window().rawSettingPainView->splitView(); },
+         true, [](const PreferenceLayout& layout) { return layout.SplitRawInfoPosition.get(); }, 385},
+    };
+    const auto size = [](const Divider& divider) {
+        const std::vector<int>& sizes = divider.split().sizes();
+        return divider.isFirst ? sizes.front() : sizes.back();
+    };
+    for (const Divider& divider : dividers) {
+        CustomSplitView& split = divider.split();
+        const int end = split.positionOfDividerAtIndex(split.subviewCount() - 1);
+        if (divider.isFirst)
+            split.setPosition(divider.chosen, 0);
+        else
+            split.setPosition(end - divider.chosen - split.dividerThickness(), split.subviewCount() - 2);
+    }
+    for (const Divider& divider : dividers)
+        ASSERT_EQ(size(divider), divider.chosen) << divider.name;
+
+    app.window().resize(app.window().minimumSizeHint());
+    app.settle();
+    for (const Divider& divider : dividers)
+        EXPECT_LT(size(divider), divider.chosen) << divider.name << " is not squeezed by the least window";
+
+    app.window().resize(kWindowSize);
+    app.settle();
+    for (const Divider& divider : dividers)
+        EXPECT_EQ(size(divider), divider.chosen) << divider.name;
+
+    app.restart();
+    app.window().resize(kWindowSize);
+    app.settle();
+    for (const Divider& divider : dividers) {
+        EXPECT_EQ(divider.stored(app.context().layout()), divider.chosen) << divider.name;
+        EXPECT_EQ(size(divider), divider.chosen) << divider.name << " after a restart";
+    }
+
+    // Closed while small, the window stores the choice all the same.
+    app.window().resize(app.window().minimumSizeHint());
+    app.settle();
+    app.restart();
+    for (const Divider& divider : dividers) {
+        if (divider.isStoredWhenSmall) {
+            EXPECT_EQ(divider.stored(app.context().layout()), divider.chosen)
+                << divider.name << " closed small";
+        }
+    }
+}
+
+// The information below the folder tree keeps its height as the window grows, and a restart in the grown
+// window brings back both sections as they were.
+TEST_F(Life, TheFolderSectionsComeBackAsTheyWereInAWindowThatGrewSinceTheChoice)
+{
+    constexpr QSize kWindowSize(1161, 741);
+    constexpr int kGrowth = 49;
+    constexpr int kTreeHeight = 190;
+    app.launch();
+    app.window().resize(kWindowSize);
+    app.settle();
+    app.window().folderSelectSplitView->setPosition(kTreeHeight, 0);
+    app.window().resize(kWindowSize + QSize(0, kGrowth));
+    app.settle();
+    const std::vector<int> grown = app.window().folderSelectSplitView->sizes();
+    ASSERT_EQ(grown.front(), kTreeHeight + kGrowth);
+
+    app.restart();
+    app.window().resize(kWindowSize + QSize(0, kGrowth));
+    app.settle();
+    EXPECT_EQ(app.window().folderSelectSplitView->sizes(), grown);
+}
+
 TEST_F(Life, ClosingTheThumbnailPanelLeavesOnlyTheActiveImageSelected)
 {
     writeThreeRawFiles();

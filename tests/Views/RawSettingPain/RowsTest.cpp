@@ -14,6 +14,7 @@ using Row = RawSettingRowId;
 using Rows = PaneFixture;
 
 constexpr int kNarrowPaneWidth = 270;
+constexpr int kWhiteBalancePaneWidth = 300;
 constexpr double kFontScale = 1.3;
 
 TEST(RawSettingLabels, SpellCodesOut)
@@ -128,6 +129,39 @@ TEST_F(Rows, ShowTheWidestMonochromaticColourWhole)
     EXPECT_LE(cell + table->horizontalHeader()->sectionSize(0), table->viewport()->width());
 }
 
+TEST_F(Rows, FitTheirValuesAgainWhenTheOfferOrTheFontChanges)
+{
+    // In a larger font, and just wide enough that the widest value button decides the column both with the
+    // white balance (its longest mode) and without it (the monochromatic colour). A new pane has already
+    // measured its texts in the platform's font when it is given the larger one.
+    const auto valueColumn = [this] {
+        return pane->settingView()->tableView()->horizontalHeader()->sectionSize(1);
+    };
+    const auto narrowValueColumn = [&] {
+        pane->resize(kWhiteBalancePaneWidth, pane->height());
+        QFont font = pane->font();
+        font.setPointSizeF(font.pointSizeF() * kFontScale);
+        pane->setFont(font);
+        pane->reloadData();
+        return valueColumn();
+    };
+    core.SetStockmode(QDEV_STOCKMODE_GRENLO);
+    core.changeImage();
+    const int withWhiteBalance = narrowValueColumn();
+
+    failCall("CapWhiteBalance", QDEV_ERROR_NOT_OFFERED);
+    pane->reloadData();
+    const int keptWithout = valueColumn();
+    createPane();
+    const int newWithout = narrowValueColumn();
+    ASSERT_LT(newWithout, withWhiteBalance);
+    EXPECT_EQ(keptWithout, newWithout);
+
+    failCall("CapWhiteBalance", 0);
+    pane->reloadData();
+    EXPECT_EQ(valueColumn(), withWhiteBalance);
+}
+
 TEST_F(Rows, FollowWhatIsOnOffer)
 {
     core.SetStockmode(QDEV_STOCKMODE_GRENLO);
@@ -219,7 +253,8 @@ TEST_F(Rows, KeepTheirLeastHeightBelowTheProfiles)
     split->setPosition(300, 0);
     EXPECT_THAT(sizesAt(400), testing::ElementsAre(290, 105));
     EXPECT_THAT(sizesAt(300), testing::ElementsAre(190, 105));
-    EXPECT_THAT(sizesAt(500), testing::ElementsAre(205, 290));
+    // The profiles gave way to the rows only for as long as the room was short.
+    EXPECT_THAT(sizesAt(500), testing::ElementsAre(300, 195));
 
     split->setPosition(0, 0);
     EXPECT_EQ(split->sizes()[0], 205);

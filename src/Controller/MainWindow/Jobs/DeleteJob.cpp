@@ -112,7 +112,7 @@ std::int64_t DeleteJob::deleteImage(const QLNFileInfo& file)
 void DeleteJob::delegateImageDeleteSetWindowPos(ImageDeleteKDWConfirmWindowController* question)
 {
     const QRect frame = m_progressWindow->frameGeometry();
-    question->move(frame.topLeft() + QPoint(frame.width() / 5, frame.height() / 2));
+    question->moveInsideScreen(frame.topLeft() + QPoint(frame.width() / 5, frame.height() / 2));
 }
 
 void DeleteJob::delegateImageDeleteSetApplyContinueFlag(ImageDeleteKDWConfirmWindowController*,

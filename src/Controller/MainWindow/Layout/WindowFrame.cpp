@@ -1,5 +1,6 @@
 #include "Controller/MainWindow/Layout/WindowFrame.h"
 
+#include "Common/UIUtility.h"
 #include "QLN/PreferenceLayout.h"
 
 #include <QGuiApplication>
@@ -58,14 +59,6 @@ bool isFirstStart(const PreferenceLayout& layout)
            layout.WindowSizeHeight.get() == defaults.WindowSizeHeight.get();
 }
 
-QRect clampedInto(const QRect& frame, const QRect& visible)
-{
-    const QSize size = frame.size().boundedTo(visible.size());
-    const int x = std::clamp(frame.x(), visible.x(), visible.x() + visible.width() - size.width());
-    const int y = std::clamp(frame.y(), visible.y(), visible.y() + visible.height() - size.height());
-    return {QPoint(x, y), size};
-}
-
 void restore(QWidget& window, const PreferenceLayout& layout)
 {
     QRect frame = layout.WindowZoomed ? storedFrame(layout.UserFrameWindowPosX, layout.UserFrameWindowPosY,
@@ -81,7 +74,7 @@ void restore(QWidget& window, const PreferenceLayout& layout)
         window.setWindowState(Qt::WindowFullScreen);
         return;
     }
-    window.setGeometry(clampedInto(frame, screen.availableGeometry()));
+    window.setGeometry(UIUtility::clampedInto(frame, screen.availableGeometry()));
     if (layout.WindowZoomed)
         window.setWindowState(Qt::WindowMaximized);
 }

@@ -15,7 +15,4 @@ bool isFirstStart(const PreferenceLayout& layout);
 void restore(QWidget& window, const PreferenceLayout& layout);
 void store(const QWidget& window, PreferenceLayout& layout);
 
-// Moves the frame into the visible area, and shrinks it only where it is larger than that.
-QRect clampedInto(const QRect& frame, const QRect& visible);
-
 } // namespace WindowFrame

@@ -41,8 +41,9 @@ int storedSize(std::int64_t size)
 
 void restoreSection(CustomSplitView& split, std::int64_t position)
 {
-    split.setPosition(
-        position > 0 ? storedSize(position) : qRound(split.height() * kDefaultUpperSectionShare), 0);
+    const int upper =
+        position > 0 ? storedSize(position) : qRound(split.height() * kDefaultUpperSectionShare);
+    split.chooseSizes({upper, std::max(split.height() - split.dividerThickness() - upper, 0)});
 }
 
 } // namespace
@@ -88,10 +89,12 @@ void WindowLayout::restoreSplits()
     }
     m_context.preferences().FixSplitPosition(window.height() - window.mainSplitView->height());
 
-    const SplitRules::ColumnWidths widths =
-        columns().resized(storedSize(layout.SplitLeftPainPosition), storedSize(layout.SplitRightPainWidth));
-    window.mainSplitView->setSizes({widths.left, widths.centre, widths.right});
-    placeThumbnailDivider();
+    // A window smaller than the one that stored them squeezes the panes, and gives them back as it grows. A
+    // first start has stored no widths, and its panels take their least.
+    window.mainSplitView->chooseSizes(
+        {std::max(storedSize(layout.SplitLeftPainPosition), SplitRules::kLeftMinimumWidth), 0,
+         std::max(storedSize(layout.SplitRightPainWidth), SplitRules::kRightMinimumWidth)});
+    window.thumbnailSplitView->chooseSizes({0, thumbnailHeight()});
 
     restoreSection(*window.folderSelectSplitView, layout.SplitFolderPainPosition);
     window.rawSettingPainView->layout()->activate();
@@ -106,14 +109,17 @@ void WindowLayout::store()
     const MainWindow& window = m_context.window;
     PreferenceLayout& layout = m_context.layout();
     WindowFrame::store(window, layout);
+    // What the user chose, which a window smaller than at the choice may be squeezing.
     if (window.thumbnailSplitView->isExpandThumbnailPanel())
-        layout.SplitThumbnailHeight = window.thumbnailSplitView->sizes().at(kBottom);
+        layout.SplitThumbnailHeight = window.thumbnailSplitView->chosenSizes().at(kBottom);
     if (window.mainSplitView->isExpandLeftPanel())
-        layout.SplitLeftPainPosition = window.mainSplitView->sizes().at(kLeft);
+        layout.SplitLeftPainPosition = window.mainSplitView->chosenSizes().at(kLeft);
     if (window.mainSplitView->isExpandRightPanel())
-        layout.SplitRightPainWidth = window.mainSplitView->sizes().at(kRight);
+        layout.SplitRightPainWidth = window.mainSplitView->chosenSizes().at(kRight);
+    // The folder tree takes what a change of the window's height gives or takes, and the information below it
+    // keeps the height chosen for it: the tree as it stands is what the choice leaves in this window.
     layout.SplitFolderPainPosition = window.folderSelectSplitView->sizes().at(kTop);
-    layout.SplitRawInfoPosition = window.rawSettingPainView->splitView()->sizes().at(kTop);
+    layout.SplitRawInfoPosition = window.rawSettingPainView->splitView()->chosenSizes().at(kTop);
 }
 
 void WindowLayout::didPushBtnOpenPanelLeft()
@@ -121,7 +127,7 @@ void WindowLayout::didPushBtnOpenPanelLeft()
     MainSplitView& split = *m_context.window.mainSplitView;
     const bool opens = !split.isExpandLeftPanel();
     if (!opens)
-        m_context.layout().SplitLeftPainPosition = split.sizes().at(kLeft);
+        m_context.layout().SplitLeftPainPosition = split.chosenSizes().at(kLeft);
     m_context.layout().OpenStateLeftPain = opens ? 1 : 0;
     split.setIsExpandLeftPanel(opens);
     placeLeftDivider();
@@ -132,7 +138,7 @@ void WindowLayout::didPushBtnOpenPanelRight()
     MainSplitView& split = *m_context.window.mainSplitView;
     const bool opens = !split.isExpandRightPanel();
     if (!opens)
-        m_context.layout().SplitRightPainWidth = split.sizes().at(kRight);
+        m_context.layout().SplitRightPainWidth = split.chosenSizes().at(kRight);
     m_context.layout().OpenStateRightPain = opens ? 1 : 0;
     split.setIsExpandRightPanel(opens);
     placeRightDivider();
@@ -147,7 +153,7 @@ void WindowLayout::didPushBtnOpenPanelThumbnail()
     ThumbnailDocumentView& strip = *pane.thumbnailScrollView()->documentView();
     const bool opens = !split.isExpandThumbnailPanel();
     if (!opens) {
-        m_context.layout().SplitThumbnailHeight = split.sizes().at(kBottom);
+        m_context.layout().SplitThumbnailHeight = split.chosenSizes().at(kBottom);
         m_thumbnailScrollRatio =
             strip.documentWidth() > 0 ? strip.visibleOrigin() / strip.documentWidth() : 0.0;
         // No command may act on files that the user cannot see.
@@ -189,9 +195,13 @@ void WindowLayout::placeRightDivider()
 void WindowLayout::placeThumbnailDivider()
 {
     ThumbnailSplitView& split = *m_context.window.thumbnailSplitView;
+    split.setPosition(split.height() - thumbnailHeight() - split.dividerThickness(), 0);
+}
+
+int WindowLayout::thumbnailHeight() const
+{
     const int stored = storedSize(m_context.layout().SplitThumbnailHeight);
-    split.setPosition(
-        split.height() - (stored > 0 ? stored : kDefaultThumbnailHeight) - split.dividerThickness(), 0);
+    return stored > 0 ? stored : kDefaultThumbnailHeight;
 }
 
 void WindowLayout::folderSectionDidToggle(std::optional<int> treeHeight)

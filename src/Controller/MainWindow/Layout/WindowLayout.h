@@ -36,6 +36,8 @@ private:
     void placeLeftDivider();
     void placeRightDivider();
     void placeThumbnailDivider();
+    // The strip's height when it is open: the stored one, or on a first start a default.
+    int thumbnailHeight() const;
 
     SplitRules::Columns columns() const;
     SplitRules::ThumbnailRows thumbnailRows() const;

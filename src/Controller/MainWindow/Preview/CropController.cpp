@@ -225,6 +225,12 @@ void CropController::updateCropArea(QSizeF cropSize)
         m_windowCropArea->showCrop(cropSize, area().dAngle());
 }
 
+void CropController::cropDidChange(QSizeF cropSize)
+{
+    if (m_windowCropArea->isVisible())
+        updateCropArea(cropSize);
+}
+
 void CropController::updateRotateAngle(double angle)
 {
     m_context.window.toolbarView->setPreviewActionMode(area().actionMode());

@@ -33,6 +33,8 @@ public:
     void frameWasDragged(QSizeF cropSize);
     void dragDidEnd(DragEnd end);
     void updateCropArea(QSizeF cropSize);
+    // Keeps the crop information in step with the crop while it shows, and shows none that is hidden.
+    void cropDidChange(QSizeF cropSize);
     void updateRotateAngle(double angle);
     void closeTooltip();
 

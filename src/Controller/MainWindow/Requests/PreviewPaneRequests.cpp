@@ -87,6 +87,11 @@ void PreviewPaneRequests::delegatePreviewPainNotifyCropSize(const QRectF& cropFr
     m_context.crop->updateCropArea(cropFrame.size());
 }
 
+void PreviewPaneRequests::delegatePreviewPainCropDidChange(const QRectF& cropFrame)
+{
+    m_context.crop->cropDidChange(cropFrame.size());
+}
+
 void PreviewPaneRequests::delegatePreviewPainUpdateAngle(double angle)
 {
     m_context.crop->updateRotateAngle(angle);

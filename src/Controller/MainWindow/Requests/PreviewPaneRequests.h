@@ -25,6 +25,7 @@ public:
     void delegatePreviewPainMouseUp(DragEnd end) override;
     void delegatePreviewPainOutOfRangeMouseUp() override;
     void delegatePreviewPainNotifyCropSize(const QRectF& cropFrame) override;
+    void delegatePreviewPainCropDidChange(const QRectF& cropFrame) override;
     void delegatePreviewPainUpdateAngle(double angle) override;
     bool delegatePreviewPainIsUpdatingCropRatio() override;
     void delegatePreviewPainWillConfirmCrop() override;

@@ -58,7 +58,7 @@ void CropTool::setActionMode(ActionMode mode)
         leaveCrop();
     }
     setCropCursor();
-    m_didChange();
+    didChange();
     AppShell::shared().updateMenuState();
 }
 
@@ -121,7 +121,7 @@ void CropTool::updateCropFrame()
             CropFitting::shrinkIntoOutline(Rect::around(frame.center(), size), m_canvas.placement()));
         m_sizeBeforeTurn = m_canvas.cropPath().size();
     }
-    m_didChange();
+    didChange();
 }
 
 void CropTool::setRotate(double angle, bool mask, bool grid, bool updatePrev)
@@ -148,7 +148,7 @@ void CropTool::setRotateOnly(double angle, bool mask, bool grid)
     m_look.isMaskLight = mask;
     m_look.showsGrid = grid;
     m_canvas.turn(angle, m_sizeBeforeTurn);
-    m_didChange();
+    didChange();
 }
 
 void CropTool::didChangedRotateValue()
@@ -163,7 +163,14 @@ void CropTool::didChangedRotateValue()
     m_look.isMaskLight = false;
     m_look.showsGrid = m_area.isAngleAdjustMode();
     setCropCursor();
+    didChange();
+}
+
+// Every change of the frame or the angle ends here, so that whatever shows them follows it.
+void CropTool::didChange()
+{
     m_didChange();
+    delegate().delegatePreviewPainCropDidChange(m_area.getCropArea());
 }
 
 void CropTool::updateRotAngle()

@@ -73,6 +73,7 @@ private:
 
     ActionMode actionMode() const;
     PreviewPainViewDelegate& delegate() const;
+    void didChange();
     void enterCrop();
     void leaveCrop();
     void resetFrame();

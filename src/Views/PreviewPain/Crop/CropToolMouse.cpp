@@ -157,7 +157,7 @@ void CropTool::dragFrame(Point point)
             frame, {m_drag->grabbed, fixedPoint, PreviewSettings::cropRatio()}, point, image));
     }
     m_look.isMaskLight = true;
-    m_didChange();
+    didChange();
     delegate().delegatePreviewPainMouseDragged(m_area.getCropArea().size());
 }
 

@@ -1,5 +1,7 @@
 #include "Views/RawSettingPain/Grid/ColorGrid.h"
 
+#include "Common/UIUtility.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,7 +51,5 @@ QPoint gridWindowOrigin(const QRect& row, QSize dialog, const QRect& mainWindow,
 {
     const int x = std::min(row.x(), mainWindow.x() + mainWindow.width() - kGapToRightEdge - dialog.width());
     const int y = row.y() + row.height() + kGapBelowRow;
-    const int lastX = visibleFrame.x() + visibleFrame.width() - dialog.width();
-    const int lastY = visibleFrame.y() + visibleFrame.height() - dialog.height();
-    return {std::max(std::min(x, lastX), visibleFrame.x()), std::max(std::min(y, lastY), visibleFrame.y())};
+    return UIUtility::clampedInto({QPoint(x, y), dialog}, visibleFrame).topLeft();
 }
