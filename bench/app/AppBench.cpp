@@ -9,6 +9,7 @@
 #include "Peer.h"
 #include "Ping.h"
 #include "Platform/Folders.h"
+#include "Views/PreviewPain/Geometry/PushSlide.h"
 #include "journeys/Desktop.h"
 #include "support/Figures.h"
 #include "support/Sandbox.h"
@@ -91,6 +92,11 @@ constexpr auto kQuiet = 1500ms;
 // After a key, the screen is at rest once it has not changed for this long: longer than a frame, shorter
 // than anything that a program does later on its own.
 constexpr auto kStill = 100ms;
+// The least time after a key until the incoming picture is at rest: the slide, and the refresh that shows
+// its last frame. Qt gives the benchmark's X server 60 refreshes a second, the rate that the slide takes when
+// a screen does not say.
+constexpr auto kSlideAndRefresh =
+    PushSlide::kDuration + std::chrono::duration<double>(1 / PushSlide::kRefreshesPerSecond);
 
 constexpr Bench::Peer::Kind kPeers[] = {{"qimgv", "qimgv", Bench::Keyboard::kRight},
                                         {"Geeqie", "geeqie", Bench::Keyboard::kPageDown}};
@@ -403,13 +409,15 @@ private:
     int m_browsed = 0;
 };
 
-// The run in which the picture came soonest.
+// Each time the shortest of its runs, the one that other programs disturbed least.
 KeyOnScreen quickestOf(int runs, const std::function<KeyOnScreen()>& run)
 {
     KeyOnScreen quickest;
     for (int turn = 0; turn < runs; ++turn) {
-        if (const KeyOnScreen times = run(); times.shown < quickest.shown)
-            quickest = times;
+        const KeyOnScreen times = run();
+        quickest.firstChange = std::min(quickest.firstChange, times.firstChange);
+        quickest.shown = std::min(quickest.shown, times.shown);
+        quickest.atRest = std::min(quickest.atRest, times.atRest);
     }
     return quickest;
 }
@@ -417,11 +425,10 @@ KeyOnScreen quickestOf(int runs, const std::function<KeyOnScreen()>& run)
 void reportKey(const std::string& program, const KeyOnScreen& times)
 {
     constexpr double kMilliseconds = 1000;
-    Bench::report(program + ": arrow key after a rest of 1 s, in ms, on the screen",
-                  times.shown * kMilliseconds);
-    Bench::report(program + ": the same, to the first change of the screen",
+    Bench::report(program + ": arrow key after a rest of 1 s, first change of the screen, in ms",
                   times.firstChange * kMilliseconds);
-    Bench::report(program + ": the same, until the screen is at rest", times.atRest * kMilliseconds);
+    Bench::report(program + ": the same, next picture on the screen", times.shown * kMilliseconds);
+    Bench::report(program + ": the same, screen at rest", times.atRest * kMilliseconds);
 }
 
 long long memoryPeakKibibytes(qint64 process)
@@ -633,7 +640,7 @@ double shortestOf(int runs, const std::function<double()>& run)
 
 struct PeerFigures {
     double start = std::numeric_limits<double>::infinity();
-    double key = std::numeric_limits<double>::infinity();
+    double firstChange = std::numeric_limits<double>::infinity(); // After a key.
     double geeqiePeakKibibytes = 0;
 };
 
@@ -669,7 +676,7 @@ PeerFigures measurePeers(const Judge& judge, Bench::Keyboard& keyboard, const st
         }
         peer.stop();
         fastest.start = std::min(fastest.start, start);
-        fastest.key = std::min(fastest.key, key.shown);
+        fastest.firstChange = std::min(fastest.firstChange, key.firstChange);
     }
     return fastest;
 }
@@ -691,11 +698,12 @@ QSize measureKeysOnScreen(const Judge& judge, Testing::Desktop& desktop, Browser
                                 shownPatch.value_or(0));
     const KeyOnScreen keyOnScreen = quickestOf(kPeerKeyRuns, [&] { return screenBrowser.keyAfterRest(); });
     reportKey("Quillon", keyOnScreen);
-    const double key = keyOnScreen.shown;
-    Bench::expectAtMost(
-        "arrow key to the next picture after a rest of 1 s / the fastest peer's, on the screen",
-        key / peers.key, 0.8);
-    Bench::expectAtMost("the same / a bare reduced decode", key / fitDecodeSeconds, 0.3);
+    // The next picture slides in over the slide's whole time, so a user sees how soon the screen answers the
+    // key and when the slide has ended.
+    Bench::expectAtMost("arrow key after a rest, first change of the screen / the fastest peer's",
+                        keyOnScreen.firstChange / peers.firstChange, 0.8);
+    Bench::expectAtMost("the same, screen at rest / the push slide and one refresh",
+                        keyOnScreen.atRest / std::chrono::duration<double>(kSlideAndRefresh).count(), 1.05);
     Bench::expectAtMost(
         "held key for 2 s: release to the last file sharp / a bare reduced decode",
         shortestOf(kHeldKeyRuns, [&] { return browser.heldKeyToLastSharp(); }) / fitDecodeSeconds, 1.5);

@@ -11,11 +11,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr size_t kHeaderBytes = 64 * 1024;
 constexpr int64_t kEndlessInterval = 3'600'000;
+// Each round compares the two loads of the small folder; every third one also loads the large folder.
+constexpr int kRounds = 21;
+constexpr int kRoundsPerLargeLoad = 3;
 
 // Pairs of a KDW and a JPEG file. Each is longer than what the bare loop reads, by a hole at its end.
 std::string makeShoot(int fileCount)
@@ -91,16 +95,27 @@ int main()
     core.m_threadObserveFile->SetInterval(kEndlessInterval);
     core.m_threadObserveFile->Start(core.m_fileController.get());
 
-    // The three take turns, and the shortest time of each counts.
-    double bare = 1e9;
+    // The loads take turns. The bare loop and the registration of the same files follow each other at once,
+    // so each round gives their ratio under one load of the machine, and the median of the rounds counts: a
+    // round that other programs disturbed on one side, or one of the first on files just written, moves it
+    // little. For the other figure, the shortest load of each folder counts, from the rounds that load both.
+    std::vector<double> loadOverBare;
     double load = 1e9;
     double largeLoad = 1e9;
-    for (int run = 0; run < 7; ++run) {
-        largeLoad = std::min(largeLoad, secondsToRegister(largeShoot));
-        bare = std::min(bare, Bench::seconds([&] { bareLoop(shoot, true); }));
-        load = std::min(load, secondsToRegister(shoot));
+    for (int round = 0; round < kRounds; ++round) {
+        const bool loadsLarge = round % kRoundsPerLargeLoad == 0;
+        if (loadsLarge) {
+            largeLoad = std::min(largeLoad, secondsToRegister(largeShoot));
+        }
+        const double bare = Bench::seconds([&] { bareLoop(shoot, true); });
+        const double roundLoad = secondsToRegister(shoot);
+        loadOverBare.push_back(roundLoad / bare);
+        if (loadsLarge) {
+            load = std::min(load, roundLoad);
+        }
     }
-    Bench::expectAtMost("register 10,000 files / list, stat and read 64 KB", load / bare, 3.0);
+    Bench::expectAtMost("register 10,000 files / list, stat and read 64 KB", Bench::median(loadOverBare),
+                        3.0);
     Bench::expectAtMost("register 40,000 files / 10,000 files", largeLoad / load, 4.6);
     Bench::expectAtMost("unchanged cycle / list and stat",
                         Bench::ratio([&] { runCycle(shoot); }, [&] { bareLoop(shoot, false); }, 15), 3.0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <iomanip>
 #include <iostream>
 #include <limits>
@@ -53,6 +54,13 @@ double timedRatio(const TimedWork& work, const TimedWork& baseline, int runs)
         workTime = std::min(workTime, work());
     }
     return workTime / baselineTime;
+}
+
+double median(std::vector<double> values)
+{
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 void expectAtMost(std::string_view name, double measured, double target)

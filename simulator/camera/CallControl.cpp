@@ -65,10 +65,13 @@ void waitAtLatch(const std::string& call)
 
 } // namespace
 
+bool hasOrders()
+{
+    return exists("");
+}
+
 std::int64_t admit(const std::string& call)
 {
-    if (!exists(""))
-        return 0;
     if (exists(kJournal))
         std::ofstream(pathOf(kJournal), std::ios::app) << call + '\n';
     if (exists(call + kLatch))

@@ -9,8 +9,12 @@
 // in the simulator's folder. A call is named without its prefix, such as "SendImage".
 namespace Simulator::CallControl {
 
-/// For the library, at the start of a call: waits at the call's latch, then returns the code to fail with, or
-/// 0.
+/// Whether any order can have been given: the library asks first, so that a call without orders costs it one
+/// look at the folder.
+bool hasOrders();
+
+/// For the library, at the start of a call that has orders: waits at the call's latch, then returns the code
+/// to fail with, or 0.
 std::int64_t admit(const std::string& call);
 
 /// A code of 0 lets the call work again.

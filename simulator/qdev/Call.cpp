@@ -12,15 +12,17 @@ QDEV_RESULT answerWithCode(std::string_view function, const std::function<QDEV_R
 {
     constexpr std::string_view kPrefix = "QDEV_";
     try {
-        const QDEV_RESULT ordered = CallControl::admit(std::string(function.substr(kPrefix.size())));
-        if (ordered != QDEV_OK)
-            return ordered;
-        // The hook asks again at each file, so that one left behind by calls that overlap does no harm.
         std::optional<Platform::ScopedFileFault> writeFault;
-        if (CallControl::fileWriteFailure() != 0)
-            writeFault.emplace([](Platform::FileStep step, const std::string&) {
-                return step == Platform::FileStep::Open ? CallControl::fileWriteFailure() : 0;
-            });
+        if (CallControl::hasOrders()) {
+            const QDEV_RESULT ordered = CallControl::admit(std::string(function.substr(kPrefix.size())));
+            if (ordered != QDEV_OK)
+                return ordered;
+            // The hook asks again at each file, so that one left behind by calls that overlap does no harm.
+            if (CallControl::fileWriteFailure() != 0)
+                writeFault.emplace([](Platform::FileStep step, const std::string&) {
+                    return step == Platform::FileStep::Open ? CallControl::fileWriteFailure() : 0;
+                });
+        }
         return body();
     } catch (const Failure& failure) {
         return failure.code;

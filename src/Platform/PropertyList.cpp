@@ -75,6 +75,8 @@ PropertyList::~PropertyList()
 
 PropertyList::PropertyList(const PropertyList& other) : m_root(plist_copy(other.m_root)) {}
 
+PropertyList::PropertyList(PropertyList&& other) noexcept : m_root(std::exchange(other.m_root, nullptr)) {}
+
 PropertyList& PropertyList::operator=(PropertyList other)
 {
     std::swap(m_root, other.m_root);
@@ -96,7 +98,7 @@ std::optional<PropertyList> PropertyList::fromXml(std::string_view xml)
     const std::string terminated(xml);
     plist_t root = nullptr;
     plist_from_xml(terminated.c_str(), static_cast<std::uint32_t>(terminated.size()), &root);
-    const PropertyList parsed(root);
+    PropertyList parsed(root);
     if (!PLIST_IS_DICT(root))
         return std::nullopt;
     return parsed;

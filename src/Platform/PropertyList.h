@@ -18,6 +18,8 @@ public:
     PropertyList();
     ~PropertyList();
     PropertyList(const PropertyList& other);
+    /// Takes the dictionary without copying it; the other is then only to be assigned to or destroyed.
+    PropertyList(PropertyList&& other) noexcept;
     PropertyList& operator=(PropertyList other);
 
     /// Nothing when the file is missing or damaged, or its root is no dictionary.

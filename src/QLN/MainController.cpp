@@ -8,6 +8,8 @@
 #include "QLN/Common/Text.h"
 #include "QLN/Common/TraceLog.h"
 
+#include <utility>
+
 using namespace CoreResult;
 
 namespace {
@@ -27,7 +29,13 @@ bool CopyToField(const std::string& text, char (&field)[Size])
 // A record that is not registered. Null for a file that cannot be examined or is of no known type.
 Ref<QLNFileInfo> MainController::ExamineFile(const std::string& folder, const std::string& name, bool warning)
 {
-    auto record = MakeRef<QLNFileInfo>(CreateFileID(folder, name), folder, name);
+    return ExamineFile(folder, name, CreateFileID(folder, name), warning);
+}
+
+Ref<QLNFileInfo> MainController::ExamineFile(const std::string& folder, const std::string& name,
+                                             std::string fileID, bool warning)
+{
+    auto record = MakeRef<QLNFileInfo>(std::move(fileID), folder, name);
     if (record->m_fileID.empty() || record->m_fileType == ImageType::Unknown) {
         return nullptr;
     }
@@ -140,7 +148,13 @@ int64_t MainController::Inspect(const std::string& folder, const std::string& na
 int64_t MainController::Inspect(const std::string& folder, const std::string& name, bool warning,
                                 uint64_t generation)
 {
-    const Ref<QLNFileInfo> record = ExamineFile(folder, name, warning);
+    return Inspect(folder, name, CreateFileID(folder, name), warning, generation);
+}
+
+int64_t MainController::Inspect(const std::string& folder, const std::string& name, std::string fileID,
+                                bool warning, uint64_t generation)
+{
+    const Ref<QLNFileInfo> record = ExamineFile(folder, name, std::move(fileID), warning);
     if (!record) {
         return kFailed;
     }

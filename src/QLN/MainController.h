@@ -54,6 +54,9 @@ public:
 
     // The same, but kCancelled when the file controller has left that generation.
     int64_t Inspect(const std::string& folder, const std::string& name, bool warning, uint64_t generation);
+    // The same for a file whose ID the caller has just made, so that its status is not read twice.
+    int64_t Inspect(const std::string& folder, const std::string& name, std::string fileID, bool warning,
+                    uint64_t generation);
 
     // Inspects every record again; 0 at once when another pass runs, kCancelled when cancelled.
     int64_t UpdateFileInfo();
@@ -239,6 +242,8 @@ private:
     struct WriteBackOutcome;
 
     static Ref<QLNFileInfo> ExamineFile(const std::string& folder, const std::string& name, bool warning);
+    static Ref<QLNFileInfo> ExamineFile(const std::string& folder, const std::string& name,
+                                        std::string fileID, bool warning);
     Ref<QLNFileInfo> FindRecord(const std::string& fileID) const;
     Ref<QLNFileInfo> FindRecordOrActive(const std::string& fileID) const;
     Ref<QLNFileInfo> FindActiveRecord() const

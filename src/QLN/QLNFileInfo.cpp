@@ -55,6 +55,32 @@ ImageType TypeByExtension(const QLNFileInfo& record)
     return ImageType::Unknown;
 }
 
+bool IsSameMoment(const std::tm& one, const std::tm& other)
+{
+    return one.tm_year == other.tm_year && one.tm_mon == other.tm_mon && one.tm_mday == other.tm_mday &&
+           one.tm_hour == other.tm_hour && one.tm_min == other.tm_min && one.tm_sec == other.tm_sec;
+}
+
+// What std::mktime gives for a local time in standard time, without the look at the zone's file that mktime
+// takes at every call when TZ is not set: localtime_r reads the zone once. A time in daylight saving, in a
+// gap or with a field out of range is left to mktime.
+std::time_t StandardLocalTime(std::tm calendar)
+{
+    // Two steps settle on the offset in force at that time, even across a change of the zone's offset.
+    constexpr int kOffsetSteps = 2;
+    std::tm asUniversal = calendar;
+    const std::time_t universal = timegm(&asUniversal);
+    std::time_t guess = universal;
+    std::tm local{};
+    for (int step = 0; step < kOffsetSteps && localtime_r(&guess, &local); ++step) {
+        guess = universal - local.tm_gmtoff;
+    }
+    if (localtime_r(&guess, &local) && local.tm_isdst == 0 && IsSameMoment(local, calendar)) {
+        return guess;
+    }
+    return std::mktime(&calendar);
+}
+
 // Daylight saving is taken as not in effect.
 int64_t ParseLocalTime(std::string_view text)
 {
@@ -62,7 +88,7 @@ int64_t ParseLocalTime(std::string_view text)
     text.copy(terminated, sizeof terminated - 1);
     std::tm calendar{};
     strptime(terminated, "%Y/%m/%d%t%T", &calendar);
-    return std::mktime(&calendar);
+    return StandardLocalTime(calendar);
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -99,6 +102,37 @@ TEST(QLNFileInfo, ReadsUnterminatedTextsWithinTheirFields)
     record.Setup();
     EXPECT_EQ(record.GetCameraModel().size(), sizeof record.m_objectInfo.model);
     EXPECT_EQ(record.m_dateTimeNumber, -1);
+}
+
+// The date sort reads a shooting time as local standard time, as mktime does, in any zone and at any time of
+// its year: in daylight saving, in the hour that a change skips or repeats, or at a leap second.
+TEST(QLNFileInfo, ReadsTheShootingTimeAsLocalStandardTime)
+{
+    const char* const zoneBefore = std::getenv("TZ");
+    const std::optional<std::string> restored =
+        zoneBefore ? std::optional<std::string>(zoneBefore) : std::nullopt;
+    for (const char* zone :
+         {"UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0", "<+0530>-5:30"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        for (const char* text :
+             {"2024/01/15 08:00:00", "2024/07/15 23:59:59", "2024/03/31 02:30:00", "2024/10/27 02:30:00",
+              "2024/03/10 02:30:00", "2024/11/03 01:30:00", "2024/12/31 23:59:60", "1969/12/31 23:59:59"}) {
+            QLNFileInfo record("", "/", "a.jpg");
+            std::snprintf(record.m_objectInfo.dateTimeSlash, sizeof record.m_objectInfo.dateTimeSlash, "%s",
+                          text);
+            record.Setup();
+            std::tm calendar{};
+            strptime(text, "%Y/%m/%d %T", &calendar);
+            EXPECT_EQ(record.m_shootingTime, std::mktime(&calendar)) << zone << ' ' << text;
+        }
+    }
+    if (restored) {
+        setenv("TZ", restored->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 TEST(CreateFileID, NamesStemExtensionSizeAndLocalTime)

@@ -111,7 +111,7 @@ void FolderWatchCycle::RegisterFile(const std::string& name)
         return;
     }
 
-    const int64_t code = MainController::GetInstance()->Inspect(m_folder, name, false, m_generation);
+    const int64_t code = MainController::GetInstance()->Inspect(m_folder, name, fileID, false, m_generation);
     if (code == CoreResult::kCancelled) {
         return;
     }

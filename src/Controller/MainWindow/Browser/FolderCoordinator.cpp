@@ -178,7 +178,7 @@ void FolderCoordinator::restoreActiveThumbnail(const std::string& path, const Fi
         const std::string name = GetFileNamePart(path);
         const std::string fileID = CreateFileID(folder, name);
         if (!fileID.empty() && !FileQueries::record(fileID) &&
-            m_context.core.Inspect(folder, name, false, recordsGeneration) != CoreResult::kOk)
+            m_context.core.Inspect(folder, name, fileID, false, recordsGeneration) != CoreResult::kOk)
             TRACE_LOG_AS("restoreActiveThumbnail", "open files inspect error. [%s]", path.c_str());
 
         m_context.tasks.postToMain([=, this] {

@@ -91,7 +91,7 @@ void FileOpener::openInFolder(const std::string& folder, const std::vector<std::
         for (const std::string& name : names) {
             const std::string fileID = CreateFileID(folder, name);
             if (FileQueries::record(fileID) ||
-                m_context.core.Inspect(folder, name, false, generation) == CoreResult::kOk)
+                m_context.core.Inspect(folder, name, fileID, false, generation) == CoreResult::kOk)
                 fileIDs.push_back(fileID);
             else
                 traceInspectError(JoinPath(folder, name));

@@ -9,13 +9,6 @@
 
 #include <cmath>
 
-namespace {
-
-// When the screen does not say how often it refreshes.
-constexpr double kRefreshesPerSecond = 60;
-
-} // namespace
-
 PreviewPicture::PreviewPicture(const PreviewCanvas& canvas, QWidget& view,
                                std::function<void()> didFailToDecode)
     : m_canvas(canvas), m_view(view), m_didFailToDecode(std::move(didFailToDecode))
@@ -169,7 +162,7 @@ void PreviewPicture::startSlide()
 {
     const QScreen* screen = m_view.screen();
     const double refreshes =
-        screen && screen->refreshRate() > 0 ? screen->refreshRate() : kRefreshesPerSecond;
+        screen && screen->refreshRate() > 0 ? screen->refreshRate() : PushSlide::kRefreshesPerSecond;
     m_frameInterval = std::chrono::milliseconds(static_cast<int>(1000 / refreshes));
     m_slideClock.start();
     m_slideFrames.start(m_frameInterval);
