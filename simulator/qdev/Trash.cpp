@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <gio/gio.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -17,14 +16,11 @@ namespace {
 
 constexpr char kMarkFolder[] = "/trashing";
 
-std::mutex faultMutex;
-ScopedTrashFault::Hook faultHook;
+Platform::FaultHook<bool(const std::string&)> trashFaults;
 
 bool isRefusedByFault(const std::string& path)
 {
-    std::unique_lock lock(faultMutex);
-    const ScopedTrashFault::Hook hook = faultHook;
-    lock.unlock();
+    const auto hook = trashFaults.current();
     return hook && !hook(path);
 }
 
@@ -116,16 +112,6 @@ void finishInterruptedTrashing()
     }
 }
 
-ScopedTrashFault::ScopedTrashFault(Hook hook)
-{
-    const std::lock_guard lock(faultMutex);
-    m_previous = std::exchange(faultHook, std::move(hook));
-}
-
-ScopedTrashFault::~ScopedTrashFault()
-{
-    const std::lock_guard lock(faultMutex);
-    faultHook = std::move(m_previous);
-}
+ScopedTrashFault::ScopedTrashFault(Hook hook) : m_scope(trashFaults, std::move(hook)) {}
 
 } // namespace Simulator

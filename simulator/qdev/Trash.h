@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/FaultHook.h"
+
 #include <functional>
 #include <string>
 
@@ -21,12 +23,9 @@ public:
     using Hook = std::function<bool(const std::string& path)>;
 
     explicit ScopedTrashFault(Hook hook);
-    ~ScopedTrashFault();
-    ScopedTrashFault(const ScopedTrashFault&) = delete;
-    ScopedTrashFault& operator=(const ScopedTrashFault&) = delete;
 
 private:
-    Hook m_previous;
+    Platform::FaultHook<bool(const std::string&)>::Scope m_scope;
 };
 
 } // namespace Simulator

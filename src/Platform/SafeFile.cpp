@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -16,14 +15,11 @@ namespace {
 constexpr mode_t kUsualPermissions = 0666;
 constexpr mode_t kPermissionBits = 07777;
 
-std::mutex faultMutex;
-ScopedFileFault::Hook faultHook;
+FaultHook<int(FileStep, const std::string&)> fileFaults;
 
 int injectedError(FileStep step, const std::string& target)
 {
-    std::unique_lock lock(faultMutex);
-    const ScopedFileFault::Hook hook = faultHook;
-    lock.unlock();
+    const auto hook = fileFaults.current();
     return hook ? hook(step, target) : 0;
 }
 
@@ -340,22 +336,12 @@ std::optional<std::string> readFile(const std::string& path, std::size_t sizeLim
     return bytes;
 }
 
-ScopedFileFault::ScopedFileFault(Hook hook)
-{
-    const std::lock_guard lock(faultMutex);
-    m_previous = std::exchange(faultHook, std::move(hook));
-}
+ScopedFileFault::ScopedFileFault(Hook hook) : m_scope(fileFaults, std::move(hook)) {}
 
 ScopedFileFault::ScopedFileFault(FileStep failingStep, int errorNumber)
     : ScopedFileFault(
           [=](FileStep step, const std::string&) { return step == failingStep ? errorNumber : 0; })
 {
-}
-
-ScopedFileFault::~ScopedFileFault()
-{
-    const std::lock_guard lock(faultMutex);
-    faultHook = std::move(m_previous);
 }
 
 } // namespace Platform

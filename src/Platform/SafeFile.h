@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/FaultHook.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -89,12 +91,9 @@ public:
 
     explicit ScopedFileFault(Hook hook);
     ScopedFileFault(FileStep failingStep, int errorNumber);
-    ~ScopedFileFault();
-    ScopedFileFault(const ScopedFileFault&) = delete;
-    ScopedFileFault& operator=(const ScopedFileFault&) = delete;
 
 private:
-    Hook m_previous;
+    FaultHook<int(FileStep, const std::string&)>::Scope m_scope;
 };
 
 } // namespace Platform
