@@ -46,6 +46,15 @@ protected:
         ASSERT_TRUE(waitUntil([] { return child(*dialog(), "btnOK").isEnabled(); }));
     }
 
+    // Clicks the top-left cell of the shift grid, then closes the grid with the button.
+    void tryTopLeftShiftAndPress(const char* button)
+    {
+        clickRow(kShift);
+        clickCorner(Qt::TopLeftCorner);
+        waitForClick();
+        press(*dialog(), button);
+    }
+
     void expectRestored()
     {
         settle();
@@ -121,10 +130,7 @@ TEST_F(GridEditing, ACellThatCannotBeTakenBackIsToldUnlessItIsChosen)
         [](QLNAlertWindowController& alert) { press(alert, "btnOKConfirm"); }, 2);
     failCall("LoadRAWSettings", QDEV_ERROR_WRITE);
     for (const char* button : {"btnOK", "btnCancel"}) {
-        clickRow(kShift);
-        clickCorner(Qt::TopLeftCorner);
-        waitForClick();
-        press(*dialog(), button);
+        tryTopLeftShiftAndPress(button);
         settle();
         EXPECT_EQ(shownValue(kShift), "R:-9 B:9") << button;
         EXPECT_TRUE(fileHasSettings()) << button;
@@ -142,10 +148,7 @@ TEST_F(GridEditing, ACellThatCannotBeTakenBackIsUndoneAsAnEdit)
         [](QLNAlertWindowController& alert) { press(alert, "btnOKConfirm"); });
     failCall("LoadRAWSettings", QDEV_ERROR_WRITE);
     for (const char* button : {"btnCancel", "btnOK"}) {
-        clickRow(kShift);
-        clickCorner(Qt::TopLeftCorner);
-        waitForClick();
-        press(*dialog(), button);
+        tryTopLeftShiftAndPress(button);
         ASSERT_TRUE(waitUntil([&] { return notice.count() == 1; }));
         settle();
         ASSERT_EQ(shownValue(kShift), "R:-9 B:9") << button;
