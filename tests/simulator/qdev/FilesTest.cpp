@@ -387,8 +387,8 @@ TEST_F(CaseFolding, AClashThatTheVolumeTellsIsPassedOver)
     expectNamesTakenInAnotherCasePassedOver(m_folder);
 }
 
-// A FAT file system in an image, mounted by the kernel or by a driver in user space. Skipped where the tools
-// or the right to mount are missing.
+// A FAT file system in an image, mounted by the kernel or else by the driver in user space that the test
+// packages bring.
 TEST_F(CaseFolding, OnAFatVolumeNoNameIsTakenTwice)
 {
     constexpr int kCardKilobytes = 16384;
@@ -398,8 +398,7 @@ TEST_F(CaseFolding, OnAFatVolumeNoNameIsTakenTwice)
         Testing::runCommand("mkfs.vfat -C '" + image + "' " + std::to_string(kCardKilobytes) +
                             " >/dev/null && { mount -t vfat -o loop '" + image + "' '" + card +
                             "' || fusefat -o rw+ '" + image + "' '" + card + "'; }");
-    if (mounted.status != 0)
-        GTEST_SKIP() << "no FAT volume could be mounted: " << mounted.output;
+    ASSERT_EQ(mounted.status, 0) << "no FAT volume could be mounted: " << mounted.output;
     const std::unique_ptr<const std::string, void (*)(const std::string*)> unmount(
         &card, [](const std::string* point) {
             EXPECT_EQ(Testing::runCommand("umount '" + *point + "' || fusermount -u '" + *point + "'").status,
