@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -35,12 +36,10 @@ std::set<std::string> namesInFolder(const std::string& folder)
     return names;
 }
 
-// An earlier file's sidecar holds the rating and settings that the user gave that file: a new picture of
-// its name would take them over.
-bool isFreeForNewPicture(const std::set<std::string>& taken, const std::string& name)
-{
-    return !taken.contains(lowercased(name)) && !taken.contains(lowercased(name + QDEV_SIDECAR_SUFFIX));
-}
+// What takes a number from the proposal: a picture of that stem, or an earlier file's sidecar under the new
+// picture's name, which holds the rating and settings that the user gave that file and which the new
+// picture would take over.
+constexpr const char* kNumberTakenBy[] = {".kdw", ".tif", ".jpg", ".jpg" QDEV_SIDECAR_SUFFIX};
 
 // The volume itself tells whether a typed name is taken: a memory card in any case of the letters, a
 // disk that keeps "a.jpg" and "A.jpg" apart only in the case given.
@@ -106,10 +105,10 @@ std::string CropConfirmWindowController::getOverwriteFileName(const std::string&
     const std::string stem = std::filesystem::path(sourcePath).stem();
     for (int number = 1;; ++number) {
         const std::string candidate = stem + "(" + std::to_string(number) + ")";
-        const auto isFileExist = [&](const char* extension) {
-            return taken.contains(lowercased(candidate) + extension);
+        const auto isTaken = [&](const char* ending) {
+            return taken.contains(lowercased(candidate + ending));
         };
-        if (!isFileExist(".kdw") && !isFileExist(".tif") && isFreeForNewPicture(taken, candidate + ".jpg"))
+        if (std::ranges::none_of(kNumberTakenBy, isTaken))
             return candidate + ".jpg";
     }
 }
