@@ -38,7 +38,7 @@ bool publishAs(Platform::SafeFile& file, const std::filesystem::path& path, cons
     // rating and settings only once the picture has its name: a kill in between leaves nothing that a later
     // file of the name would take for its own.
     const bool hasSidecar = !sidecar.empty();
-    if (hasSidecar && !Sidecar().create(path))
+    if (hasSidecar && !Sidecar::claim(path))
         return false;
     const std::error_code error = file.createAs(path);
     if (error && hasSidecar)

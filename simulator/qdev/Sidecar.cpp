@@ -100,9 +100,10 @@ void Sidecar::write(const std::string& picturePath) const
     require(!list.write(path), QDEV_ERROR_WRITE);
 }
 
-bool Sidecar::create(const std::string& picturePath) const
+bool Sidecar::claim(const std::string& picturePath)
 {
-    const std::error_code error = Platform::createFile(pathFor(picturePath), toPropertyList().toXml());
+    const std::error_code error =
+        Platform::createFile(pathFor(picturePath), Platform::PropertyList().toXml());
     require(!error || error == std::errc::file_exists, QDEV_ERROR_WRITE);
     return !error;
 }

@@ -24,8 +24,9 @@ public:
     /// Replaces the picture's sidecar; an empty one removes it.
     void write(const std::string& picturePath) const;
 
-    /// Gives a new picture its sidecar, never in the place of another file: false when the name is taken.
-    bool create(const std::string& picturePath) const;
+    /// Claims a new picture's sidecar name with an empty sidecar, never in the place of another file: false
+    /// when the name is taken.
+    static bool claim(const std::string& picturePath);
 
     bool empty() const { return toPropertyList().keys().empty(); }
 
