@@ -71,8 +71,8 @@ struct FolderRows {
 
     // The record holds where the divider stands, and the tree is what takes a change of the height: so the
     // information's chosen height is stored as the position that gives it at this height. A height too small
-    // for the choice puts that position above the least tree, or even above the top, and only the position
-    // brings the choice back when the window grows again.
+    // for the choice puts that position above the least tree, or even above the top: it is kept all the same,
+    // so that the window brings the choice back as it grows again.
     std::int64_t storedPosition(int chosenInfoHeight) const;
     // The information's height that a stored position gives at this height: the inverse of the above.
     int infoHeightFrom(int position) const;

@@ -105,7 +105,8 @@ void WindowLayout::restoreSplits()
 }
 
 // The information below the tree is what keeps its height, and the record gives it as the position of the
-// divider in the window that stored it, which may lie above the least tree, or above the top.
+// divider in the window that stored it, which may lie above the least tree, or above the top. Only a first
+// start has none: after it even 0 is a position.
 void WindowLayout::restoreFolderSection()
 {
     CustomSplitView& split = *m_context.window.folderSelectSplitView;
