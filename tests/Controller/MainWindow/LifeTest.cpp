@@ -93,9 +93,9 @@ TEST_F(Life, ADividerKeepsWhatTheUserChoseThroughASmallerWindow)
         bool isFirst;
         std::function<std::int64_t(const PreferenceLayout&)> stored;
         int chosen;
-        // The record holds the folder tree's height, which a change of the window's height alone changes:
-        // closed small, the window can store only the squeezed tree.
-        bool isStoredWhenSmall = true;
+        // The record holds where the divider stands and not an extent that the split keeps: a window that is
+        // shorter by d stores the choice d higher, above the top if need be.
+        bool isStoredAsPosition = false;
     };
     const std::vector<Divider> dividers = {
         {"left panel", [&]() -> CustomSplitView& { return *app.window().mainSplitView; }, true,
@@ -105,7 +105,7 @@ TEST_F(Life, ADividerKeepsWhatTheUserChoseThroughASmallerWindow)
         {"thumbnail strip", [&]() -> CustomSplitView& { return *app.window().thumbnailSplitView; }, false,
          [](const PreferenceLayout& layout) { return layout.SplitThumbnailHeight.get(); }, 200},
         {"folder tree", [&]() -> CustomSplitView& { return *app.window().folderSelectSplitView; }, true,
-         [](const PreferenceLayout& layout) { return layout.SplitFolderPainPosition.get(); }, 190, false},
+         [](const PreferenceLayout& layout) { return layout.SplitFolderPainPosition.get(); }, 150, true},
         {"profiles", [&]() -> CustomSplitView& { return *app.window().rawSettingPainView->splitView(); },
          true, [](const PreferenceLayout& layout) { return layout.SplitRawInfoPosition.get(); }, 385},
     };
@@ -142,16 +142,27 @@ TEST_F(Life, ADividerKeepsWhatTheUserChoseThroughASmallerWindow)
         EXPECT_EQ(size(divider), divider.chosen) << divider.name << " after a restart";
     }
 
-    // Closed while small, the window stores the choice all the same.
+    // Closed while small, the window stores the choice all the same, and gives it back as it grows again.
+    std::vector<int> fullHeights;
+    for (const Divider& divider : dividers)
+        fullHeights.push_back(divider.split().height());
     app.window().resize(app.window().minimumSizeHint());
     app.settle();
     app.restart();
-    for (const Divider& divider : dividers) {
-        if (divider.isStoredWhenSmall) {
-            EXPECT_EQ(divider.stored(app.context().layout()), divider.chosen)
-                << divider.name << " closed small";
-        }
+    for (std::size_t index = 0; index < dividers.size(); ++index) {
+        const Divider& divider = dividers[index];
+        const int shortening = fullHeights[index] - divider.split().height();
+        EXPECT_EQ(divider.stored(app.context().layout()),
+                  divider.isStoredAsPosition ? divider.chosen - shortening : divider.chosen)
+            << divider.name << " closed small";
     }
+    app.window().resize(kWindowSize);
+    app.settle();
+    for (const Divider& divider : dividers)
+        EXPECT_EQ(size(divider), divider.chosen) << divider.name << " after a start in the least window";
+    app.restart();
+    for (const Divider& divider : dividers)
+        EXPECT_EQ(divider.stored(app.context().layout()), divider.chosen) << divider.name << " grown again";
 }
 
 // The information below the folder tree keeps its height as the window grows, and a restart in the grown

@@ -3,18 +3,24 @@
 #include "Common/Alerts/QLNAlertWindowController.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/CameraCoordinator.h"
+#include "Controller/MainWindow/Preview/NeighbourCache.h"
+#include "Controller/MainWindow/Preview/NeighbourDecoder.h"
+#include "Controller/MainWindow/WindowContext.h"
 #include "Platform/Gui/Text.h"
 #include "QDEV.h"
 #include "Views/CameraProfile/ProfileNameInputWindowController.h"
 #include "Views/LeftPain/HIstogramPain/HIstogramPainView.h"
 #include "Views/LeftPain/HIstogramPain/HistogramView.h"
 #include "Views/LeftPain/ImageInformationpain/ImageInformationpain.h"
+#include "Views/PreviewPain/Toolbar/ToolbarView.h"
 #include "Views/RawSettingPain/ProfileSelection.h"
 #include "Views/RawSettingPain/RawProfileView.h"
 #include "Views/RawSettingPain/RawSettingPainView.h"
 
 #include <QMenu>
 #include <QTableWidget>
+
+#include <future>
 
 using Preview = WindowTest;
 
@@ -473,4 +479,61 @@ TEST_F(Preview, AComparisonOrFitAsksForNoNewDevelopmentOfAFullQualityPicture)
     app.choose("MENU_SCALE_FULLVIEW");
     app.settle();
     EXPECT_EQ(callCount("PreviewImage"), 0);
+}
+
+// Only a file that can be developed can be compared with its development, whichever way its picture came.
+TEST_F(Preview, TheBeforeAfterButtonIsOffForAFileThatCannotBeDevelopedHoweverItsPictureCame)
+{
+    writeKdw(app.path("A.KDW"), {.color = kRed, .shotNumber = 1});
+    writeTiff(app.path("B.tif"), {.color = kGreen, .shotNumber = 2});
+    writeJpeg(app.path("C.jpg"), {.color = kBlue, .shotNumber = 3});
+    app.launchWithCamera();
+    app.click("A.KDW");
+    QAbstractButton& button = *app.window().toolbarView->beforeAfterDiffRightAndLeftBtn();
+    ASSERT_TRUE(button.isEnabled());
+    const auto isDecodedAhead = [&](const std::string& name) {
+        return waitUntil([&] {
+            return app.context().neighbours->cache().find(app.fileID(name)) &&
+                   !app.context().neighbours->isDecoding();
+        });
+    };
+
+    // Painted from what was decoded ahead, while its own load still waits for the camera.
+    ASSERT_TRUE(isDecodedAhead("B.tif"));
+    std::promise<void> release;
+    app.context().tasks.postToCamera([held = release.get_future().share()] { held.wait(); });
+    app.press(Qt::Key_Right);
+    EXPECT_EQ(app.shown(), "B.tif");
+    EXPECT_FALSE(button.isEnabled()) << "decoded ahead";
+    release.set_value();
+    app.settle();
+
+    struct Arrival {
+        const char* name;
+        std::function<void()> bring;
+    };
+    const std::vector<Arrival> arrivals = {
+        {"its own load, once the camera is free", [] {}},
+        {"a change of split",
+         [&] {
+             split("MENU_SPLIT_SIDE_BY_SIDE");
+             split("MENU_SINGLE_SCREEN");
+         }},
+        {"back from the next file",
+         [&] {
+             app.press(Qt::Key_Right);
+             app.settle();
+             ASSERT_TRUE(isDecodedAhead("B.tif"));
+             app.press(Qt::Key_Left);
+             app.settle();
+         }},
+    };
+    for (const Arrival& arrival : arrivals) {
+        arrival.bring();
+        ASSERT_EQ(app.shown(), "B.tif") << arrival.name;
+        EXPECT_FALSE(button.isEnabled()) << arrival.name;
+        button.click();
+        app.settle();
+        EXPECT_EQ(splitMode(), SplitMode::Single) << arrival.name;
+    }
 }

@@ -90,4 +90,17 @@ int FolderRows::positionAfterToggle(int wantedTreeHeight) const
     return std::max(treeMinimum, wantedTreeHeight);
 }
 
+std::int64_t FolderRows::storedPosition(int chosenInfoHeight) const
+{
+    // A closed tree keeps no choice of its own: it opens at the height it had.
+    if (!isTreeOpen)
+        return kSectionHeaderHeight;
+    return static_cast<std::int64_t>(height) - dividerThickness - chosenInfoHeight;
+}
+
+int FolderRows::infoHeightFrom(int position) const
+{
+    return std::max(height - dividerThickness - position, 0);
+}
+
 } // namespace SplitRules

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // How far the dividers of the main window may be dragged, and how its panes share a change of size.
 // A `proposed` position is the limit that the split view would use by itself.
 namespace SplitRules {
@@ -66,6 +68,14 @@ struct FolderRows {
 
     // Where the divider goes when the tree has just been opened or closed.
     int positionAfterToggle(int wantedTreeHeight) const;
+
+    // The record holds where the divider stands, and the tree is what takes a change of the height: so the
+    // information's chosen height is stored as the position that gives it at this height. A height too small
+    // for the choice puts that position above the least tree, or even above the top: it is kept all the same,
+    // so that the window brings the choice back as it grows again.
+    std::int64_t storedPosition(int chosenInfoHeight) const;
+    // The information's height that a stored position gives at this height: the inverse of the above.
+    int infoHeightFrom(int position) const;
 };
 
 } // namespace SplitRules

@@ -96,7 +96,7 @@ void WindowLayout::restoreSplits()
          std::max(storedSize(layout.SplitRightPainWidth), SplitRules::kRightMinimumWidth)});
     window.thumbnailSplitView->chooseSizes({0, thumbnailHeight()});
 
-    restoreSection(*window.folderSelectSplitView, layout.SplitFolderPainPosition);
+    restoreFolderSection();
     window.rawSettingPainView->layout()->activate();
     if (layout.SplitRawInfoPosition > 0)
         restoreSection(*window.rawSettingPainView->splitView(), layout.SplitRawInfoPosition);
@@ -104,21 +104,37 @@ void WindowLayout::restoreSplits()
         window.rawSettingPainView->placeDividerByDefault();
 }
 
+// The information below the tree is what keeps its height, and the record gives it as the position of the
+// divider in the window that stored it, which may lie above the least tree, or above the top. Only a first
+// start has none: after it even 0 is a position.
+void WindowLayout::restoreFolderSection()
+{
+    CustomSplitView& split = *m_context.window.folderSelectSplitView;
+    if (WindowFrame::isFirstStart(m_context.layout())) {
+        restoreSection(split, 0);
+        return;
+    }
+    const std::int64_t position = std::clamp<std::int64_t>(m_context.layout().SplitFolderPainPosition,
+                                                           -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const int info = folderRows().infoHeightFrom(static_cast<int>(position));
+    split.chooseSizes({std::max(split.height() - split.dividerThickness() - info, 0), info});
+}
+
 void WindowLayout::store()
 {
     const MainWindow& window = m_context.window;
     PreferenceLayout& layout = m_context.layout();
     WindowFrame::store(window, layout);
-    // What the user chose, which a window smaller than at the choice may be squeezing.
+    // What the user chose, which a window smaller than at the choice may be squeezing: of each split, the
+    // part that keeps its extent as the window's size changes. Below the folder tree that is the information.
     if (window.thumbnailSplitView->isExpandThumbnailPanel())
         layout.SplitThumbnailHeight = window.thumbnailSplitView->chosenSizes().at(kBottom);
     if (window.mainSplitView->isExpandLeftPanel())
         layout.SplitLeftPainPosition = window.mainSplitView->chosenSizes().at(kLeft);
     if (window.mainSplitView->isExpandRightPanel())
         layout.SplitRightPainWidth = window.mainSplitView->chosenSizes().at(kRight);
-    // The folder tree takes what a change of the window's height gives or takes, and the information below it
-    // keeps the height chosen for it: the tree as it stands is what the choice leaves in this window.
-    layout.SplitFolderPainPosition = window.folderSelectSplitView->sizes().at(kTop);
+    layout.SplitFolderPainPosition =
+        folderRows().storedPosition(window.folderSelectSplitView->chosenSizes().at(kBottom));
     layout.SplitRawInfoPosition = window.rawSettingPainView->splitView()->chosenSizes().at(kTop);
 }
 

@@ -33,6 +33,7 @@ private:
     void splitViewDidResizeSubviews(CustomSplitView& splitView) override;
 
     void restoreSplits();
+    void restoreFolderSection();
     void placeLeftDivider();
     void placeRightDivider();
     void placeThumbnailDivider();

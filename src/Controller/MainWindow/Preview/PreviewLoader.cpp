@@ -141,6 +141,11 @@ void PreviewLoader::startLoadPreviewImage(const std::string& fileID)
 {
     PreviewRenderer& renderer = *m_context.renderer;
     PreviewPainView& pane = *m_context.window.previewPainView;
+    const bool isSupported = FileQueries::isSupportKdw(fileID);
+    // Before any picture of the file arrives, its own or one decoded ahead: a file that cannot be developed
+    // cannot be compared, and a comparison leaves the area that stays.
+    if (!isSupported)
+        m_context.viewModes->updateBAButtonState(false);
     renderer.discardResults(pane.activePreviewIndex());
     renderer.isNeedSetBeforeImage = isBeforeAfter(pane.splitMode());
     renderer.isNeedChangePreviewImage = false;
@@ -151,7 +156,6 @@ void PreviewLoader::startLoadPreviewImage(const std::string& fileID)
     renderer.beginWork(true);
 
     const Ref<QLNFileInfo> file = FileQueries::record(fileID);
-    const bool isSupported = FileQueries::isSupportKdw(fileID);
     const bool isAsShot = isSupported && file && file->IsShownAsShot();
     m_context.window.rawSettingPainView->setProfileValue(isAsShot ? ProfileSelection::kShootingConditions
                                                                   : ProfileSelection::kHandEdited);
@@ -217,12 +221,10 @@ void PreviewLoader::embeddedImageDidLoad(const PreviewRenderer::Target& target, 
     m_context.window.information().viewExifInfo(target.fileID);
     const bool isSupported = FileQueries::isSupportKdw(target.fileID);
     displayEmbeddedImage(target, loaded, !isSupported || FileQueries::isDeferredDevelopment(target.fileID));
-    if (isSupported) {
+    if (isSupported)
         developLoadedFile(target);
-    } else {
-        m_context.viewModes->updateBAButtonState(false);
+    else
         clearCurrentProcessFileIDWithRestartCheck();
-    }
 }
 
 void PreviewLoader::developLoadedFile(const PreviewRenderer::Target& target)

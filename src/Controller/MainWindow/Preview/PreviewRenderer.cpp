@@ -16,7 +16,6 @@
 #include "QLN/QLNImageInfo.h"
 #include "Views/PreviewPain/PreviewPainView.h"
 #include "Views/PreviewPain/PreviewView.h"
-#include "Views/PreviewPain/Toolbar/ToolbarView.h"
 #include "Views/RawSettingPain/ProfileSelection.h"
 #include "Views/RawSettingPain/RawProfileView.h"
 #include "Views/RawSettingPain/RawSettingPainView.h"
@@ -316,7 +315,7 @@ void PreviewRenderer::endWork()
     if (status == ProcessingStatus::Rendering || status == ProcessingStatus::LoadingPreview) {
         AppShell::shared().setProcessingStatus(ProcessingStatus::Idle);
         // A split change whose status this work took over has left its buttons to it.
-        m_context.window.toolbarView->setSplitButtonEnable(true);
+        m_context.viewModes->enableSplitButtons();
     }
     m_context.updateMenuStatus();
 }

@@ -48,8 +48,7 @@ void ViewModeController::screenAnimationDidFinish()
     if (AppShell::shared().getProcessingStatus() != ProcessingStatus::ChangingSplit)
         return;
     AppShell::shared().setProcessingStatus(ProcessingStatus::Idle);
-    m_context.tasks.postToMainAfter(kSplitButtonDelay,
-                                    [this] { m_context.window.toolbarView->setSplitButtonEnable(true); });
+    m_context.tasks.postToMainAfter(kSplitButtonDelay, [this] { enableSplitButtons(); });
 }
 
 void ViewModeController::setSplitMode(SplitMode mode)
@@ -94,10 +93,16 @@ void ViewModeController::leaveComparison()
 
 void ViewModeController::updateBAButtonState(bool canCompare)
 {
+    m_canCompare = canCompare;
     if (!canCompare)
         leaveComparison();
+    enableSplitButtons();
+}
+
+void ViewModeController::enableSplitButtons()
+{
     m_context.window.toolbarView->setSplitButtonEnable(true);
-    m_context.window.toolbarView->beforeAfterDiffRightAndLeftBtn()->setEnabled(canCompare);
+    m_context.window.toolbarView->beforeAfterDiffRightAndLeftBtn()->setEnabled(m_canCompare);
 }
 
 void ViewModeController::setPreviewActionMode(ActionMode mode)

@@ -25,7 +25,11 @@ public:
 
     // Returns to the mode that a comparison was entered from, if one is shown.
     void leaveComparison();
+    // Whether the active file can be developed for comparison. Without, a comparison ends.
     void updateBAButtonState(bool canCompare);
+    // The split buttons again, after a load or a change of split had turned them off: the before/after button
+    // as the active file allows.
+    void enableSplitButtons();
 
     // Anything but the two zoom tools means the hand.
     void setPreviewActionMode(ActionMode mode);
@@ -42,4 +46,5 @@ public:
 
 private:
     WindowContext& m_context;
+    bool m_canCompare = false;
 };
