@@ -1,0 +1,78 @@
+#include "simulator/command/CommandLine.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace Simulator {
+namespace {
+
+constexpr std::string_view kHelp[] = {"--help", "-h"};
+constexpr int kUsageStatus = 2;
+constexpr int kFailureStatus = 1;
+
+bool isOption(const std::string& word)
+{
+    return word.starts_with('-');
+}
+
+} // namespace
+
+bool CommandLine::flag(std::string_view name)
+{
+    return std::erase(m_words, name) != 0;
+}
+
+std::string CommandLine::option(std::string_view name, const std::string& usual)
+{
+    const auto found = std::ranges::find(m_words, name);
+    if (found == m_words.end())
+        return usual;
+    if (found + 1 == m_words.end())
+        throw UsageError(std::string(name) + " needs a value");
+    std::string value = found[1];
+    m_words.erase(found, found + 2);
+    return value;
+}
+
+std::string CommandLine::next(const std::string& what)
+{
+    if (m_words.empty())
+        throw UsageError(what + " is missing");
+    if (isOption(m_words.front()))
+        throw UsageError("unknown option " + m_words.front());
+    std::string word = m_words.front();
+    m_words.erase(m_words.begin());
+    return word;
+}
+
+void CommandLine::finish() const
+{
+    const auto option = std::ranges::find_if(m_words, isOption);
+    if (option != m_words.end())
+        throw UsageError("unknown option " + *option);
+    if (!m_words.empty())
+        throw UsageError("unexpected argument " + m_words.front());
+}
+
+int runTool(std::string_view name, std::string_view usage, int argc, char** argv,
+            const std::function<void(CommandLine&)>& body)
+{
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (std::ranges::find_first_of(words, kHelp) != words.end()) {
+        std::cout << usage;
+        return 0;
+    }
+    try {
+        CommandLine commandLine(words);
+        body(commandLine);
+        return 0;
+    } catch (const UsageError& error) {
+        std::cerr << name << ": " << error.what() << "\n\n" << usage;
+        return kUsageStatus;
+    } catch (const std::exception& error) {
+        std::cerr << name << ": " << error.what() << '\n';
+        return kFailureStatus;
+    }
+}
+
+} // namespace Simulator
