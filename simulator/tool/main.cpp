@@ -1,9 +1,9 @@
 // quillon-camera: the hand that plugs the simulated camera in, also while Quillon runs.
 
+#include "Platform/CommandLine.h"
 #include "Platform/SafeFile.h"
 #include "simulator/camera/CallControl.h"
 #include "simulator/camera/Shot.h"
-#include "simulator/command/CommandLine.h"
 #include "simulator/samples/Samples.h"
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 #include <map>
 
 using namespace Simulator;
+using Platform::CommandLine;
+using Platform::UsageError;
 
 namespace {
 
@@ -207,7 +209,7 @@ int main(int argc, char** argv)
         {"plug", plugCommand},   {"unplug", unplugCommand},  {"battery", batteryCommand},
         {"delay", delayCommand}, {"fail", failCommand},      {"status", statusCommand},
         {"wrap", wrapCommand},   {"samples", samplesCommand}};
-    return runTool("quillon-camera", usage(), argc, argv, [&](CommandLine& arguments) {
+    return Platform::runTool("quillon-camera", usage(), argc, argv, [&](CommandLine& arguments) {
         const std::string name = arguments.next("the command");
         if (!commands.contains(name))
             throw UsageError("unknown command " + name);

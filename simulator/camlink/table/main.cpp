@@ -1,11 +1,12 @@
 // Writes a model table. The same arguments give the same bytes, so that builds can be compared.
 
+#include "Platform/CommandLine.h"
 #include "QCAMTable.h"
-#include "simulator/command/CommandLine.h"
 
 #include <fstream>
 
-using namespace Simulator;
+using Platform::CommandLine;
+using Platform::UsageError;
 
 namespace {
 
@@ -20,7 +21,7 @@ it, then the module's name, for each model. No name may hold a comma.
 
 int main(int argc, char** argv)
 {
-    return runTool("camlink-table", kUsage, argc, argv, [](CommandLine& arguments) {
+    return Platform::runTool("camlink-table", kUsage, argc, argv, [](CommandLine& arguments) {
         const std::string path = arguments.next("the file");
         int pairs = 0;
         std::string text;

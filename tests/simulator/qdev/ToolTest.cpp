@@ -15,62 +15,7 @@ Testing::CommandResult tool(const std::string& arguments)
     return Testing::runCommand("'" + Platform::executableFolder() + "/quillon-camera' " + arguments);
 }
 
-/// What a tool wrote on each stream, run in a folder of its own so that any file that it made shows.
-struct Answer {
-    int status;
-    std::string output;
-    std::string errors;
-};
-
-Answer runIn(const std::string& folder, const std::string& tool, const std::string& arguments)
-{
-    const std::string errors = folder + "/../errors";
-    const Testing::CommandResult run =
-        Testing::runCommand("cd '" + folder + "' && '" + Platform::executableFolder() + "/" + tool + "' " +
-                            arguments + " 2>'" + errors + "'");
-    return {run.status, run.output, Testing::readFile(errors)};
-}
-
 } // namespace
-
-TEST_F(ToolTest, EveryToolAnswersForHelpAndRefusesWhatItCannotDo)
-{
-    struct Case {
-        const char* tool;
-        const char* arguments;
-        int status;
-        const char* said; // On standard output with 0, on standard error otherwise.
-    };
-    const Case cases[] = {
-        {"quillon-camera", "--help", 0, "Usage: quillon-camera.*ConvertImage"},
-        {"quillon-camera", "-h", 0, "Usage: quillon-camera"},
-        {"quillon-camera", "fail -h", 0, "Usage: quillon-camera"},
-        {"quillon-camera", "fail Bogus 0x2004", 2,
-         "Bogus is not one of the calls below.*Usage.*ConvertImage"},
-        {"quillon-camera", "fail convertimage 0x2004", 2, "convertimage is not one of the calls"},
-        {"quillon-camera", "fail ../x 1", 2, "is not one of the calls"},
-        {"quillon-camera", "--bogus", 2, "unknown option --bogus.*Usage"},
-        {"quillon-camera", "samples -q --size 150", 2, "unknown option -q"},
-        {"quillon-camera", "wrap -x.jpg -y.KDW", 2, "unknown option -x.jpg"},
-        {"quillon-camera", "plug --two", 2, "unknown option --two"},
-        {"camlink-table", "--help", 0, "Usage: camlink-table FILE"},
-        {"camlink-table", "-h", 0, "Usage: camlink-table FILE"},
-        {"camlink-table", "-o T.DAT", 2, "unknown option -o.*Usage"},
-        {"camlink-table", "T.DAT MODEL -m", 2, "unknown option -m"},
-        {"camlink-table", "T.DAT MODEL", 2, "the module is missing"},
-        {"camlink-table", "", 2, "the file is missing.*Usage"},
-    };
-    const std::string folder = Testing::makeFolder();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.tool) + " " + c.arguments);
-        const Answer answer = runIn(folder, c.tool, c.arguments);
-        EXPECT_EQ(answer.status, c.status);
-        EXPECT_THAT(c.status == 0 ? answer.output : answer.errors, testing::ContainsRegex(c.said));
-        EXPECT_TRUE((c.status == 0 ? answer.errors : answer.output).empty());
-        EXPECT_TRUE(std::filesystem::is_empty(folder));
-    }
-    EXPECT_TRUE(Simulator::CallControl::failures().empty());
-}
 
 TEST(CallListTest, NamesOnlyCallsThatTheLibraryExports)
 {

@@ -1,9 +1,10 @@
-#include "simulator/command/CommandLine.h"
+#include "Platform/CommandLine.h"
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
-namespace Simulator {
+namespace Platform {
 namespace {
 
 constexpr std::string_view kHelp[] = {"--help", "-h"};
@@ -45,34 +46,56 @@ std::string CommandLine::next(const std::string& what)
     return word;
 }
 
+std::vector<std::string> CommandLine::rest()
+{
+    finishOptions();
+    return std::exchange(m_words, {});
+}
+
 void CommandLine::finish() const
 {
-    const auto option = std::ranges::find_if(m_words, isOption);
-    if (option != m_words.end())
-        throw UsageError("unknown option " + *option);
+    finishOptions();
     if (!m_words.empty())
         throw UsageError("unexpected argument " + m_words.front());
 }
 
-int runTool(std::string_view name, std::string_view usage, int argc, char** argv,
+void CommandLine::finishOptions() const
+{
+    const auto option = std::ranges::find_if(m_words, isOption);
+    if (option != m_words.end())
+        throw UsageError("unknown option " + *option);
+}
+
+bool answersHelp(std::span<const std::string> words, std::string_view usage)
+{
+    if (std::ranges::find_first_of(words, kHelp) == words.end())
+        return false;
+    std::cout << usage;
+    return true;
+}
+
+int refuse(std::string_view program, std::string_view usage, const UsageError& error)
+{
+    std::cerr << program << ": " << error.what() << "\n\n" << usage;
+    return kUsageStatus;
+}
+
+int runTool(std::string_view program, std::string_view usage, int argc, char** argv,
             const std::function<void(CommandLine&)>& body)
 {
-    const std::vector<std::string> words(argv + 1, argv + argc);
-    if (std::ranges::find_first_of(words, kHelp) != words.end()) {
-        std::cout << usage;
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (answersHelp(words, usage))
         return 0;
-    }
     try {
-        CommandLine commandLine(words);
+        CommandLine commandLine(std::move(words));
         body(commandLine);
         return 0;
     } catch (const UsageError& error) {
-        std::cerr << name << ": " << error.what() << "\n\n" << usage;
-        return kUsageStatus;
+        return refuse(program, usage, error);
     } catch (const std::exception& error) {
-        std::cerr << name << ": " << error.what() << '\n';
+        std::cerr << program << ": " << error.what() << '\n';
         return kFailureStatus;
     }
 }
 
-} // namespace Simulator
+} // namespace Platform
