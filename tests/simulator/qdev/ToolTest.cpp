@@ -4,7 +4,7 @@
 #include "simulator/picture/JpegSegments.h"
 #include "simulator/picture/KdwContainer.h"
 
-#include <dlfcn.h>
+#include <sstream>
 
 using ToolTest = LibraryTest;
 
@@ -17,13 +17,18 @@ Testing::CommandResult tool(const std::string& arguments)
 
 } // namespace
 
-TEST(CallListTest, NamesOnlyCallsThatTheLibraryExports)
+TEST(CallListTest, NamesEveryFunctionThatTheLibraryExportsAndNoOther)
 {
-    void* library = dlopen(QDEV_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
-    for (const std::string_view call : Simulator::CallControl::calls())
-        EXPECT_NE(dlsym(library, ("QDEV_" + std::string(call)).c_str()), nullptr) << call;
-    dlclose(library);
+    const Testing::CommandResult symbols = Testing::runCommand(
+        "nm -D --defined-only --format=just-symbols '" QDEV_LIBRARY "' | sed -n 's/^QDEV_//p'");
+    ASSERT_EQ(symbols.status, 0) << symbols.output;
+    std::set<std::string> exported;
+    std::istringstream lines(symbols.output);
+    for (std::string name; std::getline(lines, name);)
+        exported.insert(name);
+    const std::set<std::string> listed(Simulator::CallControl::calls().begin(),
+                                       Simulator::CallControl::calls().end());
+    EXPECT_EQ(listed, exported);
     EXPECT_THROW(Simulator::CallControl::fail("convertimage", 1), std::invalid_argument);
 }
 
