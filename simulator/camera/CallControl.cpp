@@ -95,9 +95,11 @@ void fail(const std::string& call, std::int64_t code)
 
 std::map<std::string, std::int64_t> failures()
 {
+    // An order for a name that no call looks up, left by an older tool, fails nothing, so it is not shown.
     std::map<std::string, std::int64_t> codes;
     for (const std::string& name : namesStartingWith("")) {
-        if (const fs::path file = name; file.extension() == kFailure)
+        const fs::path file = name;
+        if (file.extension() == kFailure && (isCall(file.stem().string()) || file.stem() == kFileWrites))
             codes[file.stem()] = failureOf(file.stem());
     }
     return codes;

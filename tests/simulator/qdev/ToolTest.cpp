@@ -42,6 +42,8 @@ TEST_F(ToolTest, WorksTheCameraOfARunningProgram)
     tool("fail QDEV_Inquire 0x1015");
     EXPECT_EQ(QDEV_Inquire(&inquiry), QDEV_ERROR_CAMERA_MODE);
     EXPECT_THAT(tool("status").output, testing::ContainsRegex("Batteries: 7 0 0 0.*Inquire with 0x1015"));
+    Testing::writeFile(Testing::cameraFolder() + "/calls/Bogus.fail", "8196"); // left by an older tool
+    EXPECT_THAT(tool("status").output, testing::Not(testing::HasSubstr("Bogus")));
     tool("fail Inquire 0");
     EXPECT_EQ(QDEV_Inquire(&inquiry), QDEV_OK);
     EXPECT_STREQ(inquiry.model, "Other");
