@@ -6,6 +6,14 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${PRESET:-release}
 build_dir=$root/build/$preset
 
+# Every script answers --help and -h with the comment at its top, which begins with its usage.
+for argument in "$@"; do
+    if [[ $argument == --help || $argument == -h ]]; then
+        sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"
+        exit 0
+    fi
+done
+
 # install_packages GROUP...: installs what is missing of these groups of packages.txt.
 install_packages() {
     local group package missing=() sudo=()

@@ -1,6 +1,7 @@
 #include "Controller/AppDelegate.h"
 #include "Controller/Lifecycle/WindowSystem.h"
 #include "Controller/MainWindow/MainWindowController.h"
+#include "Platform/CommandLine.h"
 #include "Platform/Gui/MainLoop.h"
 
 #include <malloc.h>
@@ -12,13 +13,33 @@ namespace {
 // from the threads' heaps, which grow with every picture browsed and do not shrink.
 constexpr int kLargestHeapBlock = 512 * 1024;
 
+constexpr char kUsage[] = R"(Usage: quillon [FILE...]
+
+Browse, rate, compare and crop photographs, and have the connected camera develop its KDW files. Quillon
+shows the folder of the pictures named and selects them. While it runs, a second start hands its files to
+it. It needs a graphical session, and takes Qt's options too, such as -platform NAME.
+  --help, -h            Show this.
+
+Exit status: 0 when it quits; 2 for an option that it does not know; 69 without a display or without the
+conversion library; 73 when its lock cannot be made; 75 when another copy holds it.
+)";
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    // Help needs no display, so it comes before Qt.
+    if (Platform::answersHelp(std::vector<std::string>(argv + 1, argv + argc), kUsage))
+        return 0;
     // Qt takes its own options out of the arguments. The rest are files, and stay the bytes that they are.
     const std::unique_ptr<QApplication> application = startWindowSystem(argc, argv);
+    std::vector<std::string> files;
+    try {
+        files = Platform::CommandLine({argv + 1, argv + argc}).rest();
+    } catch (const Platform::UsageError& error) {
+        return Platform::refuse("quillon", kUsage, error);
+    }
     const Platform::MainLoop mainLoop;
-    return AppDelegate(MainWindowController::create).run({argv + 1, argv + argc});
+    return AppDelegate(MainWindowController::create).run(files);
 }

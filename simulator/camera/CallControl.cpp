@@ -53,6 +53,14 @@ std::int64_t failureOf(const std::string& call)
     return std::strtoll(code.c_str(), nullptr, 10);
 }
 
+void writeFailure(const std::string& name, std::int64_t code)
+{
+    if (code == 0)
+        remove(name + kFailure);
+    else
+        writeStateFile(kFolder + name + kFailure, std::to_string(code));
+}
+
 // A waiting thread shows itself by a file. Taking that file away lets it through alone.
 void waitAtLatch(const std::string& call)
 {
@@ -81,17 +89,17 @@ std::int64_t admit(const std::string& call)
 
 void fail(const std::string& call, std::int64_t code)
 {
-    if (code == 0)
-        remove(call + kFailure);
-    else
-        writeStateFile(kFolder + call + kFailure, std::to_string(code));
+    requireCall(call);
+    writeFailure(call, code);
 }
 
 std::map<std::string, std::int64_t> failures()
 {
+    // An order for a name that no call looks up, left by an older tool, fails nothing, so it is not shown.
     std::map<std::string, std::int64_t> codes;
     for (const std::string& name : namesStartingWith("")) {
-        if (const fs::path file = name; file.extension() == kFailure)
+        const fs::path file = name;
+        if (file.extension() == kFailure && (isCall(file.stem().string()) || file.stem() == kFileWrites))
             codes[file.stem()] = failureOf(file.stem());
     }
     return codes;
@@ -99,7 +107,7 @@ std::map<std::string, std::int64_t> failures()
 
 void failFileWrites(int errorNumber)
 {
-    fail(kFileWrites, errorNumber);
+    writeFailure(kFileWrites, errorNumber);
 }
 
 int fileWriteFailure()
@@ -109,11 +117,13 @@ int fileWriteFailure()
 
 void closeLatch(const std::string& call)
 {
+    requireCall(call);
     writeStateFile(kFolder + call + kLatch, "");
 }
 
 void openLatch(const std::string& call)
 {
+    requireCall(call);
     remove(call + kLatch);
     for (const std::string& ticket : namesStartingWith(call + kWaiting))
         remove(ticket);
@@ -121,11 +131,13 @@ void openLatch(const std::string& call)
 
 bool isWaitingAtLatch(const std::string& call)
 {
+    requireCall(call);
     return !namesStartingWith(call + kWaiting).empty();
 }
 
 void letOneThrough(const std::string& call)
 {
+    requireCall(call);
     const std::vector<std::string> tickets = namesStartingWith(call + kWaiting);
     if (!tickets.empty())
         remove(tickets.front());

@@ -2,12 +2,22 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Makes library calls fail, holds them and records them, from this process or another: each order is a file
 // in the simulator's folder. A call is named without its prefix, such as "SendImage".
 namespace Simulator::CallControl {
+
+/// The calls that take orders: every function that the library exports, named without its prefix.
+std::span<const std::string_view> calls();
+bool isCall(std::string_view name);
+
+/// Throws std::invalid_argument for a name that is not one of the calls. Every order below is checked, so
+/// that an order that no call would ever look at is refused when it is given.
+void requireCall(std::string_view name);
 
 /// Whether any order can have been given: the library asks first, so that a call without orders costs it one
 /// look at the folder.

@@ -1,5 +1,6 @@
 // quillon-camera: the hand that plugs the simulated camera in, also while Quillon runs.
 
+#include "Platform/CommandLine.h"
 #include "Platform/SafeFile.h"
 #include "simulator/camera/CallControl.h"
 #include "simulator/camera/Shot.h"
@@ -11,6 +12,8 @@
 #include <map>
 
 using namespace Simulator;
+using Platform::CommandLine;
+using Platform::UsageError;
 
 namespace {
 
@@ -28,60 +31,41 @@ constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
   battery CODE...       Set the levels of body 1, body 2, grip 1 and grip 2: 0 none, 1 empty,
                         7 to 12 for 10 % to 100 %, 13 charging, 255 mains.
   delay MS              Make each transfer and development take this much longer.
-  fail CALL CODE        Make a library call fail, as in "fail ConvertImage 0x2004". Code 0 ends that.
+  fail CALL CODE        Make one of the library's calls below fail, as in "fail ConvertImage 0x2004".
+                        Code 0 ends that.
   status                Show all of the above.
   wrap IN.jpg OUT.KDW [--model NAME] [--favourite STARS]
                         Make a KDW file of any JPEG file. With a favourite mark of 0 to 5 stars, it has
                         that mark in place of a rating, and Quillon offers to turn it into one.
   samples FOLDER [--size PIXELS]
                         Draw sample pictures into the folder, and list them.
+  --help, -h            Show this.
 
 The camera's state lies in $QUILLON_SIMULATOR_DIR, or else in quillon-simulator under $XDG_STATE_HOME
 (~/.local/state when that is unset).
+
+The calls that fail takes:
 )";
 
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+constexpr std::size_t kUsageWidth = 100;
+constexpr char kCallIndent[] = "  ";
 
-/// The words of the command line. A command takes its options out first, then the rest in order.
-class Arguments {
-public:
-    explicit Arguments(std::vector<std::string> words) : m_words(std::move(words)) {}
-
-    bool empty() const { return m_words.empty(); }
-    bool flag(const std::string& name) { return std::erase(m_words, name) != 0; }
-
-    std::string option(const std::string& name, const std::string& usual)
-    {
-        const auto found = std::find(m_words.begin(), m_words.end(), name);
-        if (found == m_words.end())
-            return usual;
-        if (found + 1 == m_words.end())
-            throw UsageError(name + " needs a value");
-        std::string value = found[1];
-        m_words.erase(found, found + 2);
-        return value;
+/// The usage, and after it the calls, in alphabetical order and as many to a line as fit.
+std::string usage()
+{
+    std::vector<std::string_view> calls(CallControl::calls().begin(), CallControl::calls().end());
+    std::ranges::sort(calls);
+    std::string text = kUsage;
+    std::string line;
+    for (const std::string_view call : calls) {
+        if (!line.empty() && line.size() + 1 + call.size() > kUsageWidth) {
+            text += line + '\n';
+            line.clear();
+        }
+        line.append(line.empty() ? kCallIndent : " ").append(call);
     }
-
-    std::string next(const std::string& what)
-    {
-        if (m_words.empty())
-            throw UsageError(what + " is missing");
-        std::string word = m_words.front();
-        m_words.erase(m_words.begin());
-        return word;
-    }
-
-    void finish() const
-    {
-        if (!m_words.empty())
-            throw UsageError("unexpected argument " + m_words.front());
-    }
-
-private:
-    std::vector<std::string> m_words;
-};
+    return text + line + '\n';
+}
 
 std::int64_t number(const std::string& word, std::int64_t lowest, std::int64_t highest)
 {
@@ -117,7 +101,7 @@ Camera requiredCamera()
     return *camera;
 }
 
-void plugCommand(Arguments& arguments)
+void plugCommand(CommandLine& arguments)
 {
     Camera camera;
     camera.model = arguments.option("--model", camera.model);
@@ -132,13 +116,13 @@ void plugCommand(Arguments& arguments)
     plug(camera);
 }
 
-void unplugCommand(Arguments& arguments)
+void unplugCommand(CommandLine& arguments)
 {
     arguments.finish();
     unplug();
 }
 
-void batteryCommand(Arguments& arguments)
+void batteryCommand(CommandLine& arguments)
 {
     Camera camera = requiredCamera();
     for (std::size_t index = 0; index == 0 || (index < camera.batteries.size() && !arguments.empty());
@@ -148,7 +132,7 @@ void batteryCommand(Arguments& arguments)
     update(camera);
 }
 
-void delayCommand(Arguments& arguments)
+void delayCommand(CommandLine& arguments)
 {
     constexpr std::chrono::milliseconds kLongest = std::chrono::hours(1);
     Camera camera = requiredCamera();
@@ -157,21 +141,20 @@ void delayCommand(Arguments& arguments)
     update(camera);
 }
 
-void failCommand(Arguments& arguments)
+void failCommand(CommandLine& arguments)
 {
     constexpr std::string_view kPrefix = "QDEV_";
     std::string call = arguments.next("the call");
     if (call.starts_with(kPrefix))
         call.erase(0, kPrefix.size());
-    if (call.empty() ||
-        !std::all_of(call.begin(), call.end(), [](unsigned char c) { return std::isalnum(c); }))
-        throw UsageError(call + " is not the name of a call");
+    if (!CallControl::isCall(call))
+        throw UsageError(call + " is not one of the calls below");
     const std::int64_t code = number(arguments.next("the code"), 0, UINT32_MAX);
     arguments.finish();
     CallControl::fail(call, code);
 }
 
-void statusCommand(Arguments& arguments)
+void statusCommand(CommandLine& arguments)
 {
     arguments.finish();
     if (const std::optional<Camera> camera = pluggedCamera()) {
@@ -191,7 +174,7 @@ void statusCommand(Arguments& arguments)
         std::cout << "Failing: " << call << " with 0x" << std::hex << code << '\n';
 }
 
-void wrapCommand(Arguments& arguments)
+void wrapCommand(CommandLine& arguments)
 {
     const std::string model = arguments.option("--model", kModel);
     const std::string mark = arguments.option("--favourite", "");
@@ -208,7 +191,7 @@ void wrapCommand(Arguments& arguments)
         throw std::system_error(error, output);
 }
 
-void samplesCommand(Arguments& arguments)
+void samplesCommand(CommandLine& arguments)
 {
     const auto longSide =
         number(arguments.option("--size", std::to_string(Samples::kUsualLongSide)), 150, 5000);
@@ -222,26 +205,14 @@ void samplesCommand(Arguments& arguments)
 
 int main(int argc, char** argv)
 {
-    const std::map<std::string, void (*)(Arguments&)> commands = {
+    const std::map<std::string, void (*)(CommandLine&)> commands = {
         {"plug", plugCommand},   {"unplug", unplugCommand},  {"battery", batteryCommand},
         {"delay", delayCommand}, {"fail", failCommand},      {"status", statusCommand},
         {"wrap", wrapCommand},   {"samples", samplesCommand}};
-    try {
-        Arguments arguments({argv + 1, argv + argc});
-        if (arguments.flag("--help")) {
-            std::cout << kUsage;
-            return 0;
-        }
+    return Platform::runTool("quillon-camera", usage(), argc, argv, [&](CommandLine& arguments) {
         const std::string name = arguments.next("the command");
         if (!commands.contains(name))
             throw UsageError("unknown command " + name);
         commands.at(name)(arguments);
-        return 0;
-    } catch (const UsageError& error) {
-        std::cerr << "quillon-camera: " << error.what() << "\n\n" << kUsage;
-        return 2;
-    } catch (const std::exception& error) {
-        std::cerr << "quillon-camera: " << error.what() << '\n';
-        return 1;
-    }
+    });
 }

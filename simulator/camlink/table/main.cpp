@@ -1,28 +1,43 @@
 // Writes a model table. The same arguments give the same bytes, so that builds can be compared.
 
+#include "Platform/CommandLine.h"
 #include "QCAMTable.h"
 
 #include <fstream>
-#include <iostream>
+
+using Platform::CommandLine;
+using Platform::UsageError;
+
+namespace {
+
+constexpr char kUsage[] = R"(Usage: camlink-table FILE [MODEL MODULE]...
+
+Write the table that tells Camlink which model module opens a camera: the model's name as the camera gives
+it, then the module's name, for each model. No name may hold a comma.
+  --help, -h            Show this.
+)";
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc % 2 != 0) {
-        std::cerr << "Usage: camlink-table FILE [MODEL MODULE]...\n";
-        return 2;
-    }
-    std::string text = std::to_string(argc / 2 - 1);
-    for (int index = 2; index < argc; ++index) {
-        if (std::strchr(argv[index], ',')) {
-            std::cerr << "A name cannot hold a comma: " << argv[index] << '\n';
-            return 2;
+    return Platform::runTool("camlink-table", kUsage, argc, argv, [](CommandLine& arguments) {
+        const std::string path = arguments.next("the file");
+        int pairs = 0;
+        std::string text;
+        for (; !arguments.empty(); ++pairs) {
+            for (const char* what : {"the model", "the module"}) {
+                const std::string name = arguments.next(what);
+                if (name.find(',') != std::string::npos)
+                    throw UsageError("a name cannot hold a comma: " + name);
+                text.append(",").append(name);
+            }
         }
-        text.append(",").append(argv[index]);
-    }
-    std::ofstream file(argv[1], std::ios::binary);
-    file << QCAMTable::encode(text, std::hash<std::string>()(text), 0);
-    file.close();
-    if (!file)
-        std::cerr << argv[1] << " cannot be written.\n";
-    return file ? 0 : 1;
+        text.insert(0, std::to_string(pairs));
+        std::ofstream file(path, std::ios::binary);
+        file << QCAMTable::encode(text, std::hash<std::string>()(text), 0);
+        file.close();
+        if (!file)
+            throw std::runtime_error(path + " cannot be written");
+    });
 }

@@ -1,7 +1,10 @@
 #include "LibraryTest.h"
 #include "Platform/Folders.h"
+#include "simulator/camera/CallControl.h"
 #include "simulator/picture/JpegSegments.h"
 #include "simulator/picture/KdwContainer.h"
+
+#include <sstream>
 
 using ToolTest = LibraryTest;
 
@@ -14,6 +17,21 @@ Testing::CommandResult tool(const std::string& arguments)
 
 } // namespace
 
+TEST(CallListTest, NamesEveryFunctionThatTheLibraryExportsAndNoOther)
+{
+    const Testing::CommandResult symbols = Testing::runCommand(
+        "nm -D --defined-only --format=just-symbols '" QDEV_LIBRARY "' | sed -n 's/^QDEV_//p'");
+    ASSERT_EQ(symbols.status, 0) << symbols.output;
+    std::set<std::string> exported;
+    std::istringstream lines(symbols.output);
+    for (std::string name; std::getline(lines, name);)
+        exported.insert(name);
+    const std::set<std::string> listed(Simulator::CallControl::calls().begin(),
+                                       Simulator::CallControl::calls().end());
+    EXPECT_EQ(listed, exported);
+    EXPECT_THROW(Simulator::CallControl::fail("convertimage", 1), std::invalid_argument);
+}
+
 TEST_F(ToolTest, WorksTheCameraOfARunningProgram)
 {
     ASSERT_EQ(tool("plug --model Other --deferred").status, 0);
@@ -24,12 +42,13 @@ TEST_F(ToolTest, WorksTheCameraOfARunningProgram)
     tool("fail QDEV_Inquire 0x1015");
     EXPECT_EQ(QDEV_Inquire(&inquiry), QDEV_ERROR_CAMERA_MODE);
     EXPECT_THAT(tool("status").output, testing::ContainsRegex("Batteries: 7 0 0 0.*Inquire with 0x1015"));
+    Testing::writeFile(Testing::cameraFolder() + "/calls/Bogus.fail", "8196"); // left by an older tool
+    EXPECT_THAT(tool("status").output, testing::Not(testing::HasSubstr("Bogus")));
     tool("fail Inquire 0");
     EXPECT_EQ(QDEV_Inquire(&inquiry), QDEV_OK);
     EXPECT_STREQ(inquiry.model, "Other");
     EXPECT_EQ(int64_t{inquiry.values[QDEV_INQUIRY_DEVELOPMENT]}, 2);
 
-    EXPECT_EQ(tool("fail ../x 1").status, 2);
     tool("unplug");
     EXPECT_EQ(QDEV_OpenUSB(), QDEV_ERROR_NO_CAMERA);
     EXPECT_EQ(tool("delay 5").status, 1);

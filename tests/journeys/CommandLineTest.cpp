@@ -1,0 +1,72 @@
+#include "Platform/Folders.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+/// What a program wrote on each stream. It runs in a folder of its own, so that any file that it made shows.
+struct Answer {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+// A program that took an option for a file could start and wait for the user.
+constexpr int kLongestAnswerSeconds = 20;
+
+Answer run(const std::string& folder, const std::string& program, const std::string& arguments)
+{
+    const std::string errors = folder + "/../errors";
+    const Testing::CommandResult result = Testing::runCommand(
+        "cd '" + folder + "' && QT_QPA_PLATFORM=offscreen timeout " + std::to_string(kLongestAnswerSeconds) +
+        " '" + Platform::executableFolder() + "/" + program + "' " + arguments + " 2>'" + errors + "'");
+    return {result.status, result.output, Testing::readFile(errors)};
+}
+
+TEST(CommandLine, EveryProgramAnswersForHelpAndTakesNoOptionForAName)
+{
+    struct Case {
+        const char* program;
+        const char* arguments;
+        int status;
+        const char* said; // On standard output with 0, on standard error otherwise.
+    };
+    const Case cases[] = {
+        {"quillon", "--help", 0, "^Usage: quillon \\[FILE...\\]"},
+        {"quillon", "-h", 0, "^Usage: quillon"},
+        {"quillon", "A.KDW -h", 0, "^Usage: quillon"},
+        {"quillon", "--bogus", 2, "^quillon: unknown option --bogus\n\nUsage: quillon"},
+        {"quillon", "-x.KDW", 2, "unknown option -x.KDW"},
+        {"quillon-camera", "--help", 0, "^Usage: quillon-camera.*ConvertImage"},
+        {"quillon-camera", "-h", 0, "^Usage: quillon-camera"},
+        {"quillon-camera", "fail -h", 0, "^Usage: quillon-camera"},
+        {"quillon-camera", "fail Bogus 0x2004", 2, "Bogus is not one of the calls below.*ConvertImage"},
+        {"quillon-camera", "fail convertimage 0x2004", 2, "convertimage is not one of the calls"},
+        {"quillon-camera", "fail ../x 1", 2, "is not one of the calls"},
+        {"quillon-camera", "--bogus", 2, "unknown option --bogus\n\nUsage: quillon-camera"},
+        {"quillon-camera", "samples -q --size 150", 2, "unknown option -q"},
+        {"quillon-camera", "wrap -x.jpg -y.KDW", 2, "unknown option -x.jpg"},
+        {"quillon-camera", "plug --two", 2, "unknown option --two"},
+        {"camlink-table", "--help", 0, "^Usage: camlink-table FILE"},
+        {"camlink-table", "-h", 0, "^Usage: camlink-table FILE"},
+        {"camlink-table", "-o T.DAT", 2, "unknown option -o\n\nUsage: camlink-table"},
+        {"camlink-table", "T.DAT MODEL -m", 2, "unknown option -m"},
+        {"camlink-table", "T.DAT MODEL", 2, "the module is missing"},
+        {"camlink-table", "", 2, "the file is missing\n\nUsage: camlink-table"},
+    };
+    const std::string folder = Testing::makeFolder();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.program) + " " + each.arguments);
+        const Answer answer = run(folder, each.program, each.arguments);
+        EXPECT_EQ(answer.status, each.status);
+        EXPECT_THAT(each.status == 0 ? answer.output : answer.errors, testing::ContainsRegex(each.said));
+        EXPECT_EQ(each.status == 0 ? answer.errors : answer.output, "");
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+    EXPECT_THAT(run(folder, "quillon-camera", "status").output, testing::Not(testing::HasSubstr("Failing")));
+}
+
+} // namespace
