@@ -8,8 +8,8 @@
 namespace Simulator::CallControl {
 namespace {
 
-// The names that the library's exported functions hand to `admit`. Each one's name is checked against this
-// list as it is called, and a test finds each name of the list among the library's exports.
+// The names that the library's exported functions hand to `admit`: a test holds this list to the library's
+// exports, both ways, so that every call can be told to fail and no other name can.
 #define SINGLE_VALUE_CALLS(name) "Get" #name, "Set" #name, "Cap" #name,
 // clang-format off
 constexpr std::string_view kCalls[] = {

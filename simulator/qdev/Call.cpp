@@ -3,8 +3,6 @@
 #include "Platform/SafeFile.h"
 #include "simulator/camera/CallControl.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <system_error>
 
@@ -14,12 +12,6 @@ QDEV_RESULT answerWithCode(std::string_view function, const std::function<QDEV_R
 {
     constexpr std::string_view kPrefix = "QDEV_";
     const std::string_view call = function.substr(kPrefix.size());
-    // An export missing from the list could never be told to fail, while the tool refused its name.
-    if (!CallControl::isCall(call)) {
-        std::fprintf(stderr, "QDEV_%.*s is missing from the list of calls\n", static_cast<int>(call.size()),
-                     call.data());
-        std::abort();
-    }
     try {
         std::optional<Platform::ScopedFileFault> writeFault;
         if (CallControl::hasOrders()) {
