@@ -5,10 +5,8 @@ install(FILES resources/desktop/${identifier}.desktop DESTINATION ${CMAKE_INSTAL
 install(FILES resources/desktop/${identifier}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES resources/icons/quillon.svg RENAME ${identifier}.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(CODE "
-    if(NOT DEFINED ENV{DESTDIR})
-        execute_process(COMMAND update-mime-database \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/mime\" ERROR_QUIET)
-    endif()")
+install(CODE "set(quillonDataFolder \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}\")")
+install(SCRIPT cmake/DesktopCaches.cmake)
 
 # The guide lies at the same place from the program in the build folder as under a prefix.
 install(FILES docs/guide.html DESTINATION share/doc/quillon)

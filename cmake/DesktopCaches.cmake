@@ -1,0 +1,21 @@
+# Run by `cmake --install` once the desktop entry and the type are in place. The desktop reads both through
+# caches, of which type a file is and of which entries open a type: a file manager offers Quillon for a KDW
+# file only once each cache knows of it. A package's own scripts update them on the target system, so nothing
+# is run while one is staged (DESTDIR). Without a tool, the files are installed all the same.
+
+function(quillon_update_cache tool folder)
+    find_program(program ${tool} NO_CACHE)
+    if(NOT program)
+        return()
+    endif()
+    message(STATUS "Updating: ${folder}")
+    execute_process(COMMAND ${program} ${folder} RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE complaint)
+    if(NOT result EQUAL 0)
+        message(WARNING "${tool} could not update ${folder}: ${complaint}")
+    endif()
+endfunction()
+
+if(NOT DEFINED ENV{DESTDIR})
+    quillon_update_cache(update-mime-database ${quillonDataFolder}/mime)
+    quillon_update_cache(update-desktop-database ${quillonDataFolder}/applications)
+endif()
