@@ -5,8 +5,11 @@ install(FILES resources/desktop/${identifier}.desktop DESTINATION ${CMAKE_INSTAL
 install(FILES resources/desktop/${identifier}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES resources/icons/quillon.svg RENAME ${identifier}.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(CODE "set(quillonDataFolder \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}\")")
-install(SCRIPT cmake/DesktopCaches.cmake)
+install(CODE "
+    set(quillonDataFolder \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}\")
+    set(quillonProgram \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quillon>\")
+    set(quillonEntry ${identifier}.desktop)")
+install(SCRIPT cmake/InstallDesktop.cmake)
 
 # The guide lies at the same place from the program in the build folder as under a prefix.
 install(FILES docs/guide.html DESTINATION share/doc/quillon)
