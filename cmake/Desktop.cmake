@@ -6,9 +6,10 @@ install(FILES resources/desktop/${identifier}.xml DESTINATION ${CMAKE_INSTALL_DA
 install(FILES resources/icons/quillon.svg RENAME ${identifier}.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(CODE "
-    if(NOT DEFINED ENV{DESTDIR})
-        execute_process(COMMAND update-mime-database \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/mime\" ERROR_QUIET)
-    endif()")
+    set(quillonDataFolder \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}\")
+    set(quillonProgram \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:quillon>\")
+    set(quillonEntry ${identifier}.desktop)")
+install(SCRIPT cmake/InstallDesktop.cmake)
 
 # The guide lies at the same place from the program in the build folder as under a prefix.
 install(FILES docs/guide.html DESTINATION share/doc/quillon)

@@ -1,8 +1,8 @@
 /* What Camlink looks up, by name, in a model module ("<name>API.bundle").
  *
- * A module names libCamlink.so as a dependency. Its model-dependent functions take the camera handle and up
- * to ten longs or pointers, run with no lock held, and may use the calls of QCAM.h. The five entries below
- * run under the camera's lock and may not.
+ * A module names Camlink's soname, libCamlink.so.1, as a dependency, as linking with -lCamlink does. Its
+ * model-dependent functions take the camera handle and up to ten longs or pointers, run with no lock held,
+ * and may use the calls of QCAM.h. The five entries below run under the camera's lock and may not.
  */
 #pragma once
 

@@ -1,16 +1,26 @@
 /* Takes a picture with the first camera on USB, and has the camera develop a RAW file one step brighter.
  *
- * Usage: camlink_host PATH/libCamlink.so FILE.KDW
- * Both pictures are written to the current folder, under the camera's names for them.
+ * Usage: camlink_host PATH/libCamlink.so FILE.KDW [FOLDER]
+ * Both pictures are written to FOLDER, or else to the current folder, under the camera's names for them. A
+ * file that is there is never replaced: a picture whose name is taken gets the first free one of NAME-2.JPG,
+ * NAME-3.JPG and so on.
  */
 #define _POSIX_C_SOURCE 200809L
 
 #include <QCAM.h>
+#include <errno.h>
+#include <libgen.h>
+#include <limits.h>
 #include <stdbool.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
+
+/* The names tried for one picture, far more than one folder of shots needs. */
+enum { kMostCopies = 9999 };
 
 static bool succeeded(long result, QCAM_HANDLE camera)
 {
@@ -38,7 +48,24 @@ static bool awaitPicture(QCAM_HANDLE camera, QCAM_IMAGEINFORMATION* info)
     return false;
 }
 
-static bool fetch(QCAM_HANDLE camera)
+/* Creates a file under the camera's name in the folder, or under the first free name after it. */
+static FILE* createFree(const char* folder, const char* name, char* path, size_t size)
+{
+    const char* dot = strrchr(name, '.');
+    const int stem = dot ? (int)(dot - name) : (int)strlen(name);
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        if (copy == 1)
+            snprintf(path, size, "%s/%s", folder, name);
+        else
+            snprintf(path, size, "%s/%.*s-%d%s", folder, stem, name, copy, dot ? dot : "");
+        FILE* file = fopen(path, "wbx");
+        if (file || errno != EEXIST)
+            return file;
+    }
+    return NULL;
+}
+
+static bool fetch(QCAM_HANDLE camera, const char* folder)
 {
     QCAM_IMAGEINFORMATION info;
     if (!awaitPicture(camera, &info))
@@ -51,9 +78,10 @@ static bool fetch(QCAM_HANDLE camera)
         *slash = '_';
 
     /* Reading deletes the picture on the camera, so the file is made first. */
-    FILE* file = fopen(name, "wbx");
+    char path[PATH_MAX];
+    FILE* file = createFree(folder, name, path, sizeof path);
     if (!file) {
-        perror(name);
+        perror(path);
         return false;
     }
     void* bytes = malloc(info.lDataSize);
@@ -61,7 +89,7 @@ static bool fetch(QCAM_HANDLE camera)
                  fwrite(bytes, info.lDataSize, 1, file) == 1;
     saved = fclose(file) == 0 && saved;
     free(bytes);
-    printf("%s: %s\n", name, saved ? "saved" : "not saved");
+    printf("%s: %s\n", path, saved ? "saved" : "not saved");
     return saved;
 }
 
@@ -105,7 +133,7 @@ static bool developBrighter(QCAM_HANDLE camera)
            succeeded(QCAM_ConvertRAWImage(camera, 1), camera);
 }
 
-static bool work(const char* rawPath)
+static bool work(const char* rawPath, const char* folder)
 {
     long count = 0;
     if (!succeeded(QCAM_Detect(QCAM_IF_USB, NULL, NULL, &count), NULL))
@@ -117,19 +145,53 @@ static bool work(const char* rawPath)
     QCAM_HANDLE camera = NULL;
     if (!succeeded(QCAM_Open(0, &camera, NULL, 0), NULL))
         return false;
-    const bool done = shoot(camera) && fetch(camera) && sendRaw(camera, rawPath) && developBrighter(camera) &&
-                      fetch(camera);
+    const bool done = shoot(camera) && fetch(camera, folder) && sendRaw(camera, rawPath) &&
+                      developBrighter(camera) && fetch(camera, folder);
     return succeeded(QCAM_Close(camera), camera) && done;
+}
+
+/* Camlink loads the transports from the folder of the library that it is given, and that folder must not
+ * depend on the current one, so a relative path is made whole first. */
+static bool start(const char* library)
+{
+    char path[PATH_MAX] = "";
+    char current[PATH_MAX] = "";
+    if (library[0] != '/' && getcwd(current, sizeof current))
+        snprintf(path, sizeof path, "%s/%s", current, library);
+    else
+        snprintf(path, sizeof path, "%s", library);
+    if (QCAM_Init(path) == QCAM_COMPLETE)
+        return true;
+
+    long call = 0;
+    long error = 0;
+    QCAM_GetErrorNumber(NULL, &call, &error);
+    if (error != QCAM_ERRCODE_LOADLIB)
+        return succeeded(QCAM_ERROR, NULL);
+    fprintf(stderr,
+            "Call 0x%lX failed with error 0x%lX: Camlink could not load the transports ZEBPTP.dylib (USB) and"
+            " ZEBPTPIP.dylib (IP) from %s. They are missing there, or are not transports.\n",
+            call, error, dirname(path));
+    return false;
+}
+
+static bool makeFolder(const char* folder)
+{
+    if (mkdir(folder, 0777) == 0 || errno == EEXIST)
+        return true;
+    perror(folder);
+    return false;
 }
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        fprintf(stderr, "Usage: %s PATH/libCamlink.so FILE.KDW\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        fprintf(stderr, "Usage: %s PATH/libCamlink.so FILE.KDW [FOLDER]\n", argv[0]);
         return EXIT_FAILURE;
     }
-    if (!succeeded(QCAM_Init(argv[1]), NULL))
+    const char* folder = argc == 4 ? argv[3] : ".";
+    if (!makeFolder(folder) || !start(argv[1]))
         return EXIT_FAILURE;
-    const bool done = work(argv[2]);
+    const bool done = work(argv[2], folder);
     return succeeded(QCAM_Exit(), NULL) && done ? EXIT_SUCCESS : EXIT_FAILURE;
 }
