@@ -21,6 +21,8 @@
 
 /* The names tried for one picture, far more than one folder of shots needs. */
 enum { kMostCopies = 9999 };
+/* A command line that the host cannot take ends it with 2, as for the other tools. */
+enum { kUsageStatus = 2 };
 
 static bool succeeded(long result, QCAM_HANDLE camera)
 {
@@ -183,12 +185,36 @@ static bool makeFolder(const char* folder)
     return false;
 }
 
+static const char kUsage[] = "Usage: camlink_host PATH/libCamlink.so FILE.KDW [FOLDER]\n";
+
+/* Help is asked for anywhere on the line; any other word that starts with "-" is an option that the host does
+ * not know, never a file. Returns the status to end with, or -1 to go on. */
+static int answerCommandLine(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
+            fputs(kUsage, stdout);
+            return EXIT_SUCCESS;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') {
+            fprintf(stderr, "camlink_host: unknown option %s\n\n%s", argv[i], kUsage);
+            return kUsageStatus;
+        }
+    }
+    if (argc != 3 && argc != 4) {
+        fputs(kUsage, stderr);
+        return kUsageStatus;
+    }
+    return -1;
+}
+
 int main(int argc, char** argv)
 {
-    if (argc != 3 && argc != 4) {
-        fprintf(stderr, "Usage: %s PATH/libCamlink.so FILE.KDW [FOLDER]\n", argv[0]);
-        return EXIT_FAILURE;
-    }
+    const int answered = answerCommandLine(argc, argv);
+    if (answered >= 0)
+        return answered;
     const char* folder = argc == 4 ? argv[3] : ".";
     if (!makeFolder(folder) || !start(argv[1]))
         return EXIT_FAILURE;

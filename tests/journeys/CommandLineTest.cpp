@@ -56,6 +56,12 @@ TEST(CommandLine, EveryProgramAnswersForHelpAndTakesNoOptionForAName)
         {"camlink-table", "T.DAT MODEL -m", 2, "unknown option -m"},
         {"camlink-table", "T.DAT MODEL", 2, "the module is missing"},
         {"camlink-table", "", 2, "the file is missing\n\nUsage: camlink-table"},
+        {"camlink_host", "--help", 0, "^Usage: camlink_host PATH"},
+        {"camlink_host", "A.so -h", 0, "^Usage: camlink_host"},
+        {"camlink_host", "--bogus A.so A.KDW", 2,
+         "^camlink_host: unknown option --bogus\n\nUsage: camlink_host"},
+        {"camlink_host", "A.so -x.KDW", 2, "unknown option -x.KDW"},
+        {"camlink_host", "A.so", 2, "^Usage: camlink_host"},
     };
     const std::string folder = Testing::makeFolder();
     for (const Case& each : cases) {
