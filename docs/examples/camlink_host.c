@@ -17,7 +17,6 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <time.h>
-#include <unistd.h>
 
 /* The names tried for one picture, far more than one folder of shots needs. */
 enum { kMostCopies = 9999 };
@@ -152,17 +151,10 @@ static bool work(const char* rawPath, const char* folder)
     return succeeded(QCAM_Close(camera), camera) && done;
 }
 
-/* Camlink loads the transports from the folder of the library that it is given, and that folder must not
- * depend on the current one, so a relative path is made whole first. */
+/* Camlink loads the transports from the folder of the library that it is given. */
 static bool start(const char* library)
 {
-    char path[PATH_MAX] = "";
-    char current[PATH_MAX] = "";
-    if (library[0] != '/' && getcwd(current, sizeof current))
-        snprintf(path, sizeof path, "%s/%s", current, library);
-    else
-        snprintf(path, sizeof path, "%s", library);
-    if (QCAM_Init(path) == QCAM_COMPLETE)
+    if (QCAM_Init(library) == QCAM_COMPLETE)
         return true;
 
     long call = 0;
@@ -170,10 +162,12 @@ static bool start(const char* library)
     QCAM_GetErrorNumber(NULL, &call, &error);
     if (error != QCAM_ERRCODE_LOADLIB)
         return succeeded(QCAM_ERROR, NULL);
+    char folder[PATH_MAX] = "";
+    snprintf(folder, sizeof folder, "%s", library);
     fprintf(stderr,
             "Call 0x%lX failed with error 0x%lX: Camlink could not load the transports ZEBPTP.dylib (USB) and"
             " ZEBPTPIP.dylib (IP) from %s. They are missing there, or are not transports.\n",
-            call, error, dirname(path));
+            call, error, dirname(folder));
     return false;
 }
 

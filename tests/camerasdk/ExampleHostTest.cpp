@@ -36,7 +36,6 @@ TEST(ExampleHost, NamesTheTransportsThatItCouldNotLoad)
 
     const auto run = Testing::runCommand("cd '" + folder + "' && '" CAMLINK_HOST "' lib/libCamlink.so A.KDW");
     EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.output.find("ZEBPTP.dylib (USB) and ZEBPTPIP.dylib (IP) from " + folder + "/lib."),
-              std::string::npos)
+    EXPECT_NE(run.output.find("ZEBPTP.dylib (USB) and ZEBPTPIP.dylib (IP) from lib."), std::string::npos)
         << run.output;
 }
