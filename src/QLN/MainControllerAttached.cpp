@@ -291,7 +291,8 @@ int64_t MainController::ReloadAttachedProfile(const std::string& fileID, bool re
 
 void MainController::ReportUnreadableSettings(QLNFileInfo& record)
 {
-    if (record.m_settingsUnreadable.exchange(true)) {
+    record.m_settingsUnreadable = true;
+    if (record.m_unreadableTold.exchange(true)) {
         return;
     }
     const std::string path = record.GetFullPath();

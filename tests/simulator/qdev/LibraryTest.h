@@ -17,6 +17,7 @@ protected:
         QDEV_RESULT code;
         int64_t supported;
         int64_t attached;
+        int64_t sidecar;
         InspectInfo info;
     };
 
@@ -49,7 +50,7 @@ protected:
     {
         Inspection result{};
         result.code = QDEV_Inspect(file.c_str(), &result.supported, &result.attached, nullptr, nullptr,
-                                   nullptr, &result.info, nullptr, nullptr);
+                                   &result.sidecar, &result.info, nullptr, nullptr);
         return result;
     }
 
