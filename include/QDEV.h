@@ -400,10 +400,6 @@ QDEV_API QDEV_RESULT QDEV_Exit(void);
 
 /* ---- Files: none of these needs a camera ---- */
 
-/* further1 of QDEV_Inspect: whether the settings and rating that lie beside the file could be read. A file
- * whose sidecar cannot be read still reports attached settings, so that loading them tells the user. */
-enum { QDEV_SIDECAR_READ = 0, QDEV_SIDECAR_UNREADABLE = 1 };
-
 QDEV_API QDEV_RESULT QDEV_Inspect(const char* path, int64_t* supported, int64_t* attached, char* text,
                                   int64_t* value4, int64_t* further1, InspectInfo* info, int64_t* further2,
                                   int64_t* further3);

@@ -58,9 +58,8 @@ QDEV_RESULT QDEV_Inspect(const char* path, int64_t* supported, int64_t* attached
     return answerWithCode(__func__, [&] {
         required(supported) = 0;
         required(attached) = 0;
-        for (int64_t* unused : {value4, further2, further3})
+        for (int64_t* unused : {value4, further1, further2, further3})
             put(unused, 0);
-        put(further1, QDEV_SIDECAR_READ);
         required(info) = {};
         info->favorites = QDEV_FAVORITES_NONE;
         putText(info->fileName, std::filesystem::path(requiredText(path)).filename().native());
@@ -73,7 +72,6 @@ QDEV_RESULT QDEV_Inspect(const char* path, int64_t* supported, int64_t* attached
         // A damaged sidecar counts as attached settings: loading them then tells the user what is wrong.
         const std::optional<Sidecar> sidecar = Sidecar::tryRead(path);
         *attached = !sidecar || sidecar->settings;
-        put(further1, sidecar ? QDEV_SIDECAR_READ : QDEV_SIDECAR_UNREADABLE);
         const bool isRated = sidecar && sidecar->rating;
         if (isRated)
             info->rating = *sidecar->rating;

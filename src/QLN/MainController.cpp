@@ -44,17 +44,15 @@ Ref<QLNFileInfo> MainController::ExamineFile(const std::string& folder, const st
     int64_t attached = 0;
     char text[QDEV_TEXT_SIZE] = {};
     int64_t value4 = 0;
-    int64_t sidecar = QDEV_SIDECAR_READ;
-    int64_t unused[2] = {};
+    int64_t unused[3] = {};
     TRACE_LOG_AS("Inspect", "-->QDEV_Inspect [%s]", name.c_str());
     const int64_t code = QDEV_Inspect(JoinPath(folder, name).c_str(), &supported, &attached, text, &value4,
-                                      &sidecar, &record->m_objectInfo, &unused[0], &unused[1]);
+                                      &unused[0], &record->m_objectInfo, &unused[1], &unused[2]);
     TRACE_LOG_AS("Inspect", "<--QDEV_Inspect");
 
     record->Setup();
     record->m_supported = code == QDEV_OK || code == QDEV_ERROR_NO_MATCHING_CAMERA ? supported : 0;
     record->m_hasAttachedSettings = attached;
-    record->m_settingsUnreadable = sidecar == QDEV_SIDECAR_UNREADABLE;
     record->m_inspectValue4 = value4;
     record->m_inspectText = FixedText(text);
     record->m_warning = warning;

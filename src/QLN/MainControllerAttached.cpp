@@ -291,8 +291,7 @@ int64_t MainController::ReloadAttachedProfile(const std::string& fileID, bool re
 
 void MainController::ReportUnreadableSettings(QLNFileInfo& record)
 {
-    record.m_settingsUnreadable = true;
-    if (record.m_unreadableTold.exchange(true)) {
+    if (record.m_settingsUnreadable.exchange(true)) {
         return;
     }
     const std::string path = record.GetFullPath();

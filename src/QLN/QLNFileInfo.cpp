@@ -127,7 +127,6 @@ QLNFileInfo& QLNFileInfo::operator=(const QLNFileInfo& other)
     m_invalid = other.m_invalid;
     m_sendError = other.m_sendError.load();
     m_settingsUnreadable = other.m_settingsUnreadable.load();
-    m_unreadableTold = other.m_unreadableTold.load();
     m_warning = other.m_warning.load();
     m_pairPartner = other.m_pairPartner.load();
     m_inspectText = other.m_inspectText;

@@ -77,11 +77,8 @@ public:
     std::atomic<int64_t> m_width = -1;
     std::atomic<int64_t> m_height = -1;
     std::atomic<int64_t> m_sendError = 0; // the first failure in sending the file to the camera
-    // Its attached settings could not be read, as the inspection or a load found. The thumbnail and the
-    // settings pane both show what follows from that, so that neither claims settings that were not read.
+    // Its attached settings could not be read, and the user has been told so.
     std::atomic<bool> m_settingsUnreadable = false;
-    // The user has been told that they could not be read.
-    std::atomic<bool> m_unreadableTold = false;
 
     // The KDW record of a paired JPEG or TIFF. Not counted: only the file controller follows it.
     std::atomic<QLNFileInfo*> m_pairPartner = nullptr;

@@ -77,6 +77,8 @@ void CoreEventRouter::route(CoreEvent event, std::int64_t a1, std::int64_t a2, s
     }
     case CoreEvent::SettingsUnreadable:
         return tasks.forwardToMain([this, path = *EventPointer<std::string>(a1)] {
+            // The thumbnail stops claiming the settings that could not be read.
+            m_context.thumbnails->updateDisplayThumbnailPain();
             m_context.attention->showAttentionDialog("ERROR_ALERT_MESSAGE_ERROR_SETTINGS_UNREADABLE_MSG",
                                                      path, false, ErrorStatus::Plain);
         });

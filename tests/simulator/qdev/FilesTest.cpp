@@ -114,14 +114,12 @@ TEST_F(FilesTest, ASidecarThatCannotBeReadStaysUntilANewChoiceTakesItsPlace)
             fs::remove(sidecar);
             plant(sidecar);
             EXPECT_EQ(inspect(file).attached, 1);
-            EXPECT_EQ(inspect(file).sidecar, QDEV_SIDECAR_UNREADABLE);
             EXPECT_EQ(inspect(file).info.rating, 0);
             EXPECT_EQ(QDEV_LoadAttachedProfile(file.c_str()), QDEV_ERROR_FILE_READ);
             EXPECT_EQ(QDEV_CopyAttachedProfile(file.c_str()), QDEV_ERROR_FILE_READ);
 
             ASSERT_EQ(make(file), QDEV_OK);
             EXPECT_FALSE(fs::is_symlink(sidecar));
-            EXPECT_EQ(inspect(file).sidecar, QDEV_SIDECAR_READ);
             EXPECT_EQ(QDEV_LoadAttachedProfile(file.c_str()), QDEV_OK);
             EXPECT_EQ(inspect(file).attached, std::string_view(choice) == "settings");
             EXPECT_EQ(inspect(file).info.rating, std::string_view(choice) == "a rating" ? 1 : 0);

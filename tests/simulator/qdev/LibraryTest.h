@@ -17,7 +17,6 @@ protected:
         QDEV_RESULT code;
         int64_t supported;
         int64_t attached;
-        int64_t sidecar;
         InspectInfo info;
     };
 
@@ -50,7 +49,7 @@ protected:
     {
         Inspection result{};
         result.code = QDEV_Inspect(file.c_str(), &result.supported, &result.attached, nullptr, nullptr,
-                                   &result.sidecar, &result.info, nullptr, nullptr);
+                                   nullptr, &result.info, nullptr, nullptr);
         return result;
     }
 
