@@ -50,7 +50,10 @@ enum {
     QDEV_ERROR_FILE_CANCELLED = 0x91006,
     /* From QDEV_DeleteImage: the picture went to the trash, but the file of its settings and rating stayed.
      */
-    QDEV_ERROR_SIDECAR_STAYED = 0x91007
+    QDEV_ERROR_SIDECAR_STAYED = 0x91007,
+    /* The settings and rating could not be written: what stands at the name of their file is no file that
+     * may be replaced, a folder say. */
+    QDEV_ERROR_SIDECAR_BLOCKED = 0x91008
 };
 
 /* ---- Sizes ---- */

@@ -21,6 +21,16 @@ bool isAbsent(const std::string& path)
            (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG);
 }
 
+// Why a sidecar could not be written: a folder or the like at its name is never replaced, so the user must
+// move it away, while a file would have been.
+QDEV_RESULT writeFailure(const std::string& path)
+{
+    struct stat status {};
+    const bool isBlocked =
+        lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode);
+    return isBlocked ? QDEV_ERROR_SIDECAR_BLOCKED : QDEV_ERROR_WRITE;
+}
+
 } // namespace
 
 std::string Sidecar::pathFor(const std::string& picturePath)
@@ -91,13 +101,15 @@ void Sidecar::write(const std::string& picturePath) const
     const Platform::PropertyList list = toPropertyList();
     const std::string path = pathFor(picturePath);
     if (list.keys().empty()) {
-        require(isAbsent(path) || unlink(path.c_str()) == 0, QDEV_ERROR_WRITE);
+        if (!isAbsent(path) && unlink(path.c_str()) != 0)
+            throw Failure{writeFailure(path)};
         return;
     }
     // A memory card or an unpacked archive may bring a link of this name that points at a photograph.
     char target = 0;
     require(readlink(path.c_str(), &target, 1) < 0 || unlink(path.c_str()) == 0, QDEV_ERROR_WRITE);
-    require(!list.write(path), QDEV_ERROR_WRITE);
+    if (list.write(path))
+        throw Failure{writeFailure(path)};
 }
 
 bool Sidecar::claim(const std::string& picturePath)

@@ -67,10 +67,18 @@ void CoreEventRouter::route(CoreEvent event, std::int64_t a1, std::int64_t a2, s
     case CoreEvent::DeleteSettingsFailed:
         return;
 
-    case CoreEvent::AttachFailed:
-        return m_context.attention->setCameraError(QDEV_ERROR_WRITE, *EventPointer<std::string>(a1));
+    case CoreEvent::AttachFailed: {
+        // The settings were not saved whatever the code, so one without a cause of its own is told as a
+        // write's.
+        const std::int64_t code = *EventPointer<std::int64_t>(a2);
+        return m_context.attention->setCameraError(
+            code == QDEV_ERROR_SIDECAR_BLOCKED ? code : std::int64_t{QDEV_ERROR_WRITE},
+            *EventPointer<std::string>(a1));
+    }
     case CoreEvent::SettingsUnreadable:
         return tasks.forwardToMain([this, path = *EventPointer<std::string>(a1)] {
+            // The thumbnail stops claiming the settings that could not be read.
+            m_context.thumbnails->updateDisplayThumbnailPain();
             m_context.attention->showAttentionDialog("ERROR_ALERT_MESSAGE_ERROR_SETTINGS_UNREADABLE_MSG",
                                                      path, false, ErrorStatus::Plain);
         });

@@ -16,6 +16,8 @@
 #include "Views/RawSettingPain/ProfileSelection.h"
 #include "Views/RawSettingPain/RawProfileView.h"
 #include "Views/RawSettingPain/RawSettingPainView.h"
+#include "Views/ThumbnailPain/Cell/ThumbnailItem.h"
+#include "Views/ThumbnailPain/Cell/ThumbnailItemContentView.h"
 
 #include <QMenu>
 #include <QTableWidget>
@@ -296,6 +298,53 @@ TEST_F(DamagedSettings, LeaveThePictureShownAndAreThemselvesLeftAlone)
     EXPECT_EQ(alert(), nullptr);
     EXPECT_EQ(shownSelection(), ProfileSelection::kShootingConditions);
     EXPECT_EQ(readFile(sidecar), "garbage");
+}
+
+// The thumbnail's mark of saved settings follows what was read, as the settings pane does: once the picture
+// is opened, whatever stands at the sidecar's name and cannot be read leaves it shown as shot in both.
+TEST_F(DamagedSettings, LeaveNoMarkOfSettingsOnTheThumbnail)
+{
+    const std::pair<const char*, std::function<void(const std::string&)>> kinds[] = {
+        {"damaged bytes", [](const std::string& sidecar) { writeFile(sidecar, "garbage"); }},
+        {"a link to another picture's sidecar",
+         [this](const std::string& sidecar) {
+             std::filesystem::create_symlink(app.path("A.KDW.quillon"), sidecar);
+         }},
+        {"a link that leads nowhere",
+         [this](const std::string& sidecar) {
+             std::filesystem::create_symlink(app.path("nowhere"), sidecar);
+         }},
+        {"a folder",
+         [](const std::string& sidecar) {
+             std::filesystem::create_directory(sidecar);
+             writeFile(sidecar + "/kept.txt", "mine");
+         }},
+    };
+    writeKdw(app.path("A.KDW"), {.color = kRed, .shotNumber = 1});
+    std::vector<std::string> damaged;
+    for (const auto& [kind, plant] : kinds) {
+        damaged.push_back("D" + std::to_string(damaged.size()) + ".KDW");
+        writeKdw(app.path(damaged.back()),
+                 {.color = kGreen, .shotNumber = static_cast<int>(damaged.size()) + 1});
+        plant(app.path(damaged.back()) + ".quillon");
+    }
+    app.launchWithCamera();
+    app.click("A.KDW");
+    app.chooseSetting(kStockmode, kMonochrome);
+    const auto isMarked = [this](const std::string& name) {
+        return !app.cell(name).thumbnailContentView()->appearance().profileIcon.empty();
+    };
+    for (std::size_t index = 0; index < damaged.size(); ++index) {
+        SCOPED_TRACE(kinds[index].first);
+        app.click(damaged[index]);
+        app.settle();
+        if (alert())
+            alert()->btnOKErrorAlert()->click();
+        app.settle();
+        EXPECT_EQ(app.window().profileView().selectProfileValue(), ProfileSelection::kShootingConditions);
+        EXPECT_FALSE(isMarked(damaged[index]));
+    }
+    EXPECT_TRUE(isMarked("A.KDW"));
 }
 
 // New settings or a rating are what the notice waits for: they take the damaged file's place and stay.

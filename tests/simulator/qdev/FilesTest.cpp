@@ -233,6 +233,58 @@ TEST_F(FilesTest, AFullDiskIsReportedAndChangesNothing)
     EXPECT_EQ(inspect(jpeg).info.rating, 1);
 }
 
+// Whatever writes a sidecar tells a folder at its name apart from a full disk or a folder that refuses, since
+// only the user can move the folder away; the full disk and the refusal keep their own code.
+TEST_F(FilesTest, AFolderAtTheSidecarsNameIsToldApartFromAFailedWrite)
+{
+    const std::string profiles = path("profiles");
+    fs::create_directory(profiles);
+    const std::string source = send("source.KDW");
+    ASSERT_EQ(QDEV_AttachProfile(0, source.c_str()), QDEV_OK);
+    ASSERT_EQ(QDEV_CopyAttachedProfile(source.c_str()), QDEV_OK);
+    ASSERT_EQ(QDEV_RegisterProfile(profiles.c_str(), "warm"), QDEV_OK);
+    const std::pair<const char*, std::function<QDEV_RESULT(const std::string&)>> writers[] = {
+        {"a rating", [](const std::string& file) { return rate(file, 2); }},
+        {"settings", [](const std::string& file) { return QDEV_AttachProfile(0, file.c_str()); }},
+        {"a paste", [](const std::string& file) { return QDEV_PasteAttachedProfile(file.c_str(), nullptr); }},
+        {"a profile",
+         [&](const std::string& file) {
+             return QDEV_ApplyRegisteredProfile(profiles.c_str(), "warm", file.c_str(), nullptr);
+         }},
+        {"the shooting conditions",
+         [](const std::string& file) { return QDEV_DeleteAttachedProfile(file.c_str()); }},
+    };
+    const std::pair<const char*, std::function<void(const std::string&)>> folders[] = {
+        {"an empty folder", [](const std::string& sidecar) { fs::create_directory(sidecar); }},
+        {"a folder with a file",
+         [](const std::string& sidecar) {
+             fs::create_directory(sidecar);
+             Testing::writeFile(sidecar + "/kept.txt", "mine");
+         }},
+    };
+    const std::string file = Testing::writeKdw(path("A.KDW"));
+    const std::string sidecar = file + ".quillon";
+    for (const auto& [writer, write] : writers) {
+        for (const auto& [folder, plant] : folders) {
+            SCOPED_TRACE(std::string(writer) + " over " + folder);
+            fs::remove_all(sidecar);
+            plant(sidecar);
+            EXPECT_EQ(write(file), QDEV_ERROR_SIDECAR_BLOCKED);
+            EXPECT_TRUE(fs::is_directory(sidecar));
+        }
+        for (const int refusal : {ENOSPC, EROFS, EACCES}) {
+            SCOPED_TRACE(std::string(writer) + " with errno " + std::to_string(refusal));
+            fs::remove_all(sidecar);
+            // A rating keeps the sidecar when the shooting conditions take the settings off.
+            ASSERT_EQ(rate(file, 1), QDEV_OK);
+            ASSERT_EQ(QDEV_AttachProfile(0, file.c_str()), QDEV_OK);
+            const Platform::ScopedFileFault fault(FileStep::Rename, refusal);
+            EXPECT_EQ(write(file), QDEV_ERROR_WRITE);
+        }
+    }
+    EXPECT_EQ(Testing::readFile(file), Testing::kdwBytes());
+}
+
 TEST_F(FilesTest, CroppingOverTheSourceKeepsAllButThePixels)
 {
     const std::string file = Testing::writeJpeg(path("A.JPG"), {.orientation = 6});

@@ -13,9 +13,12 @@ struct FailureCause {
     std::int64_t code;
     const char* key;
     bool isTheCamera = false;
+    // The text names the file of the picture's settings and rating, which the user must find.
+    bool namesSidecar = false;
 };
 
 constexpr bool kCamera = true;
+constexpr bool kNamesSidecar = true;
 
 // Only codes that tell a cause apart: the rest leave the job's own message to speak for them.
 constexpr FailureCause kFailureCauses[] = {
@@ -31,6 +34,7 @@ constexpr FailureCause kFailureCauses[] = {
     {QDEV_ERROR_FILE_DELETE, "FAILURE_CAUSE_FOLDER_LOCKED"},
     {QDEV_ERROR_FILE_RENAME, "FAILURE_CAUSE_FOLDER_LOCKED"},
     {QDEV_ERROR_SIDECAR_STAYED, "FAILURE_CAUSE_SIDECAR_STAYED"},
+    {QDEV_ERROR_SIDECAR_BLOCKED, "FAILURE_CAUSE_SIDECAR_BLOCKED", !kCamera, kNamesSidecar},
 };
 
 const FailureCause* causeOf(const JobFailure& failure)
@@ -57,7 +61,10 @@ std::string failureLine(const JobFailure& failure)
     const FailureCause* cause = causeOf(failure);
     if (!cause)
         return failure.name;
-    return failure.name + ": " + Platform::text(cause->key).toStdString();
+    const QString text = cause->namesSidecar
+                             ? Platform::text(cause->key, {failure.name + QDEV_SIDECAR_SUFFIX})
+                             : Platform::text(cause->key);
+    return failure.name + ": " + text.toStdString();
 }
 
 std::string failureMessageKey(const FailureHeading& heading, const JobFailures& failures)

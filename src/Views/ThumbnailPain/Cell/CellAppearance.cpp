@@ -26,7 +26,7 @@ CellAppearance CellAppearance::of(const QLNFileInfo& record, bool isLinked)
     }
     if (record.m_fileType == ImageType::TIFF)
         appearance.extTIFFIcon = info.format == QDEV_FILETYPE_TIFF16 ? "TYPE_TIFF16" : "TYPE_TIFF";
-    if (record.m_hasAttachedSettings != 0)
+    if (!record.IsShownAsShot())
         appearance.profileIcon = "PROFILE";
     if (record.m_warning)
         appearance.warnningIcon = "WARNING_MARK";

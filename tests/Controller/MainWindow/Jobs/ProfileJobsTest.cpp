@@ -156,3 +156,62 @@ TEST_F(ProfileBatch, LosingTheCameraClosesTheSlotDialog)
     EXPECT_EQ(dialog.count(), 1);
     expectWindowGivenBack();
 }
+
+// A folder where a picture's sidecar belongs is never replaced, so every job that writes sidecars names it as
+// the cause, and leaves the folder as it was.
+TEST_F(ProfileBatch, EveryJobThatWritesASidecarNamesAFolderThatStandsAtItsName)
+{
+    struct Job {
+        const char* name;
+        std::function<void()> run;
+        const char* messageKey;
+    };
+    const Job jobs[] = {
+        {"rating", [this] { run("MENU_RATING_RATE3"); }, "RATING_ERROR_1"},
+        {"paste", [this] { run("MENU_PASTE_CONVERSION_PROFILE"); },
+         "ERROR_ALERT_MESSAGE_ERROR_FAILED_PASTE_PROFILE_MSG_1"},
+        {"a profile", [this] { applyRow(app.window().profileView().userProfileView(), 0); },
+         "USERPROFILE_ERROR_1"},
+        {"the shooting conditions",
+         [this] {
+             app.window().profileView().reflectPhotographingConditionsBtn()->click();
+             app.settle();
+         },
+         "SHOTCONDITION_ERROR_1"},
+    };
+    const std::string blocked = app.path("02.KDW.quillon");
+    writeRawFiles(3);
+    std::filesystem::create_directory(blocked);
+    writeFile(blocked + "/kept.txt", "mine");
+    launchAndEditFirstFile();
+    registerProfile();
+    run("MENU_COPY_CONVERSION_PROFILE");
+    const std::string cause =
+        Platform::text("FAILURE_CAUSE_SIDECAR_BLOCKED", {"02.KDW.quillon"}).toStdString();
+    for (const Job& job : jobs) {
+        SCOPED_TRACE(job.name);
+        // The active file's settings go through the pane, so the one in the way is another.
+        app.select({"03.KDW", "02.KDW"});
+        ASSERT_EQ(alert(), nullptr);
+        job.run();
+        expectList(job.messageKey, {"02.KDW: " + cause});
+        EXPECT_EQ(readFile(blocked + "/kept.txt"), "mine");
+    }
+
+    // What the pane gives the picture is written when another is shown, and told in the same words.
+    app.click("02.KDW");
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->alertTitleText()->text(),
+              Platform::text("ERROR_ALERT_MESSAGE_ERROR_SETTINGS_UNREADABLE_MSG"));
+    alert()->btnOKErrorAlert()->click();
+    app.chooseSetting(kStockmode, kMonochrome);
+    app.click("03.KDW");
+    app.settle();
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->alertTitleText()->text(),
+              Platform::text("ERROR_ALERT_MESSAGE_ERROR_SIDECAR_BLOCKED_MSG"));
+    EXPECT_EQ(alert()->alertMessageText()->text().toStdString(), app.path("02.KDW"));
+    alert()->btnOKErrorAlert()->click();
+    EXPECT_EQ(readFile(blocked + "/kept.txt"), "mine");
+    expectWindowGivenBack();
+}
