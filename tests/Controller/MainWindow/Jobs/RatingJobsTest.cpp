@@ -144,26 +144,30 @@ TEST_F(Rating, FavouriteMarksBecomeRatingsOnlyAfterAnOK)
 // folder tree choosing that folder again keeps the offer, and another folder chosen before it drops it.
 TEST_F(Rating, TheFavouritesQuestionWaitsForThePreviewThatTheLoadEndsIn)
 {
+    enum class Meanwhile { Nothing, TheTreeChoosesItAgain, AnotherFolderIsChosen };
     // Each case develops a file of its own, since a file is developed once.
     struct Case {
-        const char* meanwhile;
+        Meanwhile meanwhile;
         int questions;
         const char* previewed;
     };
-    const Case cases[] = {{"nothing", 1, "A.KDW"},
-                          {"the tree chooses the folder again", 1, "B.KDW"},
-                          {"another folder", 0, "C.KDW"}};
+    const Case cases[] = {{Meanwhile::Nothing, 1, "A.KDW"},
+                          {Meanwhile::TheTreeChoosesItAgain, 1, "B.KDW"},
+                          {Meanwhile::AnotherFolderIsChosen, 0, "C.KDW"}};
     writeThreeRawFiles();
     const std::string marked = makeFolder("marked");
     writeJpeg(marked + "/M.jpg", {.shotNumber = 4, .rating = -1, .favorites = 3});
     const std::string plain = makeFolder("plain");
     writeJpeg(plain + "/P.jpg", {.shotNumber = 5});
     app.launchWithCamera();
-    const auto isLoaded = [&](const std::string& name) {
-        return !app.context().folders->isFolderSearching() && app.strip() == Names{name};
+    const auto load = [&](const std::string& folder, const std::string& name) {
+        app.context().folders->didSelectFolder(folder);
+        return waitUntil(
+            [&] { return !app.context().folders->isFolderSearching() && app.strip() == Names{name}; });
     };
 
     for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.meanwhile));
         app.context().folders->didSelectFolder(app.folder());
         app.settle();
         const WhenShown<QLNConfirmWindowController> question([](auto& window) { window.close(); }, 2);
@@ -171,24 +175,22 @@ TEST_F(Rating, TheFavouritesQuestionWaitsForThePreviewThatTheLoadEndsIn)
             CallLatch render("PreviewImage");
             app.click(test.previewed, {}, false);
             reach(render);
-            app.context().folders->didSelectFolder(marked);
-            ASSERT_TRUE(waitUntil([&] { return isLoaded("M.jpg"); })) << test.meanwhile;
-            if (test.questions == 0) {
-                app.context().folders->didSelectFolder(plain);
-                ASSERT_TRUE(waitUntil([&] { return isLoaded("P.jpg"); })) << test.meanwhile;
-            } else if (std::string_view(test.meanwhile) != "nothing") {
+            ASSERT_TRUE(load(marked, "M.jpg"));
+            if (test.meanwhile == Meanwhile::TheTreeChoosesItAgain) {
                 app.context().folders->changeFolderRefresh(marked);
                 ASSERT_TRUE(waitUntil([&] { return app.window().folderView().selectPath() == marked; }));
+            } else if (test.meanwhile == Meanwhile::AnotherFolderIsChosen) {
+                ASSERT_TRUE(load(plain, "P.jpg"));
             }
-            EXPECT_EQ(question.count(), 0) << test.meanwhile;
+            EXPECT_EQ(question.count(), 0);
         }
         app.settle();
-        EXPECT_EQ(question.count(), test.questions) << test.meanwhile;
+        EXPECT_EQ(question.count(), test.questions);
 
         // Nothing of that load asks again.
         app.click(app.strip().front());
         app.settle();
-        EXPECT_EQ(question.count(), test.questions) << test.meanwhile;
+        EXPECT_EQ(question.count(), test.questions);
     }
     app.context().folders->didSelectFolder(app.folder());
     expectWindowGivenBack();
