@@ -138,7 +138,7 @@ void FolderCoordinator::changeFolderRefresh(const std::string& path)
 void FolderCoordinator::didChangeFolder(const std::string& path)
 {
     showPath(path);
-    m_context.ratingJobs->clearFavoritesFileIDList();
+    m_context.ratingJobs->folderChosenAgain(path);
 }
 
 void FolderCoordinator::folderRefresh()

@@ -9,6 +9,7 @@
 #include "QLN/Common/TraceLog.h"
 #include "QLN/FileController.h"
 #include "QLN/MainController.h"
+#include "QLN/PreferenceController.h"
 
 #include <QPushButton>
 
@@ -104,6 +105,7 @@ void RatingJobs::createFavoritesFileIDList(const FileIDList& thumbnailData)
             listed.insert(file->m_fileID).second)
             m_favoritesfileIDList.push_back(file->m_fileID);
     }
+    m_favoritesFolder = m_context.config().FolderPath.get();
     TRACE_LOG("created favorites fileIDList[%ld]", static_cast<long>(m_favoritesfileIDList.size()));
 }
 
@@ -113,16 +115,37 @@ void RatingJobs::clearFavoritesFileIDList()
     TRACE_LOG("clear favorites fileIDList");
 }
 
+// The tree reports its folder again when it has found it, or when its subfolders change. The list of that
+// folder's files still holds, and an offer that waits for the window must not be lost to the report.
+void RatingJobs::folderChosenAgain(const std::string& folder)
+{
+    if (folder != m_favoritesFolder)
+        clearFavoritesFileIDList();
+}
+
+// A load often ends while the first preview is still being made, and may end during a job or a dialog. The
+// question waits for their end rather than be lost, and one waiting offer serves the list of the folder that
+// is loaded when it is asked.
 void RatingJobs::doConvertFavorites()
 {
+    if (m_favoritesfileIDList.empty() || std::exchange(m_isFavoritesOfferWaiting, true))
+        return;
+    m_context.tasks.runWhen([] { return AppShell::shared().isIdle(); },
+                            [this] {
+                                m_isFavoritesOfferWaiting = false;
+                                offerConvertFavorites();
+                            });
+}
+
+void RatingJobs::offerConvertFavorites()
+{
+    // Emptied meanwhile when the folder was loaded again or another one was chosen.
     if (m_favoritesfileIDList.empty())
         return;
     // Taken now, since the folder tree may clear the list while the question is open.
     BatchJob job{m_favoritesfileIDList, "MESSAGE_PROGRESS_TITLE_FAVORITE_CONVERT",
                  "MESSAGE_PROGRESS_COUNT_FAVORITE_CONVERT", "FAVORITE_CONVERT_ERROR"};
     clearFavoritesFileIDList();
-    if (!AppShell::shared().isIdle())
-        return;
     auto scope =
         std::make_unique<JobScope>(m_context, ProcessingStatus::ConfirmingFavorites, kFolderMonitors);
     if (!confirmConvertFavoritesStart())

@@ -22,9 +22,14 @@ public:
     void doSetRating(const FileIDList& targets, std::int64_t rating, FailureHandler onFailure = {});
     void doChangeRating(const FileIDList& targets, bool increase);
 
-    // Collects the files of a loaded folder that have a favourite mark and no rating.
+    // Collects the files of the loaded folder that have a favourite mark and no rating.
     void createFavoritesFileIDList(const FileIDList& thumbnailData);
+    // The folder is loaded again, or another one is chosen.
     void clearFavoritesFileIDList();
+    // The folder tree has chosen the folder again, which does not load it.
+    void folderChosenAgain(const std::string& folder);
+    // Offers to turn the marks of the list into ratings, once the window is idle. An offer that waits is
+    // dropped with the list.
     void doConvertFavorites();
 
     // The window is closing: a running job must return as soon as it can.
@@ -32,6 +37,7 @@ public:
 
 private:
     void start(const FileIDList& targets, std::function<std::int64_t(const QLNFileInfo&)> write);
+    void offerConvertFavorites();
     bool confirmConvertFavoritesStart();
 
     // These run in the background, and give the core's result.
@@ -42,5 +48,7 @@ private:
     WindowContext& m_context;
     BatchRunner m_runner;
     FileIDList m_favoritesfileIDList;
+    std::string m_favoritesFolder;
+    bool m_isFavoritesOfferWaiting = false;
     QPointer<DialogWindow> m_question;
 };

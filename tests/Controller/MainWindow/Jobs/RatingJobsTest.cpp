@@ -1,6 +1,8 @@
 #include "JobTest.h"
 
 #include "Common/Alerts/QLNConfirmWindowController.h"
+#include "Controller/MainWindow/Browser/FolderCoordinator.h"
+#include "Views/LeftPain/FolderSelectPain/FolderView.h"
 #include "Views/ThumbnailPain/Cell/ThumbnailItem.h"
 
 class Rating : public JobTest {
@@ -135,6 +137,62 @@ TEST_F(Rating, FavouriteMarksBecomeRatingsOnlyAfterAnOK)
     EXPECT_EQ(storedRating("marked.jpg"), 4);
     EXPECT_EQ(storedRating("rated.jpg"), 2);
     EXPECT_EQ(starsOf(app.cell("marked.jpg")), 4);
+    expectWindowGivenBack();
+}
+
+// A folder whose load ends while a preview is being made is offered once the window is idle, and once; the
+// folder tree choosing that folder again keeps the offer, and another folder chosen before it drops it.
+TEST_F(Rating, TheFavouritesQuestionWaitsForThePreviewThatTheLoadEndsIn)
+{
+    enum class Meanwhile { Nothing, TheTreeChoosesItAgain, AnotherFolderIsChosen };
+    // Each case develops a file of its own, since a file is developed once.
+    struct Case {
+        Meanwhile meanwhile;
+        int questions;
+        const char* previewed;
+    };
+    const Case cases[] = {{Meanwhile::Nothing, 1, "A.KDW"},
+                          {Meanwhile::TheTreeChoosesItAgain, 1, "B.KDW"},
+                          {Meanwhile::AnotherFolderIsChosen, 0, "C.KDW"}};
+    writeThreeRawFiles();
+    const std::string marked = makeFolder("marked");
+    writeJpeg(marked + "/M.jpg", {.shotNumber = 4, .rating = -1, .favorites = 3});
+    const std::string plain = makeFolder("plain");
+    writeJpeg(plain + "/P.jpg", {.shotNumber = 5});
+    app.launchWithCamera();
+    const auto load = [&](const std::string& folder, const std::string& name) {
+        app.context().folders->didSelectFolder(folder);
+        return waitUntil(
+            [&] { return !app.context().folders->isFolderSearching() && app.strip() == Names{name}; });
+    };
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.meanwhile));
+        app.context().folders->didSelectFolder(app.folder());
+        app.settle();
+        const WhenShown<QLNConfirmWindowController> question([](auto& window) { window.close(); }, 2);
+        {
+            CallLatch render("PreviewImage");
+            app.click(test.previewed, {}, false);
+            reach(render);
+            ASSERT_TRUE(load(marked, "M.jpg"));
+            if (test.meanwhile == Meanwhile::TheTreeChoosesItAgain) {
+                app.context().folders->changeFolderRefresh(marked);
+                ASSERT_TRUE(waitUntil([&] { return app.window().folderView().selectPath() == marked; }));
+            } else if (test.meanwhile == Meanwhile::AnotherFolderIsChosen) {
+                ASSERT_TRUE(load(plain, "P.jpg"));
+            }
+            EXPECT_EQ(question.count(), 0);
+        }
+        app.settle();
+        EXPECT_EQ(question.count(), test.questions);
+
+        // Nothing of that load asks again.
+        app.click(app.strip().front());
+        app.settle();
+        EXPECT_EQ(question.count(), test.questions);
+    }
+    app.context().folders->didSelectFolder(app.folder());
     expectWindowGivenBack();
 }
 
