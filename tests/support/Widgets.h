@@ -3,6 +3,8 @@
 #include "support/Waiting.h"
 
 #include <QApplication>
+#include <QSlider>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -69,5 +71,28 @@ private:
     QTimer m_timer;
     int m_count = 0;
 };
+
+// Drags the handle of a horizontal slider from its middle to either end of the groove, a pixel at a time, and
+// returns the largest change of the slider's value between two pixels, or -1 when the drag did not reach
+// both ends of its range. The range must be even about 0, so that the handle starts in the middle.
+inline int largestStepOfADrag(QSlider& slider)
+{
+    int largest = 0;
+    bool reachesBothEnds = true;
+    for (const int direction : {1, -1}) {
+        slider.setValue(0);
+        QPoint pointer = slider.rect().center();
+        QTest::mousePress(&slider, Qt::LeftButton, {}, pointer);
+        for (int before = slider.value(); slider.rect().contains(pointer); before = slider.value()) {
+            pointer.rx() += direction;
+            QTest::mouseMove(&slider, pointer);
+            largest = std::max(largest, std::abs(slider.value() - before));
+        }
+        QTest::mouseRelease(&slider, Qt::LeftButton, {}, pointer);
+        reachesBothEnds =
+            reachesBothEnds && slider.value() == (direction > 0 ? slider.maximum() : slider.minimum());
+    }
+    return reachesBothEnds ? largest : -1;
+}
 
 } // namespace Testing

@@ -85,8 +85,9 @@ void ProfileNameInputWindowController::onOK()
 
 bool ProfileNameInputWindowController::confirmDuplicate()
 {
+    // Like every other question, it takes the title of the command that asked it.
     QLNAlertWindowController alert;
-    alert.setTitleTextValue(Platform::text("BUTTON_CANCEL"));
+    alert.setTitleTextValue(windowTitle());
     alert.setAlertMessageTextValue(Platform::text("ERROR_ALERT_MESSAGE_ERROR_DUPLICATE_PROFILE_NAME_MSG"));
     const QScopedValueRollback<DialogWindow*> whileOpen(m_confirmAlertWindow, &alert);
     return alert.doModal() == ModalResult::OK;

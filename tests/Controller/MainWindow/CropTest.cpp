@@ -7,6 +7,7 @@
 #include "Views/PreviewPain/Toolbar/ToolbarView.h"
 #include "Views/ThumbnailPain/ThumbnailPainView.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QListWidget>
@@ -199,12 +200,12 @@ TEST_F(Crop, EscapeStepsBackToTheIdleWindowAndDropsAPendingTurn)
 {
     startCropping();
     ToolbarView& toolbar = *app.window().toolbarView;
-    child<QSlider>(toolbar, "AngleSlider").setValue(170);
+    child<QSlider>(toolbar, "AngleSlider").setValue(70);
     ASSERT_TRUE(waitUntil([&] { return app.area().actionMode() == ActionMode::CropFramed; }));
     app.choose("MENU_IMAGE_ROTATE_ARBITRARY");
 
     for (const auto& [mode, angle] :
-         {std::pair(ActionMode::CropFramed, 17.0), std::pair(ActionMode::Crop, 0.0)}) {
+         {std::pair(ActionMode::CropFramed, 7.0), std::pair(ActionMode::Crop, 0.0)}) {
         app.press(Qt::Key_Escape);
         EXPECT_EQ(app.area().actionMode(), mode);
         EXPECT_EQ(app.area().dAngle(), angle);
@@ -216,6 +217,36 @@ TEST_F(Crop, EscapeStepsBackToTheIdleWindowAndDropsAPendingTurn)
     EXPECT_FALSE(toolbar.isAngleCommitPending());
     EXPECT_EQ(app.area().actionMode(), ActionMode::Hand);
     EXPECT_EQ(status(), ProcessingStatus::Idle);
+}
+
+// At the window's usual and least sizes, in either crop style, the rotation controls show whole and the
+// slider turns by a tenth of a degree a pixel at the most.
+TEST_F(Crop, TheRotationControlsShowWholeAndFineAtEverySizeOfTheWindow)
+{
+    startCropping();
+    QWidget& window = app.window();
+    ToolbarView& toolbar = *app.window().toolbarView;
+    auto& styles = child<QComboBox>(toolbar, "cropStylePopUp");
+    for (const QSize size : {QSize(1366, 768), window.minimumSizeHint()}) {
+        for (const int style : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << ", style " << style);
+            window.resize(size);
+            styles.setCurrentIndex(style);
+            Q_EMIT styles.activated(style);
+            // The toolbar's rows follow its width, and then the window follows the toolbar's height.
+            for (int pass = 0; pass < 3; ++pass)
+                QApplication::processEvents();
+            for (const char* name :
+                 {"Rotate90Btn", "RotateArbitraryBtn", "AngleSlider", "AngleValueTxt", "AngleUnit"}) {
+                const QWidget& control = child(toolbar, name);
+                EXPECT_EQ(control.visibleRegion().boundingRect(), control.rect()) << name;
+                EXPECT_TRUE(window.rect().contains(QRect(control.mapTo(&window, QPoint()), control.size())))
+                    << name;
+            }
+            EXPECT_EQ(largestStepOfADrag(child<QSlider>(toolbar, "AngleSlider")), 1);
+            toolbar.commitPendingChanges();
+        }
+    }
 }
 
 TEST_F(Crop, TheCropInformationFollowsEveryChangeOfTheFrameOrTheAngle)

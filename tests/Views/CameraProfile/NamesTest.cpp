@@ -84,11 +84,21 @@ TEST_F(ProfileNameDialog, CleansAProposedNameWithoutCuttingIt)
 TEST_F(ProfileNameDialog, AsksBeforeReusingAName)
 {
     ASSERT_EQ(core.RegisterProfile(fileID, profileFolder, "Dusk"), 0);
-    ProfileNameInputWindowController dialog("Title", "DUSK", profileFolder);
+    ProfileNameInputWindowController dialog(Platform::text("MENU_RENAME_CONVERSION_PROFILE"), "DUSK",
+                                            profileFolder);
     dialog.showWindow();
 
-    EXPECT_EQ(pressAndAnswer(dialog, "btnOK", "btnCancelConfirm"),
-              Platform::text("ERROR_ALERT_MESSAGE_ERROR_DUPLICATE_PROFILE_NAME_MSG"));
+    QString question;
+    {
+        const WhenShown<QLNAlertWindowController> declined([&](QLNAlertWindowController& alert) {
+            question = alert.windowTitle() + ": " + alert.alertMessageText()->text();
+            press(alert, "btnCancelConfirm");
+        });
+        press(dialog, "btnOK");
+    }
+    // Titled by the command that asked for the name, as every other question is.
+    EXPECT_EQ(question, Platform::text("MENU_RENAME_CONVERSION_PROFILE") + ": " +
+                            Platform::text("ERROR_ALERT_MESSAGE_ERROR_DUPLICATE_PROFILE_NAME_MSG"));
     EXPECT_TRUE(dialog.isVisible());
 
     {

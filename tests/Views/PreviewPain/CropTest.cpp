@@ -2,6 +2,7 @@
 
 #include "Views/PreviewPain/Area/PreviewViewContentView.h"
 #include "Views/PreviewPain/Crop/CropTooltips.h"
+#include "Views/PreviewPain/Geometry/TurnAngles.h"
 #include "Views/PreviewPain/PreviewSettings.h"
 
 #include <QBuffer>
@@ -152,8 +153,9 @@ TEST_F(Crop, TheFrameStaysOnThePictureWhateverTheUserDoes)
         [&] { drag(onFrame(random() % 2 * 2, random() % 2 * 2), anywhere()); },
         [&] { drag(onFrame(1, 1), anywhere() * 5); },
         [&] { drag(anywhere(), anywhere()); },
-        [&] { slideTo(between(-180, 180)); },
-        [&] { slideTo(random() % 2 == 0 ? 180 : -180); },
+        [&] { slideTo(between(-AngleSlider::kReach, AngleSlider::kReach)); },
+        [&] { type("AngleValueTxt", QString::number(between(-180, 180))); },
+        [&] { turnTo(random() % 2 == 0 ? 180 : -180); },
         [&] { click("Rotate90Btn"); },
         [&] {
             click("RotateArbitraryBtn");
@@ -187,7 +189,7 @@ TEST_F(Crop, ChangesOfTheViewLeaveTheCropAlone)
     beginCrop();
     drawFrame();
     const QRectF upright = area().getCropArea();
-    slideTo(40);
+    slideTo(8);
     slideTo(0);
     EXPECT_TRUE(isNear(area().getCropArea(), upright));
 
@@ -412,7 +414,7 @@ TEST_F(Crop, LeavingDropsWhatTheToolbarHadPending)
 {
     setRatio(1, 1);
     showJpeg();
-    const std::function<void()> changes[] = {[&] { slideTo(20); }, [&] { type("AngleValueTxt", "20"); },
+    const std::function<void()> changes[] = {[&] { slideTo(2); }, [&] { type("AngleValueTxt", "20"); },
                                              [&] { click("Rotate90Btn"); },
                                              [&] { type("cropRatioWValue", "2"); }};
     for (const auto& change : changes) {

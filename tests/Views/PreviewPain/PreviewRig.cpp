@@ -168,12 +168,12 @@ void PreviewRig::type(const char* toolbarField, const QString& text)
 
 void PreviewRig::slideTo(double angle)
 {
-    child<QSlider>(*toolbar, "AngleSlider").setValue(qRound(angle * 10));
+    child<QSlider>(*toolbar, "AngleSlider").setValue(qRound(angle * AngleSlider::kStepsPerDegree));
 }
 
 void PreviewRig::turnTo(double angle)
 {
-    slideTo(angle);
+    type("AngleValueTxt", QString::number(angle));
     toolbar->commitPendingChanges();
 }
 

@@ -46,7 +46,9 @@ protected:
     void pressKey(Qt::Key key);
     void click(const char* toolbarButton);
     void type(const char* toolbarField, const QString& text);
+    // By the slider, so within its reach of the quarter turn that it stands at.
     void slideTo(double angle);
+    // By the field, and committed at once.
     void turnTo(double angle);
     void setRatio(std::int64_t width, std::int64_t height);
 

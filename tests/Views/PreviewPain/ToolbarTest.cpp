@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QSlider>
+#include <QTest>
 
 using namespace Testing;
 
@@ -32,6 +34,16 @@ protected:
 
     std::string textOf(const char* field) { return child<QLineEdit>(*toolbar, field).text().toStdString(); }
 
+    // Gives the toolbar that width and the height of as many rows as it then needs, above the pane.
+    void fitToolbarTo(int width)
+    {
+        toolbar->resize(width, toolbar->height());
+        QApplication::processEvents();
+        toolbar->resize(width, toolbar->sizeHint().height());
+        pane->move(0, toolbar->height());
+        QApplication::processEvents();
+    }
+
     std::vector<std::string> reports;
 };
 
@@ -53,6 +65,45 @@ TEST_F(Toolbar, ATypedAngleIsReadLeniently)
         toolbar->commitPendingChanges();
         EXPECT_EQ(textOf("AngleValueTxt"), shown) << typed;
         EXPECT_THAT(reports, testing::ElementsAre(report, "done")) << typed;
+    }
+}
+
+// The field takes any angle, and the slider then straightens around the quarter turn nearest it, standing at
+// its end for an angle beyond its reach.
+TEST_F(Toolbar, TheFieldTakesAnyAngleAndTheSliderStraightensAroundItsQuarterTurn)
+{
+    auto& slider = child<QSlider>(*toolbar, "AngleSlider");
+    const struct {
+        const char* typed;
+        const char* shown;
+        int sliderValue;
+        const char* stepLeft;
+    } cases[] = {
+        {"-7", "-7.0", -70, "-7.1"},   {"44", "44.0", 100, "9.9"},     {"93.5", "93.5", 35, "93.4"},
+        {"120", "120.0", 100, "99.9"}, {"-180", "-180.0", 0, "179.9"}, {"180", "180.0", 0, "179.9"},
+    };
+    for (const auto& [typed, shown, sliderValue, stepLeft] : cases) {
+        reports.clear();
+        type("AngleValueTxt", typed);
+        toolbar->commitPendingChanges();
+        EXPECT_EQ(textOf("AngleValueTxt"), shown) << typed;
+        EXPECT_EQ(reports.front(), "typed " + QString::number(QString(shown).toDouble()).toStdString());
+        EXPECT_EQ(slider.value(), sliderValue) << typed;
+
+        QTest::keyClick(&slider, Qt::Key_Left);
+        EXPECT_EQ(textOf("AngleValueTxt"), stepLeft) << typed;
+        toolbar->commitPendingChanges();
+    }
+}
+
+// A photographer straightens by tenths of a degree, however wide the toolbar is.
+TEST_F(Toolbar, APixelOfTheSliderTurnsByATenthAtMost)
+{
+    for (const int width : {toolbar->minimumSizeHint().width(), 760, 1400}) {
+        fitToolbarTo(width);
+        EXPECT_EQ(largestStepOfADrag(child<QSlider>(*toolbar, "AngleSlider")), 1) << width;
+        // The drag ends at the slider's left end.
+        EXPECT_EQ(textOf("AngleValueTxt"), "-10.0") << width;
     }
 }
 
@@ -162,9 +213,8 @@ TEST_F(Toolbar, AClickOnlyAsks)
 
 TEST_F(Toolbar, NoControlIsClippedAtTheSmallestWidth)
 {
-    toolbar->resize(toolbar->minimumSizeHint().width(), toolbar->height());
-    QApplication::processEvents();
-    for (const char* name : {"cropBtn", "cropRatioHValue", "AngleValueTxt"}) {
+    fitToolbarTo(toolbar->minimumSizeHint().width());
+    for (const char* name : {"cropBtn", "cropRatioHValue", "AngleSlider", "AngleValueTxt", "AngleUnit"}) {
         const QWidget& control = child(*toolbar, name);
         EXPECT_EQ(control.visibleRegion().boundingRect(), control.rect()) << name;
     }

@@ -1,5 +1,7 @@
 #include "Views/PreviewPain/Geometry/TurnAngles.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -18,7 +20,25 @@ double distanceAhead(double target, double angle, bool isGoingForward)
     return isGoingForward ? target - angle : angle - target;
 }
 
+constexpr double kQuarterTurn = 90;
+
+double nearestQuarterTurn(double angle)
+{
+    return std::round(angle / kQuarterTurn) * kQuarterTurn;
+}
+
 } // namespace
+
+int AngleSlider::stepsFor(double angle)
+{
+    const double steps = (angle - nearestQuarterTurn(angle)) * kStepsPerDegree;
+    return std::clamp(static_cast<int>(std::lround(steps)), -kMaximumSteps, kMaximumSteps);
+}
+
+double AngleSlider::angleAt(int steps, double movedFrom)
+{
+    return wrapAngle(nearestQuarterTurn(movedFrom) + static_cast<double>(steps) / kStepsPerDegree);
+}
 
 double wrapAngle(double angle)
 {

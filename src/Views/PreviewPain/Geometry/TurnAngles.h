@@ -13,6 +13,21 @@ double straighteningAngle(CropGeometry::Segment line);
 // The angle through which the pointer went around the pivot.
 double sweptAngle(Plane::Point pivot, Plane::Point from, Plane::Point to);
 
+// The angle slider straightens: it reaches a few degrees either way of the quarter turn nearest the angle,
+// in tenths, so that a turn by 90 degrees can still be straightened with it. Larger turns are typed.
+namespace AngleSlider {
+
+inline constexpr int kStepsPerDegree = 10;
+inline constexpr int kReach = 10;
+inline constexpr int kMaximumSteps = kReach * kStepsPerDegree;
+
+// The slider's position for the angle, at its end when the angle lies beyond its reach.
+int stepsFor(double angle);
+// The angle at that position, around the quarter turn nearest the angle that it moves from.
+double angleAt(int steps, double movedFrom);
+
+} // namespace AngleSlider
+
 // Follows a turn by dragging. The angle is caught when it comes within half a degree of a multiple of 45
 // that lies ahead, and stays there until the drag passes that angle or falls back.
 class TurnSnap {

@@ -2,12 +2,15 @@
 
 #include "Platform/Gui/Text.h"
 #include "Views/PreviewPain/Crop/AngleText.h"
+#include "Views/PreviewPain/Geometry/TurnAngles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 using namespace std::chrono_literals;
 
@@ -16,7 +19,9 @@ namespace {
 constexpr auto kQuietAfterTurning = 500ms;
 constexpr auto kQuietAfterTyping = 2s;
 constexpr double kMaximumAngle = 180;
-constexpr int kStepsPerDegree = 10;
+// One pixel of the handle's travel for each step at the least, and room to grow finer.
+constexpr int kLeastTravel = 2 * AngleSlider::kMaximumSteps;
+constexpr int kLongestTravel = kLeastTravel * 3 / 2;
 
 // The leading number of a text that looks like a decimal, and 0 for any other.
 double typedAngle(const QString& text)
@@ -26,6 +31,21 @@ double typedAngle(const QString& text)
     if (!decimal.match(text).hasMatch())
         return 0;
     return std::clamp(leadingNumber.match(text).captured().toDouble(), -kMaximumAngle, kMaximumAngle);
+}
+
+// The slider's width at which its handle travels that many pixels: the groove less the handle, in this style.
+int widthForTravel(const QSlider& slider, int travel)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = Qt::Horizontal;
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.rect.setWidth(travel);
+    const QStyle& style = *slider.style();
+    const QRect groove = style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+    const QRect handle = style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    return travel + (travel - groove.width()) + handle.width();
 }
 
 } // namespace
@@ -38,13 +58,12 @@ AngleControls::AngleControls(Handlers handlers, QWidget* parent)
 {
     m_angleSlider->setObjectName("AngleSlider");
     m_angleSlider->setAccessibleName(Platform::text("TOOLTIP_ANGLE"));
-    m_angleSlider->setRange(qRound(-kMaximumAngle * kStepsPerDegree),
-                            qRound(kMaximumAngle * kStepsPerDegree));
-    m_angleSlider->setPageStep(kStepsPerDegree);
-    m_angleSlider->setMinimumWidth(60);
-    m_angleSlider->setMaximumWidth(240);
+    m_angleSlider->setRange(-AngleSlider::kMaximumSteps, AngleSlider::kMaximumSteps);
+    m_angleSlider->setPageStep(AngleSlider::kStepsPerDegree);
+    m_angleSlider->setMinimumWidth(widthForTravel(*m_angleSlider, kLeastTravel));
+    m_angleSlider->setMaximumWidth(widthForTravel(*m_angleSlider, kLongestTravel));
     connect(m_angleSlider, &QSlider::valueChanged, this,
-            [this](double steps) { didChangeAngleSlider(steps / kStepsPerDegree); });
+            [this](int steps) { didChangeAngleSlider(AngleSlider::angleAt(steps, m_angle)); });
 
     m_angleValueTxt->setObjectName("AngleValueTxt");
     m_angleValueTxt->setAccessibleName(Platform::text("TOOLTIP_ANGLE"));
@@ -57,7 +76,9 @@ AngleControls::AngleControls(Handlers handlers, QWidget* parent)
     row->setSpacing(4);
     row->addWidget(m_angleSlider, 1);
     row->addWidget(m_angleValueTxt);
-    row->addWidget(new QLabel(u"°"_qs, this));
+    auto* unit = new QLabel(u"°"_qs, this);
+    unit->setObjectName("AngleUnit");
+    row->addWidget(unit);
     row->addStretch();
 
     m_valueChangeTimer.setSingleShot(true);
@@ -72,7 +93,7 @@ void AngleControls::setAngle(double angle)
     m_angle = angle;
     m_angleValueTxt->setText(angleText(angle));
     const QSignalBlocker blocker(m_angleSlider);
-    m_angleSlider->setValue(qRound(angle * kStepsPerDegree));
+    m_angleSlider->setValue(AngleSlider::stepsFor(angle));
 }
 
 void AngleControls::completeSoon()

@@ -36,7 +36,7 @@ private:
     Handlers m_handlers;
     QSlider* m_angleSlider;
     QLineEdit* m_angleValueTxt;
-    // The slider holds tenths only.
+    // The slider holds tenths, and only a few degrees of the angle.
     double m_angle = 0;
     QTimer m_valueChangeTimer;
     bool m_hasTypedAngle = false;

@@ -53,14 +53,35 @@ QComboBox* addPopUp(QBoxLayout& row, const char* name, const char* labelKey)
     return popUp;
 }
 
-void addSeparator(QBoxLayout& row)
+// A vertical line with a gap on either side.
+QWidget* addSeparator(QBoxLayout& row)
 {
-    auto* line = new QWidget;
+    auto* separator = new QWidget;
+    auto* line = new QWidget(separator);
     line->setFixedSize(kSeparatorSize);
     UIUtility::setBackGroundColor(line, Platform::Colors::gray(179));
-    row.addSpacing(kGroupGap);
-    row.addWidget(line);
-    row.addSpacing(kGroupGap);
+    auto* gaps = new QHBoxLayout(separator);
+    gaps->setContentsMargins(kGroupGap, 0, kGroupGap, 0);
+    gaps->addWidget(line);
+    row.addWidget(separator);
+    return separator;
+}
+
+// Which groups start a row of their own in a toolbar of that width. The crop controls go below the view
+// controls when one row cannot hold all, and the rotation below the crop style when even that row is too
+// narrow. Widths are the least that each group needs, 0 for a group that is hidden.
+struct Rows {
+    bool isCropBelow = false;
+    bool isRotationBelow = false;
+};
+
+Rows arrangeRows(int view, int style, int separator, int rotation, int width)
+{
+    const int separatorBeside = rotation > 0 ? separator : 0;
+    if (view + kGroupGap + style + separatorBeside + rotation <= width)
+        return {};
+    const int separatorBelow = style > 0 ? separatorBeside : 0;
+    return {.isCropBelow = true, .isRotationBelow = style + separatorBelow + rotation > width};
 }
 
 QBoxLayout& makeRow(QWidget* holder)
@@ -106,15 +127,14 @@ ToolbarView::ToolbarView(QWidget* parent)
                           [this] { report(&Delegate::didChangePreviewPainCropMode); });
     viewRow.addStretch();
 
-    QBoxLayout& cropRow = makeRow(m_cropControls);
-    cropRow.addWidget(m_cropStyleGroup);
-    cropRow.addWidget(m_rotateGroup, 1);
+    m_cropRows = &makeRow(m_cropControls);
+    m_cropRows->addWidget(m_cropStyleGroup);
+    m_rotateSeparator = addSeparator(*m_cropRows);
+    m_cropRows->addWidget(m_rotateGroup, 1);
     m_cropStyleGroup->setObjectName("cropStyleGroup");
     m_rotateGroup->setObjectName("rotateGroup");
     addCropControls(makeRow(m_cropStyleGroup));
-    QBoxLayout& rotateRow = makeRow(m_rotateGroup);
-    addSeparator(rotateRow);
-    addRotationControls(rotateRow);
+    addRotationControls(makeRow(m_rotateGroup));
     setCropStyle(PreviewSettings::config().CropStyle);
     setHiddenCropStyleAndRatioValue(false);
 }
@@ -186,6 +206,7 @@ void ToolbarView::addCropControls(QBoxLayout& row)
     m_ratioFields = new RatioFields([this] { report(&Delegate::delegateToolbarViewUpdateCropRatioValue); },
                                     m_cropStyleGroup);
     row.addWidget(m_ratioFields);
+    row.addStretch();
 }
 
 void ToolbarView::addRotationControls(QBoxLayout& row)
@@ -316,7 +337,8 @@ QSize ToolbarView::minimumSizeHint() const
 {
     // The crop controls count even while they are hidden, or a crop would widen the window.
     const int widestRow =
-        std::max(m_viewControls->minimumSizeHint().width(), m_cropControls->minimumSizeHint().width());
+        std::max({m_viewControls->minimumSizeHint().width(), m_cropStyleGroup->minimumSizeHint().width(),
+                  m_rotateGroup->minimumSizeHint().width()});
     return {kMargins.left() + widestRow + kMargins.right(), sizeHint().height()};
 }
 
@@ -354,8 +376,16 @@ void ToolbarView::updateCropRow()
 
 void ToolbarView::wrapIfNarrow()
 {
-    const int oneRow =
-        m_viewControls->minimumSizeHint().width() + kGroupGap + m_cropControls->minimumSizeHint().width();
-    const bool fits = oneRow <= rect().marginsRemoved(kMargins).width();
-    m_rows->setDirection(fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const auto widthOf = [](const QWidget* group) {
+        return group->isHidden() ? 0 : group->minimumSizeHint().width();
+    };
+    const int separator = kSpacing + m_rotateSeparator->sizeHint().width() + kSpacing;
+    const Rows rows = arrangeRows(m_viewControls->minimumSizeHint().width(), widthOf(m_cropStyleGroup),
+                                  separator, widthOf(m_rotateGroup), rect().marginsRemoved(kMargins).width());
+    m_rows->setDirection(rows.isCropBelow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_cropRows->setDirection(rows.isRotationBelow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // A line before the rotation parts it from what stands beside it.
+    const bool isRotationFirstInRow =
+        rows.isRotationBelow || (rows.isCropBelow && m_cropStyleGroup->isHidden());
+    m_rotateSeparator->setHidden(isRotationFirstInRow || m_rotateGroup->isHidden());
 }

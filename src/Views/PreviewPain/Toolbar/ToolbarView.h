@@ -74,9 +74,12 @@ private:
 
     QBoxLayout* m_rows = nullptr;
     QWidget* m_viewControls = nullptr;
-    // What shows only in the crop modes. In a narrow window it moves to a second row.
+    // What shows only in the crop modes. In a narrow window it moves to a second row, and the rotation to a
+    // third when the second cannot hold it beside the crop style.
     QWidget* m_cropControls = nullptr;
+    QBoxLayout* m_cropRows = nullptr;
     QWidget* m_cropStyleGroup = nullptr;
+    QWidget* m_rotateSeparator = nullptr;
     QWidget* m_rotateGroup = nullptr;
 
     QAbstractButton* m_singlePageBtn = nullptr;
