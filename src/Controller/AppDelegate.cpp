@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <sysexits.h>
@@ -36,6 +38,24 @@ constexpr auto kOpenFilesDelay = 1s;
 constexpr auto kIdlePollInterval = 100ms;
 constexpr std::int64_t kErrorStatusTerminate = 4;
 
+// What the user can do about a lock that could not be made, by the errno value of the folder or file named.
+struct LockCheck {
+    int error;
+    const char* key;
+};
+
+constexpr LockCheck kLockChecks[] = {
+    {ENOENT, "LOCK_CHECK_MISSING"},   {ENOTDIR, "LOCK_CHECK_MISSING"}, {EACCES, "LOCK_CHECK_PERMISSION"},
+    {EPERM, "LOCK_CHECK_PERMISSION"}, {EROFS, "LOCK_CHECK_READ_ONLY"}, {ENOSPC, "LOCK_CHECK_FULL"},
+    {EDQUOT, "LOCK_CHECK_FULL"},
+};
+
+std::string lockCheck(int error)
+{
+    const auto* check = std::ranges::find(kLockChecks, error, &LockCheck::error);
+    return Platform::localizedString(check == std::end(kLockChecks) ? "LOCK_CHECK_OTHER" : check->key);
+}
+
 // Another copy may be running, or the lock's place is taken by something that is not a lock.
 QString lockFailureMessage(InstanceLock::Result result, const InstanceLock& lock)
 {
@@ -44,7 +64,7 @@ QString lockFailureMessage(InstanceLock::Result result, const InstanceLock& lock
         return Platform::text("ERROR_ALERT_MESSAGE_LOCK_NOT_A_LOCK_MSG", {lock.blockedPath()});
     case InstanceLock::Result::Unavailable:
         return Platform::text("ERROR_ALERT_MESSAGE_LOCK_UNAVAILABLE_MSG",
-                              {lock.blockedPath(), std::strerror(lock.error())});
+                              {lock.blockedPath(), std::strerror(lock.error()), lockCheck(lock.error())});
     default:
         return Platform::text("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG");
     }

@@ -203,7 +203,26 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
              fs::permissions(root, fs::perms(0555));
              return nullptr;
          },
-         "run at a time:\n\n" + vendor.native() + "\n\n" + std::strerror(EACCES), EX_CANTCREAT},
+         "run at a time:\n\n" + root.native() + "\n\n" + std::strerror(EACCES) + ". " +
+             Platform::localizedString("LOCK_CHECK_PERMISSION"),
+         EX_CANTCREAT},
+        {"vendor folder of another user, without a lock folder",
+         [&] {
+             fs::create_directory(vendor);
+             fs::permissions(vendor, fs::perms(0755));
+             return nullptr;
+         },
+         "run at a time:\n\n" + vendor.native() + "\n\n" + std::strerror(EACCES) + ". " +
+             Platform::localizedString("LOCK_CHECK_PERMISSION"),
+         EX_CANTCREAT},
+        {"missing lock root",
+         [&] {
+             fs::rename(root, sandbox / "moved");
+             return std::shared_ptr<void>(nullptr, [&](void*) { fs::rename(sandbox / "moved", root); });
+         },
+         "run at a time:\n\n" + root.native() + "\n\n" + std::strerror(ENOENT) + ". " +
+             Platform::localizedString("LOCK_CHECK_MISSING"),
+         EX_CANTCREAT},
         {"file in place of the folder",
          [&] {
              writeFile(vendor, "no folder");
@@ -219,18 +238,20 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.cause);
         fs::remove_all(vendor);
-        const std::shared_ptr<void> arranged = each.arrange();
-        create();
         {
-            const RightsOfNobody nobody;
-            application->applicationDidFinishLaunching();
+            const std::shared_ptr<void> arranged = each.arrange();
+            create();
+            {
+                const RightsOfNobody nobody;
+                application->applicationDidFinishLaunching();
+            }
+            auto& alert = waitForWindow<ErrorAlertWindowController>();
+            EXPECT_THAT(alert.alertTitleText()->text().toStdString(), HasSubstr(each.words));
+            alert.close();
+            EXPECT_TRUE(waitUntil([&] { return application->isTerminated(); }));
+            EXPECT_EQ(application->exitStatus(), each.status);
+            application.reset();
         }
-        auto& alert = waitForWindow<ErrorAlertWindowController>();
-        EXPECT_THAT(alert.alertTitleText()->text().toStdString(), HasSubstr(each.words));
-        alert.close();
-        EXPECT_TRUE(waitUntil([&] { return application->isTerminated(); }));
-        EXPECT_EQ(application->exitStatus(), each.status);
-        application.reset();
         fs::permissions(root, fs::perms(0755));
     }
     fs::permissions(sandbox, kEnter, fs::perm_options::remove);
