@@ -3,12 +3,14 @@
 #include "Common/Alerts/ErrorAlertWindowController.h"
 #include "Common/AppShell.h"
 #include "Common/UIUtility.h"
+#include "Controller/Lifecycle/OpenableFiles.h"
 #include "Controller/Lifecycle/StartFolder.h"
 #include "Controller/Lifecycle/TerminationSignals.h"
 #include "Controller/Menu/MainMenu.h"
 #include "Controller/Windows/PreferenceWindowController.h"
 #include "Controller/Windows/StartUpAlerts.h"
 #include "Platform/Folders.h"
+#include "Platform/Gui/FileNames.h"
 #include "Platform/Gui/MainLoop.h"
 #include "Platform/Gui/OpenRequests.h"
 #include "Platform/Gui/Pictures.h"
@@ -151,20 +153,13 @@ bool AppDelegate::startCore()
     const InstanceLock::Result lock = m_instanceLock.acquireInstanceLock();
     if (lock != InstanceLock::Result::Taken) {
         TestLogger::LogAppStart(false);
-        if (handOverFilesToRunningCopy()) {
-            terminate();
-        } else {
-            refuseStart(lockFailureMessage(lock, m_instanceLock), lockFailureStatus(lock));
-        }
+        handOverToRunningCopy(lock);
         return false;
     }
     m_openRequests = std::make_unique<Platform::OpenRequestServer>(
         InstanceLock::openRequestName(), [this](const std::vector<std::string>& paths) {
             applicationOpenFiles(paths);
-            if (QWidget* window = mainWindow()) {
-                window->raise();
-                window->activateWindow();
-            }
+            bringMainWindowForward();
         });
     // Opening starts the log anew, which only the copy that holds the lock may do.
     TraceLog::Open(AppendPathComponent(debugRoot, "kvdbg/QLN.log"));
@@ -273,7 +268,9 @@ void AppDelegate::startFileAndFolderObserverThread()
     const std::string folder = StartFolder::settleAccessibleFolder();
     core.m_threadObserveFile->setFolderPath(folder);
 
-    if (!m_openFilenames.empty()) {
+    // Files of which none can be opened leave the start as it would be without them, and are told once the
+    // window is up.
+    if (!OpenableFiles::sort(m_openFilenames).openable.empty()) {
         // Opening the files resumes the folder watch.
         core.m_threadObserveSession->Resume();
     } else if (const auto image = ActiveImageRecollection::GetInstance()->GetActiveFileName(folder);
@@ -294,15 +291,34 @@ void AppDelegate::startFileAndFolderObserverThread()
     }));
 }
 
-// A file manager starts the program for the files that it opens, also while a copy runs.
-bool AppDelegate::handOverFilesToRunningCopy()
+// A file manager starts the program for the files that it opens, and a menu for none, also while a copy runs.
+// That copy, if it is this user's, takes the files or, without any, only comes forward. Files of which none
+// can be opened are told here, and reach no copy.
+void AppDelegate::handOverToRunningCopy(InstanceLock::Result lock)
 {
-    if (m_openFilenames.empty() ||
-        !Platform::sendOpenRequest(InstanceLock::openRequestName(), m_openFilenames))
-        return false;
     m_openFilesTimer.stop();
-    m_openFilenames.clear();
-    return true;
+    const OpenableFiles::Sorted files = OpenableFiles::sort(std::exchange(m_openFilenames, {}));
+    if (files.openable.empty() && !files.refused.empty()) {
+        refuseStart(Platform::text(OpenableFiles::refusalMessageKey(files.refused)), EX_NOINPUT,
+                    OpenableFiles::refusalLines(files.refused));
+    } else if (Platform::sendOpenRequest(InstanceLock::openRequestName(), files.openable)) {
+        terminate();
+    } else {
+        refuseStart(lockFailureMessage(lock, m_instanceLock), lockFailureStatus(lock));
+    }
+}
+
+void AppDelegate::bringMainWindowForward()
+{
+    QWidget* window = mainWindow();
+    if (!window)
+        return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
+    // A question or a progress window of its own stays in front of it.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->raise();
 }
 
 void AppDelegate::applicationOpenFiles(const std::vector<std::string>& paths)
@@ -323,7 +339,7 @@ void AppDelegate::openQueuedFiles()
         m_mainWindowController->openFiles(std::exchange(m_openFilenames, {}));
 }
 
-void AppDelegate::refuseStart(const QString& message, int exitStatus)
+void AppDelegate::refuseStart(const QString& message, int exitStatus, const std::vector<std::string>& lines)
 {
     m_exitStatus = exitStatus;
     m_attentionWindow = std::make_unique<ErrorAlertWindowController>();
@@ -331,5 +347,11 @@ void AppDelegate::refuseStart(const QString& message, int exitStatus)
     m_attentionWindow->setDelegate(this);
     m_attentionWindow->setTitleTextValue(Platform::text("ERROR_TITLE_MSG"));
     m_attentionWindow->setAlertTitleTextValue(message);
+    if (!lines.empty()) {
+        QStringList texts;
+        for (const std::string& line : lines)
+            texts.append(Platform::toQString(line));
+        m_attentionWindow->setWarningList(texts);
+    }
     m_attentionWindow->showWindow();
 }
