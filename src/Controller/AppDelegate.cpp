@@ -3,12 +3,14 @@
 #include "Common/Alerts/ErrorAlertWindowController.h"
 #include "Common/AppShell.h"
 #include "Common/UIUtility.h"
+#include "Controller/Lifecycle/OpenableFiles.h"
 #include "Controller/Lifecycle/StartFolder.h"
 #include "Controller/Lifecycle/TerminationSignals.h"
 #include "Controller/Menu/MainMenu.h"
 #include "Controller/Windows/PreferenceWindowController.h"
 #include "Controller/Windows/StartUpAlerts.h"
 #include "Platform/Folders.h"
+#include "Platform/Gui/FileNames.h"
 #include "Platform/Gui/MainLoop.h"
 #include "Platform/Gui/OpenRequests.h"
 #include "Platform/Gui/Pictures.h"
@@ -23,6 +25,8 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <sysexits.h>
@@ -36,6 +40,24 @@ constexpr auto kOpenFilesDelay = 1s;
 constexpr auto kIdlePollInterval = 100ms;
 constexpr std::int64_t kErrorStatusTerminate = 4;
 
+// What the user can do about a lock that could not be made, by the errno value of the folder or file named.
+struct LockCheck {
+    int error;
+    const char* key;
+};
+
+constexpr LockCheck kLockChecks[] = {
+    {ENOENT, "LOCK_CHECK_MISSING"},   {ENOTDIR, "LOCK_CHECK_MISSING"}, {EACCES, "LOCK_CHECK_PERMISSION"},
+    {EPERM, "LOCK_CHECK_PERMISSION"}, {EROFS, "LOCK_CHECK_READ_ONLY"}, {ENOSPC, "LOCK_CHECK_FULL"},
+    {EDQUOT, "LOCK_CHECK_FULL"},
+};
+
+std::string lockCheck(int error)
+{
+    const auto* check = std::ranges::find(kLockChecks, error, &LockCheck::error);
+    return Platform::localizedString(check == std::end(kLockChecks) ? "LOCK_CHECK_OTHER" : check->key);
+}
+
 // Another copy may be running, or the lock's place is taken by something that is not a lock.
 QString lockFailureMessage(InstanceLock::Result result, const InstanceLock& lock)
 {
@@ -44,7 +66,7 @@ QString lockFailureMessage(InstanceLock::Result result, const InstanceLock& lock
         return Platform::text("ERROR_ALERT_MESSAGE_LOCK_NOT_A_LOCK_MSG", {lock.blockedPath()});
     case InstanceLock::Result::Unavailable:
         return Platform::text("ERROR_ALERT_MESSAGE_LOCK_UNAVAILABLE_MSG",
-                              {lock.blockedPath(), std::strerror(lock.error())});
+                              {lock.blockedPath(), std::strerror(lock.error()), lockCheck(lock.error())});
     default:
         return Platform::text("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG");
     }
@@ -131,20 +153,13 @@ bool AppDelegate::startCore()
     const InstanceLock::Result lock = m_instanceLock.acquireInstanceLock();
     if (lock != InstanceLock::Result::Taken) {
         TestLogger::LogAppStart(false);
-        if (handOverFilesToRunningCopy()) {
-            terminate();
-        } else {
-            refuseStart(lockFailureMessage(lock, m_instanceLock), lockFailureStatus(lock));
-        }
+        handOverToRunningCopy(lock);
         return false;
     }
     m_openRequests = std::make_unique<Platform::OpenRequestServer>(
         InstanceLock::openRequestName(), [this](const std::vector<std::string>& paths) {
             applicationOpenFiles(paths);
-            if (QWidget* window = mainWindow()) {
-                window->raise();
-                window->activateWindow();
-            }
+            bringMainWindowForward();
         });
     // Opening starts the log anew, which only the copy that holds the lock may do.
     TraceLog::Open(AppendPathComponent(debugRoot, "kvdbg/QLN.log"));
@@ -253,7 +268,9 @@ void AppDelegate::startFileAndFolderObserverThread()
     const std::string folder = StartFolder::settleAccessibleFolder();
     core.m_threadObserveFile->setFolderPath(folder);
 
-    if (!m_openFilenames.empty()) {
+    // Files of which none can be opened leave the start as it would be without them, and are told once the
+    // window is up.
+    if (!OpenableFiles::sort(m_openFilenames).openable.empty()) {
         // Opening the files resumes the folder watch.
         core.m_threadObserveSession->Resume();
     } else if (const auto image = ActiveImageRecollection::GetInstance()->GetActiveFileName(folder);
@@ -274,15 +291,34 @@ void AppDelegate::startFileAndFolderObserverThread()
     }));
 }
 
-// A file manager starts the program for the files that it opens, also while a copy runs.
-bool AppDelegate::handOverFilesToRunningCopy()
+// A file manager starts the program for the files that it opens, and a menu for none, also while a copy runs.
+// That copy, if it is this user's, takes the files or, without any, only comes forward. Files of which none
+// can be opened are told here, and reach no copy.
+void AppDelegate::handOverToRunningCopy(InstanceLock::Result lock)
 {
-    if (m_openFilenames.empty() ||
-        !Platform::sendOpenRequest(InstanceLock::openRequestName(), m_openFilenames))
-        return false;
     m_openFilesTimer.stop();
-    m_openFilenames.clear();
-    return true;
+    const OpenableFiles::Sorted files = OpenableFiles::sort(std::exchange(m_openFilenames, {}));
+    if (files.openable.empty() && !files.refused.empty()) {
+        refuseStart(Platform::text(OpenableFiles::refusalMessageKey(files.refused)), EX_NOINPUT,
+                    OpenableFiles::refusalLines(files.refused));
+    } else if (Platform::sendOpenRequest(InstanceLock::openRequestName(), files.openable)) {
+        terminate();
+    } else {
+        refuseStart(lockFailureMessage(lock, m_instanceLock), lockFailureStatus(lock));
+    }
+}
+
+void AppDelegate::bringMainWindowForward()
+{
+    QWidget* window = mainWindow();
+    if (!window)
+        return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
+    // A question or a progress window of its own stays in front of it.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->raise();
 }
 
 void AppDelegate::applicationOpenFiles(const std::vector<std::string>& paths)
@@ -303,7 +339,7 @@ void AppDelegate::openQueuedFiles()
         m_mainWindowController->openFiles(std::exchange(m_openFilenames, {}));
 }
 
-void AppDelegate::refuseStart(const QString& message, int exitStatus)
+void AppDelegate::refuseStart(const QString& message, int exitStatus, const std::vector<std::string>& lines)
 {
     m_exitStatus = exitStatus;
     m_attentionWindow = std::make_unique<ErrorAlertWindowController>();
@@ -311,5 +347,11 @@ void AppDelegate::refuseStart(const QString& message, int exitStatus)
     m_attentionWindow->setDelegate(this);
     m_attentionWindow->setTitleTextValue(Platform::text("ERROR_TITLE_MSG"));
     m_attentionWindow->setAlertTitleTextValue(message);
+    if (!lines.empty()) {
+        QStringList texts;
+        for (const std::string& line : lines)
+            texts.append(Platform::toQString(line));
+        m_attentionWindow->setWarningList(texts);
+    }
     m_attentionWindow->showWindow();
 }

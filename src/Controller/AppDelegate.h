@@ -60,7 +60,8 @@ public:
 
 private:
     bool startCore();
-    bool handOverFilesToRunningCopy();
+    void handOverToRunningCopy(InstanceLock::Result lock);
+    void bringMainWindowForward();
     void createMainWindow();
     void installHooks();
     void checkOSVeriosnForCatalina();
@@ -71,8 +72,9 @@ private:
     void queueFilesForOpening(const std::vector<std::string>& paths);
     void openQueuedFiles();
 
-    // Tells why the start is refused; answered, the application ends with the status.
-    void refuseStart(const QString& message, int exitStatus);
+    // Tells why the start is refused, above the lines if there are any; answered, the application ends with
+    // the status.
+    void refuseStart(const QString& message, int exitStatus, const std::vector<std::string>& lines = {});
     void delegateAlertWindowControllerClose(BaseAlertWindowController* alert, std::int64_t status) override;
     void terminate();
     void applicationWillTerminate();

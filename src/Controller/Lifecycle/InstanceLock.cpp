@@ -91,12 +91,14 @@ InstanceLock::Result InstanceLock::acquireInstanceLock()
     if (folder < 0)
         return refuse(path, errno);
     for (const char* name : {kVendorFolderName, kLockFolderName}) {
+        const Descent descent = descendInto(folder, name);
+        // A folder that could not be made was refused by its parent, which is the one to name.
+        if (descent.folder < 0 && descent.wasMissing)
+            return refuse(path, descent.error, Result::Unavailable);
         path += '/';
         path += name;
-        const Descent descent = descendInto(folder, name);
         if (descent.folder < 0)
-            return descent.wasMissing ? refuse(path, descent.error, Result::Unavailable)
-                                      : refuse(path, descent.error);
+            return refuse(path, descent.error);
         folder = descent.folder;
     }
     path += '/';

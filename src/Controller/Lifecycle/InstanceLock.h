@@ -26,7 +26,8 @@ public:
     Result acquireInstanceLock();
     void release();
 
-    // After NotALock or Unavailable: the path that stood in the way, and the errno value that it gave.
+    // After NotALock or Unavailable: the path that stood in the way, and the errno value that it gave. When a
+    // folder could not be made, that is the folder that was to hold it.
     const std::string& blockedPath() const { return m_blockedPath; }
     int error() const { return m_error; }
 

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include <chrono>
+#include <optional>
 
 namespace Platform {
 namespace {
@@ -37,20 +38,20 @@ QByteArray encoded(const std::vector<std::string>& paths)
 }
 
 // Nothing from a request that is not whole.
-std::vector<std::string> decoded(const QByteArray& request)
+std::optional<std::vector<std::string>> decoded(const QByteArray& request)
 {
     QDataStream in(request);
     in.setVersion(kStreamVersion);
     quint32 count = 0;
     in >> count;
     if (in.status() != QDataStream::Ok || count > kMostPaths)
-        return {};
+        return std::nullopt;
     std::vector<std::string> paths;
     for (quint32 index = 0; index < count; ++index) {
         QByteArray path;
         in >> path;
         if (in.status() != QDataStream::Ok)
-            return {};
+            return std::nullopt;
         if (path.startsWith('/'))
             paths.push_back(path.toStdString());
     }
@@ -78,8 +79,8 @@ struct OpenRequestServer::Listener {
                 socket->deleteLater();
                 if (*isTooLong)
                     return;
-                if (std::vector<std::string> paths = decoded(*request); !paths.empty())
-                    receiver(std::move(paths));
+                if (std::optional<std::vector<std::string>> paths = decoded(*request))
+                    receiver(std::move(*paths));
             });
         }
     }

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-// A file manager starts the program once more for each file that it opens. That later copy hands its paths
-// to the copy that runs, over a local socket in the user's runtime folder, which no other user can reach.
+// A file manager starts the program once more for each file that it opens, and a menu to bring it up. That
+// later copy hands its paths, or none, to the copy that runs, over a local socket in the user's runtime
+// folder, which no other user can reach.
 namespace Platform {
 
-// Listens under the name while it lives, and gives each request's paths to the receiver. Paths that are not
-// absolute are dropped. Listens to nobody when the socket cannot be made. Main thread.
+// Listens under the name while it lives, and gives each whole request's paths to the receiver, which may be
+// none. Paths that are not absolute are dropped. Listens to nobody when the socket cannot be made. Main
+// thread.
 class OpenRequestServer {
 public:
     using Receiver = std::function<void(std::vector<std::string> paths)>;

@@ -6,6 +6,7 @@
 #include "QLN/ActiveImageRecollection.h"
 #include "ShellFixture.h"
 
+#include <QListWidget>
 #include <QTest>
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 using namespace Testing;
@@ -203,7 +205,26 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
              fs::permissions(root, fs::perms(0555));
              return nullptr;
          },
-         "run at a time:\n\n" + vendor.native() + "\n\n" + std::strerror(EACCES), EX_CANTCREAT},
+         "run at a time:\n\n" + root.native() + "\n\n" + std::strerror(EACCES) + ". " +
+             Platform::localizedString("LOCK_CHECK_PERMISSION"),
+         EX_CANTCREAT},
+        {"vendor folder of another user, without a lock folder",
+         [&] {
+             fs::create_directory(vendor);
+             fs::permissions(vendor, fs::perms(0755));
+             return nullptr;
+         },
+         "run at a time:\n\n" + vendor.native() + "\n\n" + std::strerror(EACCES) + ". " +
+             Platform::localizedString("LOCK_CHECK_PERMISSION"),
+         EX_CANTCREAT},
+        {"missing lock root",
+         [&] {
+             fs::rename(root, sandbox / "moved");
+             return std::shared_ptr<void>(nullptr, [&](void*) { fs::rename(sandbox / "moved", root); });
+         },
+         "run at a time:\n\n" + root.native() + "\n\n" + std::strerror(ENOENT) + ". " +
+             Platform::localizedString("LOCK_CHECK_MISSING"),
+         EX_CANTCREAT},
         {"file in place of the folder",
          [&] {
              writeFile(vendor, "no folder");
@@ -219,18 +240,20 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.cause);
         fs::remove_all(vendor);
-        const std::shared_ptr<void> arranged = each.arrange();
-        create();
         {
-            const RightsOfNobody nobody;
-            application->applicationDidFinishLaunching();
+            const std::shared_ptr<void> arranged = each.arrange();
+            create();
+            {
+                const RightsOfNobody nobody;
+                application->applicationDidFinishLaunching();
+            }
+            auto& alert = waitForWindow<ErrorAlertWindowController>();
+            EXPECT_THAT(alert.alertTitleText()->text().toStdString(), HasSubstr(each.words));
+            alert.close();
+            EXPECT_TRUE(waitUntil([&] { return application->isTerminated(); }));
+            EXPECT_EQ(application->exitStatus(), each.status);
+            application.reset();
         }
-        auto& alert = waitForWindow<ErrorAlertWindowController>();
-        EXPECT_THAT(alert.alertTitleText()->text().toStdString(), HasSubstr(each.words));
-        alert.close();
-        EXPECT_TRUE(waitUntil([&] { return application->isTerminated(); }));
-        EXPECT_EQ(application->exitStatus(), each.status);
-        application.reset();
         fs::permissions(root, fs::perms(0755));
     }
     fs::permissions(sandbox, kEnter, fs::perm_options::remove);
@@ -251,7 +274,7 @@ TEST_F(Lifecycle, ARefusedLockEndsTheCopyAndSparesTheOthersLog)
     fs::remove(vendor);
 }
 
-TEST_F(Lifecycle, ALaterCopyHandsItsFilesToTheOneThatRunsAndEndsWithoutAWord)
+TEST_F(Lifecycle, TheCopyThatRunsTakesTheFilesOfALaterOneOrOnlyComesForward)
 {
     const std::string name = InstanceLock::openRequestName();
     const auto sendAsLaterCopy = [&](const std::vector<std::string>& paths) {
@@ -264,25 +287,84 @@ TEST_F(Lifecycle, ALaterCopyHandsItsFilesToTheOneThatRunsAndEndsWithoutAWord)
     EXPECT_TRUE(sendAsLaterCopy({"/x/b.jpg", "/x/a.jpg"}));
     ASSERT_TRUE(waitUntil([&] { return !window().commands.empty(); }));
     EXPECT_THAT(takeCommands(), ElementsAre("openFiles /x/b.jpg /x/a.jpg"));
+
+    window().window()->showMinimized();
+    EXPECT_TRUE(sendAsLaterCopy({}));
+    EXPECT_TRUE(waitUntil([&] { return !window().window()->isMinimized(); }));
+    EXPECT_THAT(takeCommands(), testing::IsEmpty());
     quit();
     EXPECT_FALSE(sendAsLaterCopy({"/x/a.jpg"}));
+}
 
-    // Now this is the later copy, and a stand-in holds the lock and listens.
+// A later copy gives the copy of this user's that runs its files, or without any brings it forward, and ends
+// without a word. When none of its files can be opened, or no copy of this user's answers, it says why and
+// ends with a failure.
+TEST_F(Lifecycle, ALaterCopyHandsOverOrComesForwardOrSaysWhy)
+{
+    const std::string name = InstanceLock::openRequestName();
     const fs::path vendor = fs::path(std::getenv("QUILLON_LOCK_ROOT")) / "KESTRAVO";
+    const std::string picture = makeFolder("card") + "/a.jpg";
+    writeFile(picture, "picture");
+    const std::string missing = home() + "/gone/x.KDW";
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        bool listens;
+        std::vector<std::string> handedOver;
+        // Of the alert, when there is one.
+        std::string words;
+        int status;
+    };
+    const Case cases[] = {
+        {"no file, to a copy of this user's", {}, true, {}, {}, EX_OK},
+        {"a picture among files that cannot be opened",
+         {missing, picture, home()},
+         true,
+         {picture},
+         {},
+         EX_OK},
+        {"only files that cannot be opened",
+         {missing},
+         true,
+         {},
+         missing + ": " + Platform::localizedString("OPEN_FILE_MISSING"),
+         EX_NOINPUT},
+        {"no file, while another program holds the lock",
+         {},
+         false,
+         {},
+         Platform::localizedString("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG"),
+         EX_TEMPFAIL},
+    };
     fs::remove_all(vendor);
-    writeFile(vendor, "held");
-    std::vector<std::string> handedOver;
-    const Platform::OpenRequestServer first(name,
-                                            [&](std::vector<std::string> paths) { handedOver = paths; });
-    create();
-    application->applicationOpenFiles({"/x/c.jpg"});
-    application->applicationDidFinishLaunching();
-    EXPECT_TRUE(application->isTerminated());
-    EXPECT_EQ(visibleWindow<ErrorAlertWindowController>(), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return !handedOver.empty(); }));
-    EXPECT_THAT(handedOver, ElementsAre("/x/c.jpg"));
-    application.reset();
-    fs::remove(vendor);
+    const HeldLock held(vendor / "lock/KVTether.lock");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::optional<std::vector<std::string>> handedOver;
+        std::optional<Platform::OpenRequestServer> running;
+        if (each.listens)
+            running.emplace(name, [&](std::vector<std::string> paths) { handedOver = paths; });
+        create();
+        application->applicationOpenFiles(each.files);
+        application->applicationDidFinishLaunching();
+        if (each.words.empty()) {
+            EXPECT_TRUE(application->isTerminated());
+            EXPECT_EQ(visibleWindow<ErrorAlertWindowController>(), nullptr);
+            ASSERT_TRUE(waitUntil([&] { return handedOver.has_value(); }));
+            EXPECT_EQ(*handedOver, each.handedOver);
+        } else {
+            auto& alert = waitForWindow<ErrorAlertWindowController>();
+            QString told = alert.alertTitleText()->text();
+            for (int row = 0; row < alert.warnListView()->count(); ++row)
+                told += "\n" + alert.warnListView()->item(row)->text();
+            EXPECT_THAT(told.toStdString(), HasSubstr(each.words));
+            alert.close();
+            EXPECT_TRUE(waitUntil([&] { return application->isTerminated(); }));
+            EXPECT_FALSE(handedOver.has_value());
+        }
+        EXPECT_EQ(application->exitStatus(), each.status);
+        application.reset();
+    }
 }
 
 TEST_F(Lifecycle, ALibraryThatDoesNotStartEndsTheApplicationWithAFailureStatus)
@@ -300,10 +382,13 @@ TEST_F(Lifecycle, FilesWaitForTheEndOfStartUpAndOpenAsOneBatch)
     const WhenShown<OSAlertWindowController> warning([](auto& window) { window.btnOK()->click(); });
     const WhenShown<PhotoAppAccessDeniedWindowController> denial(
         [](auto& window) { window.btnOK()->click(); });
+    const std::string card = makeFolder("card");
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        writeFile(card + "/" + name, "picture");
     create();
-    application->applicationOpenFiles({"/a.jpg", "/b.jpg"});
+    application->applicationOpenFiles({card + "/a.jpg", card + "/b.jpg"});
     application->applicationDidFinishLaunching();
-    application->applicationOpenFiles({"/c.jpg"});
+    application->applicationOpenFiles({card + "/c.jpg"});
     EXPECT_EQ(warning.count(), 1);
     // Long enough for the batch to fall due while the system's question is still open.
     EXPECT_FALSE(waitUntil([&] { return !window().commands.empty(); }, std::chrono::milliseconds(1200)));
@@ -311,7 +396,8 @@ TEST_F(Lifecycle, FilesWaitForTheEndOfStartUpAndOpenAsOneBatch)
 
     std::thread(workspace.pendingPhotosAnswer, Platform::PhotosAuthorization::Denied).join();
     ASSERT_TRUE(waitUntil([&] { return window().commands.size() >= 2; }));
-    EXPECT_THAT(takeCommands(), ElementsAre("initFolderSelectPain", "openFiles /a.jpg /b.jpg /c.jpg"));
+    EXPECT_THAT(takeCommands(), ElementsAre("initFolderSelectPain", "openFiles " + card + "/a.jpg " + card +
+                                                                        "/b.jpg " + card + "/c.jpg"));
     EXPECT_EQ(denial.count(), 1);
     EXPECT_EQ(workspace.privacySettingsOpened, 1);
 }

@@ -42,10 +42,13 @@ TEST(OpenRequests, PathsArriveByteForByteAndOnlyWhileTheServerLives)
         stray.write("\xff\xff\xff\xff garbage");
         stray.disconnectFromServer();
 
+        // A request without paths, which only asks for the window, arrives as one.
         const std::string strange = "/photos/line\nbreak \xff\xfe.KDW";
+        ASSERT_TRUE(sendFromAnotherThread({}));
+        ASSERT_TRUE(Testing::waitUntil([&] { return received.size() == 1; }));
         ASSERT_TRUE(sendFromAnotherThread({"/photos/A.jpg", "relative.jpg", strange}));
-        ASSERT_TRUE(Testing::waitUntil([&] { return !received.empty(); }));
-        EXPECT_THAT(received, ElementsAre(ElementsAre("/photos/A.jpg", strange)));
+        ASSERT_TRUE(Testing::waitUntil([&] { return received.size() == 2; }));
+        EXPECT_THAT(received, ElementsAre(testing::IsEmpty(), ElementsAre("/photos/A.jpg", strange)));
     }
     EXPECT_FALSE(sendFromAnotherThread({"/photos/A.jpg"}));
 }

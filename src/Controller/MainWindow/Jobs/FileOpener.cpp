@@ -1,8 +1,9 @@
 #include "Controller/MainWindow/Jobs/FileOpener.h"
 
 #include "Common/AppShell.h"
+#include "Controller/Lifecycle/OpenableFiles.h"
+#include "Controller/MainWindow/AttentionPresenter.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
-#include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
 #include "Controller/MainWindow/FileQueries.h"
 #include "Controller/MainWindow/MainWindow.h"
 #include "Controller/MainWindow/MonitorControl.h"
@@ -12,7 +13,6 @@
 #include "QLN/Common/PathUtility.h"
 #include "QLN/Common/TraceLog.h"
 #include "QLN/FileController.h"
-#include "QLN/ImageType.h"
 #include "QLN/MainController.h"
 #include "QLN/PreferenceController.h"
 #include "Views/ThumbnailPain/ThumbnailPainView.h"
@@ -24,17 +24,6 @@ namespace {
 void traceInspectError(const std::string& path)
 {
     TRACE_LOG_AS("openFiles", "open files inspect error. [%s]", path.c_str());
-}
-
-bool isUsable(const std::string& path)
-{
-    ImageType type{};
-    if (!GetImageTypeByExtension(path, type))
-        return false;
-    const bool exists = !CreateFileID(FolderCoordinator::folderOf(path), GetFileNamePart(path)).empty();
-    if (!exists)
-        traceInspectError(path);
-    return exists && !IsDirectory(path);
 }
 
 } // namespace
@@ -52,14 +41,20 @@ void FileOpener::openFiles(const std::vector<std::string>& paths)
 
 void FileOpener::open(std::vector<std::string> paths)
 {
-    m_context.crop->leaveCropMode();
-    m_context.window.thumbnailPainView->clearSelectedList();
-    std::erase_if(paths, [](const std::string& path) { return !isUsable(path); });
-    if (paths.empty()) {
-        m_context.thumbnails->updateThumbnailPain(true);
+    OpenableFiles::Sorted sorted = OpenableFiles::sort(paths);
+    for (const OpenableFiles::Refusal& refusal : sorted.refused)
+        traceInspectError(refusal.path);
+    // Among files that can be opened, the others are passed over; without one, the window stays as it is.
+    if (sorted.openable.empty()) {
         m_context.monitors->resumeUnheld();
+        m_context.attention->errorList = OpenableFiles::refusalLines(sorted.refused);
+        m_context.attention->showAttentionDialog({}, OpenableFiles::refusalMessageKey(sorted.refused), true,
+                                                 ErrorStatus::Plain);
         return;
     }
+    paths = std::move(sorted.openable);
+    m_context.crop->leaveCropMode();
+    m_context.window.thumbnailPainView->clearSelectedList();
 
     const auto sortKey = [](const std::string& path) {
         return std::pair(Platform::toQString(path).toCaseFolded(), path);

@@ -1,12 +1,15 @@
 #include "JobTest.h"
 
+#include "Common/Alerts/ErrorAlertWindowController.h"
 #include "Controller/AppDelegate.h"
 #include "Controller/MainWindow/Jobs/OpenWith.h"
 #include "Controller/MainWindow/SelectionQueries.h"
 #include "Platform/Folders.h"
+#include "Platform/Gui/FileNames.h"
 #include "Platform/Strings.h"
 #include "QLN/FolderHistory.h"
 
+#include <QListWidget>
 #include <QMenu>
 
 class Opening : public JobTest {
@@ -55,6 +58,60 @@ TEST_F(Opening, TheFirstUsableFileChoosesTheFolderAndItsNeighboursAreSelected)
 
     app.restart();
     EXPECT_TRUE(waitUntil([&] { return app.shown() == "a.jpg"; }));
+}
+
+// Whether at the start or from a later copy, files of which none can be opened are told in one dialog, and
+// the folder, the strip and the selection stay as they were.
+TEST_F(Opening, FilesOfWhichNoneCanBeOpenedAreToldAndChangeNothing)
+{
+    writeThreeRawFiles();
+    const std::string card = makeFolder("card");
+    writeFile(card + "/notes.txt", "notes");
+    const std::string missing = "/nonexistent/x.KDW";
+    const auto line = [](const std::string& path, const char* cause) {
+        return Platform::toQString(path) + ": " + Platform::text(cause);
+    };
+    const auto expectTold = [](const char* heading, const QStringList& lines) {
+        auto& dialog = waitForWindow<ErrorAlertWindowController>();
+        EXPECT_EQ(dialog.alertTitleText()->text(), Platform::text(heading));
+        QStringList shown;
+        for (int row = 0; row < dialog.warnListView()->count(); ++row)
+            shown.append(dialog.warnListView()->item(row)->text());
+        EXPECT_EQ(shown, lines);
+        dialog.btnOKErrorAlert()->click();
+        EXPECT_TRUE(waitUntil([] { return visibleWindow<ErrorAlertWindowController>() == nullptr; }));
+    };
+    struct Case {
+        Names paths;
+        const char* heading;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {{missing}, "OPEN_FILES_REFUSED_1", {line(missing, "OPEN_FILE_MISSING")}},
+        {{card}, "OPEN_FILES_REFUSED_1", {line(card, "OPEN_FILE_FOLDER")}},
+        {{card + "/notes.txt", card + "/gone.jpg"},
+         "OPEN_FILES_REFUSED",
+         {line(card + "/notes.txt", "OPEN_FILE_NOT_A_PICTURE"),
+          line(card + "/gone.jpg", "OPEN_FILE_MISSING")}},
+    };
+    app.launchWithCamera();
+    app.click("B.KDW");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.paths.front());
+        app.delegate().applicationOpenFiles(each.paths);
+        expectTold(each.heading, each.lines);
+        app.settle();
+        EXPECT_EQ(app.context().config().FolderPath.get(), app.folder());
+        EXPECT_THAT(app.strip(), ElementsAre("A.KDW", "B.KDW", "C.KDW"));
+        EXPECT_THAT(app.selection(), ElementsAre("B.KDW"));
+        EXPECT_EQ(app.shown(), "B.KDW");
+    }
+
+    app.quit();
+    app.launch({missing});
+    expectTold("OPEN_FILES_REFUSED_1", {line(missing, "OPEN_FILE_MISSING")});
+    EXPECT_TRUE(waitUntil([&] { return app.shown() == "B.KDW"; }));
+    EXPECT_THAT(app.selection(), ElementsAre("B.KDW"));
 }
 
 TEST_F(Opening, AFileNamedAtTheStartIsShown)
