@@ -20,8 +20,9 @@ shows the folder of the pictures named and selects them. While it runs, a second
 it. It needs a graphical session, and takes Qt's options too, such as -platform NAME.
   --help, -h            Show this.
 
-Exit status: 0 when it quits; 2 for an option that it does not know; 69 without a display or without the
-conversion library; 73 when its lock cannot be made; 75 when another copy holds it.
+Exit status: 0 when it quits, or when it hands its files to the copy that runs or brings that copy forward;
+2 for an option that it does not know; 66 when none of its files can be opened; 69 without a display or
+without the conversion library; 73 when its lock cannot be made; 75 when another user or program holds it.
 )";
 
 } // namespace
