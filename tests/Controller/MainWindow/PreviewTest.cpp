@@ -201,6 +201,37 @@ TEST_F(Preview, AnAreaShowsThePictureOfItsOwnFileAlsoWhenThatIsOpenInAnother)
     EXPECT_EQ(colorOf(0), "green");
 }
 
+// The single view keeps the active area of the two, which may have been clicked while it showed another file
+// than the strip's, or none; it then shows the strip's file, the one that the settings pane edits.
+TEST_F(Preview, TheSingleViewAfterTwoImagesShowsTheFileThatTheStripHasMadeActive)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    const auto expectSingleViewOf = [&](const std::string& name, const std::string& color) {
+        split("MENU_SINGLE_SCREEN");
+        ASSERT_EQ(splitMode(), SplitMode::Single);
+        EXPECT_EQ(app.selection().front(), name);
+        EXPECT_EQ(app.shown(), name);
+        EXPECT_EQ(colorOf(), color);
+        EXPECT_EQ(app.nameOf(app.window().profileView().currentFileID()), name);
+        EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), name);
+    };
+
+    app.click("A.KDW");
+    split("MENU_SPLIT_SIDE_BY_SIDE");
+    clickArea(1);
+    app.click("B.KDW");
+    clickArea(0);
+    ASSERT_EQ(app.shown(), "A.KDW");
+    expectSingleViewOf("B.KDW", "green");
+
+    app.click("C.KDW", Qt::ControlModifier);
+    split("MENU_SPLIT_SIDE_BY_SIDE");
+    clickArea(1);
+    ASSERT_EQ(app.shown(), "");
+    expectSingleViewOf("B.KDW", "green");
+}
+
 TEST_F(Preview, ZoomingInDevelopsAtFullQualityOnce)
 {
     writeThreeRawFiles();

@@ -5,6 +5,7 @@
 #include "Controller/MainWindow/BusyIndicator.h"
 #include "Controller/MainWindow/MainWindow.h"
 #include "Controller/MainWindow/Preview/CropController.h"
+#include "Controller/MainWindow/Preview/PreviewLoader.h"
 #include "Controller/MainWindow/Preview/PreviewRenderer.h"
 #include "Controller/MainWindow/SelectionQueries.h"
 #include "Controller/MainWindow/WindowContext.h"
@@ -63,6 +64,11 @@ void ViewModeController::setSplitMode(SplitMode mode)
             m_context.images().GetImageInfo(kAfterAreaIndex).get());
 
     showSplitMode(mode);
+    // The area that stays is the active one, and a click may have made it so while it showed another file
+    // than the strip's, or none. A single area shows the file that the strip has made active and the settings
+    // pane edits.
+    if (mode == SplitMode::Single)
+        m_context.preview->updatePreviewImage();
     if (!isBeforeAfter(mode))
         return;
 
