@@ -8,9 +8,12 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+
+#include <vector>
 
 namespace {
 
@@ -61,6 +64,24 @@ void DialogWindow::closeWindow(ModalResult result)
     windowWillClose();
     setResult(static_cast<int>(result));
     hide();
+}
+
+void DialogWindow::closeAll()
+{
+    std::vector<QPointer<QDialog>> open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+            open.emplace_back(dialog);
+    }
+    for (const QPointer<QDialog>& dialog : open) {
+        // Closing one may close or destroy another, as a progress window does its stop question.
+        if (!dialog || !dialog->isVisible())
+            continue;
+        if (auto* window = dynamic_cast<DialogWindow*>(dialog.data()))
+            window->closeWindow();
+        else
+            dialog->reject();
+    }
 }
 
 void DialogWindow::moveInsideScreen(QPoint origin)

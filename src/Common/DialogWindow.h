@@ -29,6 +29,9 @@ public:
     void showWindow(Qt::WindowModality modality = Qt::NonModal);
     // Closes the window without asking anybody.
     void closeWindow(ModalResult result = ModalResult::Closed);
+    // Closes every dialog that is open, these as closeWindow does and any other, such as a file chooser, as
+    // its Cancel would. Each ends its own modal loop, and whoever waits on it goes on as after a refusal.
+    static void closeAll();
     // Puts the window's top-left corner at the origin, or as near to it as keeps the whole window inside the
     // available area of the screen there.
     void moveInsideScreen(QPoint origin);

@@ -37,7 +37,6 @@ using namespace std::chrono_literals;
 
 // Requests that follow each other this closely are opened as one batch.
 constexpr auto kOpenFilesDelay = 1s;
-constexpr auto kIdlePollInterval = 100ms;
 constexpr std::int64_t kErrorStatusTerminate = 4;
 
 // What the user can do about a lock that could not be made, by the errno value of the folder or file named.
@@ -100,9 +99,6 @@ AppDelegate::AppDelegate(MainWindowFactory makeMainWindow) : m_makeMainWindow(st
     m_openFilesTimer.setSingleShot(true);
     m_openFilesTimer.setInterval(kOpenFilesDelay);
     m_openFilesTimer.callOnTimeout([this] { openQueuedFiles(); });
-    m_terminateTimer.setSingleShot(true);
-    m_terminateTimer.setInterval(kIdlePollInterval);
-    m_terminateTimer.callOnTimeout([this] { terminateWhenIdle(); });
 }
 
 AppDelegate::~AppDelegate()
@@ -118,7 +114,7 @@ int AppDelegate::run(const std::vector<std::string>& files)
     // The tear-down waits for threads that wait for the main queue, so the loop outlives the window.
     QApplication::setQuitOnLastWindowClosed(false);
     Platform::applyDarkTheme();
-    const TerminationSignals terminationSignals([this] { terminateWhenIdle(); });
+    const TerminationSignals terminationSignals([this] { terminateOnRequest(); });
 
     applicationOpenFiles(absolutePaths(files));
     Platform::postToMain([this] { applicationDidFinishLaunching(); });

@@ -46,8 +46,9 @@ public:
 
     // The Quit command.
     void willTerminate();
-    // Quits as soon as no job runs and no question is open.
-    void terminateWhenIdle();
+    // Quits as a session's end or a service manager asks, whatever window is open: each is closed with its
+    // safe answer, and a job stops as Quit stops it.
+    void terminateOnRequest();
 
     // Null before a successful start and after the end.
     MainWindowInterface* mainWindowController() const { return m_mainWindowController.get(); }
@@ -98,7 +99,6 @@ private:
 
     std::vector<std::string> m_openFilenames;
     QTimer m_openFilesTimer;
-    QTimer m_terminateTimer;
 
     int m_exitStatus = EXIT_SUCCESS;
     bool m_isRunningEventLoop = false;

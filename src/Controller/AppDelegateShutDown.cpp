@@ -2,6 +2,7 @@
 
 #include "Common/Alerts/ErrorAlertWindowController.h"
 #include "Common/AppShell.h"
+#include "Common/DialogWindow.h"
 #include "Controller/Menu/MainMenu.h"
 #include "Platform/Gui/OpenRequests.h"
 #include "QLN/ActiveImageRecollection.h"
@@ -41,14 +42,12 @@ void AppDelegate::willTerminate()
         terminate();
 }
 
-void AppDelegate::terminateWhenIdle()
+void AppDelegate::terminateOnRequest()
 {
-    const AppShell& shell = AppShell::shared();
-    const bool isBusy = m_mainWindowController && !shell.isIdle() && !shell.isCroppingProcess();
-    if (isBusy || QApplication::activeModalWidget())
-        m_terminateTimer.start();
-    else
-        willTerminate();
+    // Waiting for the user would outlast the patience of whoever asked, and a question that is left open
+    // would hold its loop, and the end, for as long as it stays. Closing means no to every one of them.
+    DialogWindow::closeAll();
+    willTerminate();
 }
 
 void AppDelegate::closeMainWindow()
@@ -66,7 +65,6 @@ void AppDelegate::terminate()
     m_isTerminated = true;
     // A copy that starts now must not hand its files to this one.
     m_openRequests.reset();
-    m_terminateTimer.stop();
     m_attentionWindow.reset();
     if (m_mainMenu)
         m_mainMenu->detach();

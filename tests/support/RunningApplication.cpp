@@ -9,6 +9,7 @@
 #include "Controller/MainWindow/MonitorControl.h"
 #include "Controller/Menu/MainMenu.h"
 #include "Controller/TitlePainView.h"
+#include "Platform/Dispatch.h"
 #include "Platform/Folders.h"
 #include "Platform/Gui/MainLoop.h"
 #include "Platform/Gui/Text.h"
@@ -32,6 +33,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 
 namespace Testing {
@@ -95,17 +97,46 @@ RunningApplication::~RunningApplication()
     }
 }
 
-void RunningApplication::launch(const std::vector<std::string>& files, bool waits)
+void RunningApplication::createDelegate()
 {
     m_delegate = std::make_unique<AppDelegate>([](MainWindowDelegate& delegate) {
         hurryCameraMonitor();
         return MainWindowController::create(delegate);
     });
+}
+
+void RunningApplication::launch(const std::vector<std::string>& files, bool waits)
+{
+    createDelegate();
     m_delegate->applicationOpenFiles(files);
     m_delegate->applicationDidFinishLaunching();
     window().activateWindow();
     if (waits)
         settle();
+}
+
+int RunningApplication::run(const std::function<void()>& whileRunning)
+{
+    createDelegate();
+    // A step that throws must not unwind through Qt's event loop: the program ends, and then the test fails.
+    std::exception_ptr failure;
+    // The main queue is first in, first out, so the inner task comes after the start that run() queues.
+    Platform::postToMain([&] {
+        Platform::postToMain([&] {
+            try {
+                window().activateWindow();
+                whileRunning();
+            } catch (...) {
+                failure = std::current_exception();
+                m_delegate->willTerminate();
+            }
+        });
+    });
+    const int status = m_delegate->run({});
+    m_delegate.reset();
+    if (failure)
+        std::rethrow_exception(failure);
+    return status;
 }
 
 void RunningApplication::launchWithCamera(const Camera& camera)

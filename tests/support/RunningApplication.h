@@ -12,6 +12,7 @@
 
 #include <QKeySequence>
 
+#include <functional>
 #include <memory>
 
 class AppDelegate;
@@ -45,6 +46,9 @@ public:
     void launch(const std::vector<std::string>& files = {}, bool waits = true);
     void launchWithCamera(const Camera& camera = {});
     void restart();
+    // Runs the program as its main function does, with the delegate's own event loop and signal handling,
+    // until it ends, and returns its exit status. `whileRunning` is called once the start is under way.
+    int run(const std::function<void()>& whileRunning);
 
     // Closes the window and waits for the end.
     void quit();
@@ -94,6 +98,8 @@ public:
     FakeWorkspace workspace;
 
 private:
+    void createDelegate();
+
     std::string m_folder;
     std::unique_ptr<AppDelegate> m_delegate;
 };

@@ -1,19 +1,61 @@
 #include "WindowTest.h"
 
+#include "Common/Alerts/QLNAlertWindowController.h"
+#include "Common/Alerts/QLNConfirmWindowController.h"
 #include "Controller/AppDelegate.h"
 #include "Controller/MainSplitView.h"
 #include "Controller/MainWindow/JobScope.h"
 #include "Controller/Windows/StartUpAlerts.h"
+#include "Platform/Folders.h"
+#include "Platform/Gui/Workspace.h"
+#include "Platform/PropertyList.h"
 #include "Views/RawSettingPain/PaneSplit.h"
 #include "Views/RawSettingPain/RawProfileView.h"
 #include "Views/RawSettingPain/RawSettingPainView.h"
 #include "Views/RawSettingPain/RawSettingView.h"
 #include "Views/ThumbnailPain/ThumbnailSplitView.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+
 using Life = WindowTest;
+
+namespace {
+
+std::optional<std::int64_t> storedSetting(const char* file, const char* key)
+{
+    const auto settings = Platform::PropertyList::read(Platform::settingsFolder() + "/" + file);
+    return settings ? settings->integer(key) : std::nullopt;
+}
+
+// Whether a running copy holds the lock. A lock of this process would not stop another lock of its own, but
+// it does stop a lock of an open file.
+bool isLockHeld()
+{
+    const std::string path = std::string(std::getenv("QUILLON_LOCK_ROOT")) + "/KESTRAVO/lock/KVTether.lock";
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct flock probe = {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    const bool isHeld = file >= 0 && fcntl(file, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    if (file >= 0)
+        close(file);
+    return isHeld;
+}
+
+template <class T>
+bool is(const DialogWindow& window)
+{
+    return dynamic_cast<const T*>(&window) != nullptr;
+}
+
+} // namespace
 
 TEST_F(Life, AFirstStartHasRoomForEveryPaneAndShowsNoRawKey)
 {
@@ -228,6 +270,68 @@ TEST_F(Life, ClosingDuringARenderWaitsForItKeepsTheEditAndEndsCleanly)
     app.launchWithCamera();
     EXPECT_EQ(crashQuestion.count(), 0);
     EXPECT_EQ(colorOf(), "grey");
+}
+
+// A session that ends, or a service manager, sends the signal and waits only a little before it kills.
+TEST_F(Life, ASignalEndsTheProgramAsQuitDoesWhateverQuestionIsOpen)
+{
+    struct Case {
+        const char* window;
+        int signal;
+        bool (*isWindow)(const DialogWindow&);
+        std::function<void()> open;
+        bool hasFavouriteMark = false;
+    };
+    const Case cases[] = {
+        {"the delete question", SIGTERM, is<QLNAlertWindowController>,
+         [&] {
+             app.settle();
+             app.click("A.KDW");
+             // Not by press, which then waits for the main queue in a loop that the end would already have
+             // stopped.
+             QTest::keyClick(app.window().windowHandle(), Qt::Key_Delete);
+         }},
+        // The start asks it, on finding the mark.
+        {"the favourites question", SIGHUP, is<QLNConfirmWindowController>, [] {}, true},
+        {"an alert", SIGTERM, is<ErrorAlertWindowController>,
+         [] { Platform::Workspace::reportOpenFailure(Platform::OpenTarget::Address, "guide.html"); }},
+    };
+    constexpr QSize kWindowSize(1200, 720);
+    writeKdw(app.path("A.KDW"));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.window);
+        if (test.hasFavouriteMark)
+            writeJpeg(app.path("marked.jpg"), {.shotNumber = 2, .rating = -1, .favorites = 4});
+        // Whoever started the tests may have meant the signal to be ignored.
+        const auto disposition = std::signal(test.signal, SIG_DFL);
+        bool isExpectedWindow = false;
+        bool wasLockHeld = false;
+        bool closedItself = false;
+        const WhenShown<DialogWindow> signal([&](DialogWindow& window) {
+            isExpectedWindow = test.isWindow(window);
+            wasLockHeld = isLockHeld();
+            app.window().resize(kWindowSize);
+            const QPointer<DialogWindow> open(&window);
+            std::raise(test.signal);
+            closedItself = waitUntil([&] { return !open || !open->isVisible(); });
+            // Else the end would wait for it, and the test with it.
+            if (open)
+                open->closeWindow();
+        });
+        EXPECT_EQ(app.run(test.open), 0);
+        std::signal(test.signal, disposition);
+
+        EXPECT_TRUE(isExpectedWindow);
+        EXPECT_TRUE(closedItself);
+        EXPECT_TRUE(std::filesystem::exists(app.path("A.KDW")));
+        EXPECT_FALSE(hasSettings("marked.jpg"));
+        EXPECT_EQ(storedSetting("configsettings.plist", "ApplicationRunning"), 0);
+        EXPECT_EQ(storedSetting("layoutsettings.plist", "WindowSizeWidth"), kWindowSize.width());
+        EXPECT_TRUE(wasLockHeld);
+        EXPECT_FALSE(isLockHeld());
+        std::filesystem::remove(app.path("marked.jpg"));
+        std::filesystem::remove(Platform::settingsFolder() + "/layoutsettings.plist");
+    }
 }
 
 TEST_F(Life, TheWindowCannotBeClosedUnderAJob)

@@ -402,20 +402,20 @@ TEST_F(Lifecycle, FilesWaitForTheEndOfStartUpAndOpenAsOneBatch)
     EXPECT_EQ(workspace.privacySettingsOpened, 1);
 }
 
-TEST_F(Lifecycle, ATerminationSignalWaitsForTheJobAndThenQuitsCleanly)
+// The window stops its jobs as it closes, as it does for Quit, so nothing waits for them.
+TEST_F(Lifecycle, ATerminationSignalDuringAJobQuitsAtOnceAndCleanly)
 {
     create();
-    bool hasJobEnded = false;
+    bool wasTerminated = false;
     const WhenShown<QMainWindow> job([&](QMainWindow&) {
-        AppShell::shared().setProcessingStatus(ProcessingStatus::Converting);
-        std::raise(SIGTERM);
         EXPECT_TRUE(waitUntil([&] { return window().commands.size() == 2; }));
         EXPECT_EQ(window().commands.back(), "openFiles " + fs::current_path().string() + "/relative.jpg");
-        hasJobEnded = !application->isTerminated();
-        AppShell::shared().setProcessingStatus(ProcessingStatus::EndConversion);
+        AppShell::shared().setProcessingStatus(ProcessingStatus::Converting);
+        std::raise(SIGTERM);
+        wasTerminated = waitUntil([&] { return application->isTerminated(); });
     });
     EXPECT_EQ(application->run({"./relative.jpg"}), 0);
-    EXPECT_TRUE(hasJobEnded);
+    EXPECT_TRUE(wasTerminated);
 
     const WhenShown<CrashQuestion> question([](CrashQuestion& window) { window.close(); });
     launch();
