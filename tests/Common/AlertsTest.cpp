@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -130,6 +132,33 @@ TEST(Alerts, ClosingTheErrorAlertAnswersItAndEndsNoOtherLoop)
     });
     EXPECT_EQ(result, ModalResult::OK);
     EXPECT_EQ(owner.answeredStatus, 4);
+}
+
+// A list of one file takes the room of its line, and a long one scrolls in a list of a bounded height.
+TEST(Alerts, TheErrorAlertsListIsAsTallAsItsLinesUpToABound)
+{
+    const auto listOf = [](int count) {
+        QStringList lines;
+        for (int index = 0; index < count; ++index)
+            lines.append(
+                QString("/a/folder/of/pictures/%1.KDW: there is no such file. It may have been moved or "
+                        "deleted, or its drive is not connected.")
+                    .arg(index));
+        auto alert = std::make_unique<ErrorAlertWindowController>();
+        alert->setWarningList(lines);
+        alert->showWindow();
+        return alert;
+    };
+    const auto one = listOf(1);
+    const QListWidget& oneList = *one->warnListView();
+    EXPECT_FALSE(oneList.verticalScrollBar()->isVisible());
+    EXPECT_LE(oneList.height(), 4 * oneList.visualItemRect(oneList.item(0)).height());
+    EXPECT_GE(oneList.viewport()->height(), oneList.visualItemRect(oneList.item(0)).bottom());
+
+    const auto many = listOf(30);
+    EXPECT_GT(many->warnListView()->height(), 3 * oneList.height());
+    EXPECT_TRUE(waitUntil([&] { return many->warnListView()->verticalScrollBar()->isVisible(); }));
+    EXPECT_LT(many->height(), many->screen()->availableGeometry().height());
 }
 
 TEST(Alerts, TheDeleteQuestionSkipsUnlessToldOtherwise)

@@ -4,9 +4,28 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
+// The list's width, and the tallest it grows before it scrolls.
 constexpr QSize kListSize(520, 200);
+// What an item of the list takes beside its text: the view's own margin within each row.
+constexpr int kItemMargin = 4;
+
+// As tall as its lines, wrapped at the list's width, or as tall as it may be.
+int listHeightFor(const QListWidget& list, const QStringList& lines)
+{
+    const int frame = 2 * list.frameWidth();
+    const int textWidth = kListSize.width() - frame - 2 * (list.spacing() + kItemMargin);
+    int height = frame;
+    for (const QString& line : lines) {
+        const QRect wrapped =
+            list.fontMetrics().boundingRect(QRect(0, 0, textWidth, 0), Qt::TextWordWrap, line);
+        height += wrapped.height() + 2 * list.spacing() + kItemMargin;
+    }
+    return std::min(height, kListSize.height());
+}
 
 } // namespace
 
@@ -32,6 +51,7 @@ void ErrorAlertWindowController::setWarningList(const QStringList& lines)
     onMainThread([this, lines] {
         m_warnListView->clear();
         m_warnListView->addItems(lines);
+        m_warnListView->setFixedHeight(listHeightFor(*m_warnListView, lines));
         m_warnListView->show();
         alertMessageText()->hide();
     });
