@@ -1,5 +1,6 @@
 #include "Platform/Folders.h"
 #include "support/Sandbox.h"
+#include "support/TestCamera.h"
 
 #include <gmock/gmock.h>
 
@@ -72,7 +73,11 @@ TEST(CommandLine, EveryProgramAnswersForHelpAndTakesNoOptionForAName)
         EXPECT_EQ(each.status == 0 ? answer.errors : answer.output, "");
         EXPECT_TRUE(std::filesystem::is_empty(folder));
     }
-    EXPECT_THAT(run(folder, "quillon-camera", "status").output, testing::Not(testing::HasSubstr("Failing")));
+    // A refused order leaves nothing behind for a call to find. Status would not show one whose name is no
+    // call's, so the folder of orders is what tells.
+    std::error_code none;
+    for (const auto& order : std::filesystem::directory_iterator(Testing::cameraFolder() + "/calls", none))
+        ADD_FAILURE() << "the refused orders left " << order.path().filename();
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // Writes a model table. The same arguments give the same bytes, so that builds can be compared.
 
 #include "Platform/CommandLine.h"
+#include "Platform/SafeFile.h"
 #include "QCAMTable.h"
 
-#include <fstream>
+#include <system_error>
 
 using Platform::CommandLine;
 using Platform::UsageError;
@@ -34,10 +35,8 @@ int main(int argc, char** argv)
             }
         }
         text.insert(0, std::to_string(pairs));
-        std::ofstream file(path, std::ios::binary);
-        file << QCAMTable::encode(text, std::hash<std::string>()(text), 0);
-        file.close();
-        if (!file)
-            throw std::runtime_error(path + " cannot be written");
+        if (const std::error_code error =
+                Platform::replaceFile(path, QCAMTable::encode(text, std::hash<std::string>()(text), 0)))
+            throw std::system_error(error, path);
     });
 }
