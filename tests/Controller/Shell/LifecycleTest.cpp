@@ -253,6 +253,9 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
         {
             const std::shared_ptr<void> arranged = each.arrange();
             create();
+            // A file that cannot be opened does not hide a lock that cannot be made.
+            if (each.status == EX_CANTCREAT)
+                application->applicationOpenFiles({"/nonexistent/x.KDW"});
             {
                 const RightsOfNobody nobody;
                 application->applicationDidFinishLaunching();
