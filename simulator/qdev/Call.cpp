@@ -11,11 +11,10 @@ namespace Simulator {
 QDEV_RESULT answerWithCode(std::string_view function, const std::function<QDEV_RESULT()>& body)
 {
     constexpr std::string_view kPrefix = "QDEV_";
-    const std::string_view call = function.substr(kPrefix.size());
     try {
         std::optional<Platform::ScopedFileFault> writeFault;
         if (CallControl::hasOrders()) {
-            const QDEV_RESULT ordered = CallControl::admit(std::string(call));
+            const QDEV_RESULT ordered = CallControl::admit(std::string(function.substr(kPrefix.size())));
             if (ordered != QDEV_OK)
                 return ordered;
             // The hook asks again at each file, so that one left behind by calls that overlap does no harm.

@@ -289,12 +289,13 @@ void AppDelegate::startFileAndFolderObserverThread()
 
 // A file manager starts the program for the files that it opens, and a menu for none, also while a copy runs.
 // That copy, if it is this user's, takes the files or, without any, only comes forward. Files of which none
-// can be opened are told here, and reach no copy.
+// can be opened are told here, and reach no copy; but a lock that cannot be made is the cause to tell, since
+// no copy runs to take any file.
 void AppDelegate::handOverToRunningCopy(InstanceLock::Result lock)
 {
     m_openFilesTimer.stop();
     const OpenableFiles::Sorted files = OpenableFiles::sort(std::exchange(m_openFilenames, {}));
-    if (files.openable.empty() && !files.refused.empty()) {
+    if (lock == InstanceLock::Result::HeldByAnother && files.openable.empty() && !files.refused.empty()) {
         refuseStart(Platform::text(OpenableFiles::refusalMessageKey(files.refused)), EX_NOINPUT,
                     OpenableFiles::refusalLines(files.refused));
     } else if (Platform::sendOpenRequest(InstanceLock::openRequestName(), files.openable)) {

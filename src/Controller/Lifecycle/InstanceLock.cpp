@@ -101,13 +101,20 @@ InstanceLock::Result InstanceLock::acquireInstanceLock()
             return refuse(path, descent.error);
         folder = descent.folder;
     }
-    path += '/';
-    path += kLockFileName;
     m_lockFileDiscriptor =
         openat(folder, kLockFileName, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                kSharedFileMode);
     const int openError = errno;
+    struct stat entry = {};
+    // A lock file that could not be made was refused by its folder, as a folder above was by its parent.
+    const bool wasMissing = m_lockFileDiscriptor < 0 &&
+                            fstatat(folder, kLockFileName, &entry, AT_SYMLINK_NOFOLLOW) != 0 &&
+                            errno == ENOENT;
     closeIfOpen(folder);
+    if (wasMissing)
+        return refuse(path, openError, Result::Unavailable);
+    path += '/';
+    path += kLockFileName;
     if (m_lockFileDiscriptor < 0)
         return refuse(path, openError);
 

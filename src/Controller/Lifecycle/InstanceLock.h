@@ -27,7 +27,7 @@ public:
     void release();
 
     // After NotALock or Unavailable: the path that stood in the way, and the errno value that it gave. When a
-    // folder could not be made, that is the folder that was to hold it.
+    // folder or the lock file could not be made, that is the folder that was to hold it.
     const std::string& blockedPath() const { return m_blockedPath; }
     int error() const { return m_error; }
 

@@ -266,25 +266,51 @@ TEST_F(Preview, ASlowFileIsOnlySentUntilItsUpdateIsAskedFor)
     EXPECT_FALSE(app.area().btnUpdatePreview()->isVisible());
 }
 
+// Settings that cannot be written back, to a full disk or past a folder at the name of their file, are told
+// with their cause, and the file is shown again as it is stored.
 TEST_F(Preview, AnEditThatCannotBeSavedIsNamedAndTheFileIsShownAsItIsStored)
 {
+    struct Case {
+        const char* name;
+        bool isBlocked;
+        const char* message;
+        const char* color;
+    };
+    const Case cases[] = {
+        {"B.KDW", false, "ERROR_ALERT_MESSAGE_ERROR_WRITE_MSG", "green"},
+        {"C.KDW", true, "ERROR_ALERT_MESSAGE_ERROR_SIDECAR_BLOCKED_MSG", "blue"},
+    };
     writeThreeRawFiles();
+    std::filesystem::create_directory(app.path("C.KDW.quillon"));
     app.launchWithCamera();
-    app.click("B.KDW");
-    failCall("AttachProfile", QDEV_ERROR_WRITE);
-    app.chooseSetting(kStockmode, kMonochrome);
-    app.settle();
-    failCall("AttachProfile", 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        app.click(each.name);
+        app.settle();
+        if (each.isBlocked) {
+            // A folder is no settings that can be read, either.
+            ASSERT_NE(alert(), nullptr);
+            alert()->btnOKErrorAlert()->click();
+        } else {
+            failCall("AttachProfile", QDEV_ERROR_WRITE);
+        }
+        app.chooseSetting(kStockmode, kMonochrome);
+        app.settle();
+        failCall("AttachProfile", 0);
 
-    ASSERT_NE(alert(), nullptr);
-    EXPECT_EQ(alert()->alertMessageText()->text().toStdString(), app.path("B.KDW"));
-    alert()->btnOKErrorAlert()->click();
-    app.settle();
-    EXPECT_EQ(app.shown(), "B.KDW");
-    EXPECT_EQ(colorOf(), "green");
-    EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
-    EXPECT_TRUE(app.isEnabled("MENU_CONVERT"));
-    EXPECT_FALSE(hasSettings("B.KDW"));
+        ASSERT_NE(alert(), nullptr);
+        EXPECT_EQ(alert()->alertTitleText()->text(), Platform::text(each.message));
+        EXPECT_EQ(alert()->alertMessageText()->text().toStdString(), app.path(each.name));
+        alert()->btnOKErrorAlert()->click();
+        app.settle();
+        EXPECT_EQ(alert(), nullptr);
+        EXPECT_EQ(app.shown(), each.name);
+        EXPECT_EQ(colorOf(), each.color);
+        EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
+        EXPECT_TRUE(app.isEnabled("MENU_CONVERT"));
+        // The folder stays as it was.
+        EXPECT_EQ(hasSettings(each.name), each.isBlocked);
+    }
 }
 
 // A file whose saved settings are damaged, shown with the notice that names it answered.

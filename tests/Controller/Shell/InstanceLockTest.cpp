@@ -128,13 +128,16 @@ TEST_F(InstanceLockTest, AnotherUserCanNeitherMoveTheLockAwayNorRunBesideIt)
     EXPECT_EQ(lockInChild(kNobody), Result::HeldByAnother);
     lock.release();
 
-    // Folders that this user cannot make safe, as an older copy or another user may have left them.
-    for (const fs::perms mode : {fs::perms::all, fs::perms(0755)}) {
+    // Folders that an older copy or another user may have left: one that this user cannot make safe stands in
+    // the way, and one that refuses this user the lock file is unavailable.
+    const std::pair<fs::perms, Result> folders[] = {{fs::perms::all, Result::NotALock},
+                                                    {fs::perms(0755), Result::Unavailable}};
+    for (const auto& [mode, result] : folders) {
         fs::remove_all(vendor);
         fs::create_directories(lockFolder);
         fs::permissions(vendor, fs::perms::all | fs::perms::sticky_bit);
         fs::permissions(lockFolder, mode);
-        EXPECT_EQ(lockInChild(kNobody), Result::NotALock);
+        EXPECT_EQ(lockInChild(kNobody), result);
     }
     fs::permissions(sandbox, fs::perms::others_exec, fs::perm_options::remove);
 }

@@ -217,6 +217,16 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
          "run at a time:\n\n" + vendor.native() + "\n\n" + std::strerror(EACCES) + ". " +
              Platform::localizedString("LOCK_CHECK_PERMISSION"),
          EX_CANTCREAT},
+        {"lock folder of another user, without a lock file",
+         [&] {
+             fs::create_directories(vendor / "lock");
+             fs::permissions(vendor, fs::perms(0755));
+             fs::permissions(vendor / "lock", fs::perms(0755));
+             return nullptr;
+         },
+         "run at a time:\n\n" + (vendor / "lock").native() + "\n\n" + std::strerror(EACCES) + ". " +
+             Platform::localizedString("LOCK_CHECK_PERMISSION"),
+         EX_CANTCREAT},
         {"missing lock root",
          [&] {
              fs::rename(root, sandbox / "moved");
@@ -243,6 +253,9 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
         {
             const std::shared_ptr<void> arranged = each.arrange();
             create();
+            // A file that cannot be opened does not hide a lock that cannot be made.
+            if (each.status == EX_CANTCREAT)
+                application->applicationOpenFiles({"/nonexistent/x.KDW"});
             {
                 const RightsOfNobody nobody;
                 application->applicationDidFinishLaunching();

@@ -130,9 +130,9 @@ void PreviewRenderer::reportFailure(const Target& target, std::int64_t result)
     if (PreviewLoader::isPreviewAllowed()) {
         window.thumbnailPainView->updateThumbnailItem(target.fileID);
         m_context.preview->clearPreviewImageAndRAWSettings();
-        if (result == QDEV_ERROR_WRITE) {
-            // Only the changed settings could not be written back. The clearing has dropped them, and the
-            // file is shown again as it is stored.
+        if (result == QDEV_ERROR_WRITE || result == QDEV_ERROR_SIDECAR_BLOCKED) {
+            // Only the changed settings could not be written back, to a full disk or past what stands at the
+            // name of their file. The clearing has dropped them, and the file is shown again as it is stored.
             m_context.preview->execPreview();
         } else {
             m_context.preview->setSettingsControlsEnabled(false, false);
