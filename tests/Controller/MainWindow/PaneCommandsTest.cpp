@@ -57,6 +57,10 @@ TEST_F(PaneCommands, AComparisonComesBackAfterAConversionAlsoWhenEveryFileFailed
         EXPECT_EQ(alert() != nullptr, result != QDEV_OK);
     }
     failCall("ConvertImage", 0);
+    // The list of failures holds the window until it is answered, as a user must.
+    ASSERT_NE(alert(), nullptr);
+    alert()->btnOKErrorAlert()->click();
+    app.settle();
     app.click("C.KDW");
     EXPECT_EQ(colorOf(), "blue");
 }
