@@ -171,11 +171,7 @@ TEST_F(Preview, AnEditGoesToTheFileBeingEditedWhicheverAreaWasClicked)
 {
     writeThreeRawFiles();
     app.launchWithCamera();
-    app.click("A.KDW");
-    split("MENU_SPLIT_SIDE_BY_SIDE");
-    clickArea(1);
-    app.click("B.KDW");
-    clickArea(0);
+    showSideBySideWithTheLeftActive("A.KDW", "B.KDW");
     ASSERT_EQ(app.shown(), "A.KDW");
 
     app.chooseSetting(kStockmode, kMonochrome);
@@ -191,11 +187,7 @@ TEST_F(Preview, AnAreaShowsThePictureOfItsOwnFileAlsoWhenThatIsOpenInAnother)
     writeJpeg(app.path("A.jpg"), {.color = kRed});
     writeJpeg(app.path("B.jpg"), {.color = kGreen, .shotNumber = 2});
     app.launch();
-    app.click("A.jpg");
-    split("MENU_SPLIT_SIDE_BY_SIDE");
-    clickArea(1);
-    app.click("B.jpg");
-    clickArea(0);
+    showSideBySideWithTheLeftActive("A.jpg", "B.jpg");
     app.click("A.jpg", Qt::ControlModifier);
     EXPECT_EQ(app.shown(0), "B.jpg");
     EXPECT_EQ(colorOf(0), "green");
@@ -217,11 +209,7 @@ TEST_F(Preview, TheSingleViewAfterTwoImagesShowsTheFileThatTheStripHasMadeActive
         EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), name);
     };
 
-    app.click("A.KDW");
-    split("MENU_SPLIT_SIDE_BY_SIDE");
-    clickArea(1);
-    app.click("B.KDW");
-    clickArea(0);
+    showSideBySideWithTheLeftActive("A.KDW", "B.KDW");
     ASSERT_EQ(app.shown(), "A.KDW");
     expectSingleViewOf("B.KDW", "green");
 

@@ -80,6 +80,18 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return app.area(index).isActive(); }));
     }
 
+    // Two areas side by side, the right one given the second file through the strip and the left one, which
+    // still shows the first, made active again: the strip then selects another file than the active area
+    // shows.
+    void showSideBySideWithTheLeftActive(const std::string& left, const std::string& right)
+    {
+        app.click(left);
+        split("MENU_SPLIT_SIDE_BY_SIDE");
+        clickArea(1);
+        app.click(right);
+        clickArea(0);
+    }
+
     // Opens the active area's context menu and hands its items over, by their tags.
     void withPreviewMenu(const std::function<void(std::map<PreviewMenuTag, QAction*>&)>& use)
     {

@@ -193,6 +193,11 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
     const fs::path root = std::getenv("QUILLON_LOCK_ROOT");
     const fs::path vendor = root / "KESTRAVO";
     const fs::path sandbox = root.parent_path();
+    // A folder that the lock could not be made in, with the system's reason and what the user can do.
+    const auto unavailable = [](const fs::path& folder, int error, const char* checkKey) {
+        return "run at a time:\n\n" + folder.native() + "\n\n" + std::strerror(error) + ". " +
+               Platform::localizedString(checkKey);
+    };
     struct Case {
         const char* cause;
         std::function<std::shared_ptr<void>()> arrange;
@@ -205,18 +210,14 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
              fs::permissions(root, fs::perms(0555));
              return nullptr;
          },
-         "run at a time:\n\n" + root.native() + "\n\n" + std::strerror(EACCES) + ". " +
-             Platform::localizedString("LOCK_CHECK_PERMISSION"),
-         EX_CANTCREAT},
+         unavailable(root, EACCES, "LOCK_CHECK_PERMISSION"), EX_CANTCREAT},
         {"vendor folder of another user, without a lock folder",
          [&] {
              fs::create_directory(vendor);
              fs::permissions(vendor, fs::perms(0755));
              return nullptr;
          },
-         "run at a time:\n\n" + vendor.native() + "\n\n" + std::strerror(EACCES) + ". " +
-             Platform::localizedString("LOCK_CHECK_PERMISSION"),
-         EX_CANTCREAT},
+         unavailable(vendor, EACCES, "LOCK_CHECK_PERMISSION"), EX_CANTCREAT},
         {"lock folder of another user, without a lock file",
          [&] {
              fs::create_directories(vendor / "lock");
@@ -224,17 +225,13 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
              fs::permissions(vendor / "lock", fs::perms(0755));
              return nullptr;
          },
-         "run at a time:\n\n" + (vendor / "lock").native() + "\n\n" + std::strerror(EACCES) + ". " +
-             Platform::localizedString("LOCK_CHECK_PERMISSION"),
-         EX_CANTCREAT},
+         unavailable(vendor / "lock", EACCES, "LOCK_CHECK_PERMISSION"), EX_CANTCREAT},
         {"missing lock root",
          [&] {
              fs::rename(root, sandbox / "moved");
              return std::shared_ptr<void>(nullptr, [&](void*) { fs::rename(sandbox / "moved", root); });
          },
-         "run at a time:\n\n" + root.native() + "\n\n" + std::strerror(ENOENT) + ". " +
-             Platform::localizedString("LOCK_CHECK_MISSING"),
-         EX_CANTCREAT},
+         unavailable(root, ENOENT, "LOCK_CHECK_MISSING"), EX_CANTCREAT},
         {"file in place of the folder",
          [&] {
              writeFile(vendor, "no folder");
