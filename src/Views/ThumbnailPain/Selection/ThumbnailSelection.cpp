@@ -127,6 +127,19 @@ void ThumbnailSelection::extend(ThumbnailKeyCode direction)
     m_pane.refreshThumbnailItem();
 }
 
+void ThumbnailSelection::selectOnly(const std::string& fileID)
+{
+    const int index = m_pane.entries().findFileId(fileID);
+    if (index < 0)
+        return;
+    deSelectAll();
+    documentView().scrollToIndex(index);
+    const TracedUpdate traced(__func__);
+    list.addObject(fileID);
+    report(Change::Selected, fileID);
+    m_pane.updateThumbnailItem(fileID);
+}
+
 void ThumbnailSelection::selectRange(const std::string& fileID)
 {
     TRACE_LOG("MouseDown range select");

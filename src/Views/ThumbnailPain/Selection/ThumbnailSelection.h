@@ -20,6 +20,8 @@ public:
     void move(ThumbnailKeyCode direction);
     // Selects all between the outermost selected files, and one more.
     void extend(ThumbnailKeyCode direction);
+    // Selects this file alone, as a click on its cell does, when the strip shows it.
+    void selectOnly(const std::string& fileID);
     // Selects all between the active file and this one, and nothing else.
     void selectRange(const std::string& fileID);
 
