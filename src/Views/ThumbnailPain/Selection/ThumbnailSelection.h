@@ -41,6 +41,8 @@ public:
 private:
     enum class Change { Selected, Deselected };
 
+    // The file at that index of the strip, scrolled into view.
+    void selectAlone(int index, const std::string& fileID);
     void addRange(int firstIndex, int lastIndex, const std::string& activeFileID);
     void report(Change change, const std::string& fileID);
     void doSelectAction(Change change, const std::string& fileID);
