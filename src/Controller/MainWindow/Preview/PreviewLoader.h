@@ -39,7 +39,6 @@ public:
     void forgetInvalidFile(const std::string& fileID);
 
     bool isLoading() const { return m_load.has_value(); }
-    bool isLoadingInto(int areaIndex) const { return m_load && m_load->index == areaIndex; }
 
 private:
     struct EmbeddedImage {

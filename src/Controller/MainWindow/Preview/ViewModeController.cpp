@@ -168,8 +168,7 @@ void ViewModeController::makeFileOfAreaActive(const PreviewView& area)
     const SplitMode mode = m_context.window.previewPainView->splitMode();
     const std::string& fileID = area.currentfileID();
     if (isBeforeAfter(mode) || previewAreaCount(mode) < 2 || fileID.empty() ||
-        fileID == m_context.selection->firstSelectedFileID() ||
-        m_context.preview->isLoadingInto(area.previewIndex()))
+        fileID == m_context.selection->firstSelectedFileID())
         return;
     m_context.window.thumbnailPainView->selectOnly(fileID);
 }

@@ -48,7 +48,7 @@ public:
 private:
     // Keys, menus and the settings pane change the first selected file, so in a comparison of several files
     // the strip selects the one whose area was made active, and the settings pane follows as after a click in
-    // the strip. An area that a load is about to fill keeps the strip's choice.
+    // the strip. No click reaches an area while a load fills it: the preview's overlay takes it.
     void makeFileOfAreaActive(const PreviewView& area);
 
     WindowContext& m_context;
