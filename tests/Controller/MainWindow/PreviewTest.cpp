@@ -203,6 +203,29 @@ TEST_F(Preview, AKeyAndAnEditGoToTheFileOfTheAreaThatWasClicked)
     EXPECT_EQ(FileQueries::record(app.fileID("A.KDW"))->m_rating, 2);
 }
 
+// The camera takes the file of the area that was clicked, and the area keeps its developed picture meanwhile:
+// the embedded one would show the picture as shot for as long as the camera develops.
+TEST_F(Preview, AClickedAreaKeepsItsPictureWhileTheCameraTakesItsFile)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    showSideBySideWithTheLeftActive("A.KDW", "B.KDW");
+    app.chooseSetting(kStockmode, kMonochrome);
+    clickArea(1);
+    ASSERT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "B.KDW");
+
+    {
+        CallLatch render("PreviewImage");
+        clickArea(0, false);
+        ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+        EXPECT_EQ(app.shown(0), "A.KDW");
+        EXPECT_EQ(colorOf(0), "grey");
+    }
+    app.settle();
+    EXPECT_EQ(colorOf(0), "grey");
+    EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "A.KDW");
+}
+
 TEST_F(Preview, AnAreaShowsThePictureOfItsOwnFileAlsoWhenThatIsOpenInAnother)
 {
     writeJpeg(app.path("A.jpg"), {.color = kRed});

@@ -72,14 +72,15 @@ protected:
         app.settle();
     }
 
-    void clickArea(int index)
+    void clickArea(int index, bool waits = true)
     {
         const QWidget& pane = *app.window().previewPainView;
         const QPoint spot(pane.width() * (1 + 2 * index) / 4, pane.height() / 2);
         QTest::mouseClick(app.window().windowHandle(), Qt::LeftButton, {}, pane.mapTo(&app.window(), spot));
         ASSERT_TRUE(waitUntil([&] { return app.area(index).isActive(); }));
         // The area's file is loaded as the one being edited.
-        app.settle();
+        if (waits)
+            app.settle();
     }
 
     // Two areas side by side, the right one given the second file through the strip and the left one, which
