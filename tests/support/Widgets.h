@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -93,6 +95,31 @@ inline int largestStepOfADrag(QSlider& slider)
             reachesBothEnds && slider.value() == (direction > 0 ? slider.maximum() : slider.minimum());
     }
     return reachesBothEnds ? largest : -1;
+}
+
+// Takes the handle of a horizontal slider where it stands and drags it a pixel at a time in that direction
+// (1 or -1), until its value has changed that many times or the pointer leaves the slider; then lets go.
+inline void dragHandle(QSlider& slider, int direction, int changes)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    QPoint pointer =
+        slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider).center();
+    QTest::mousePress(&slider, Qt::LeftButton, {}, pointer);
+    for (int before = slider.value(); changes > 0 && slider.rect().contains(pointer);) {
+        pointer.rx() += direction;
+        QTest::mouseMove(&slider, pointer);
+        if (slider.value() != before) {
+            before = slider.value();
+            --changes;
+        }
+    }
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, pointer);
 }
 
 } // namespace Testing

@@ -63,7 +63,7 @@ public:
     // For background senders of lists, to keep their turns. The main thread never takes it.
     std::mutex& lock_() { return m_lock; }
 
-    // ---- The selection. Any thread, except deSelectAll.
+    // ---- The selection. Any thread, except deSelectAll and selectOnly.
 
     // Changes made through these three are neither redrawn nor reported.
     ThumbnailSelectedList& selectedThumbnailList() const;
@@ -76,6 +76,9 @@ public:
 
     void selectAll();
     void deSelectAll();
+    // Makes the file the only selected one, as a click on its cell does, and reports it so. Nothing happens
+    // when the strip does not show it.
+    void selectOnly(const std::string& fileID);
     void changeActive();
     bool isSelectAll() const;
     void setIsSelectAll(bool isSelectAll);

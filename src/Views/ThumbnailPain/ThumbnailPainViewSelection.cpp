@@ -33,6 +33,11 @@ void ThumbnailPainView::deSelectAll()
     m_selection->deSelectAll();
 }
 
+void ThumbnailPainView::selectOnly(const std::string& fileID)
+{
+    m_selection->selectOnly(fileID);
+}
+
 void ThumbnailPainView::changeActive()
 {
     onMain([this] { m_selection->changeActive(); });

@@ -312,7 +312,7 @@ TEST_F(Crop, IsOfferedOnlyWhereTheActiveAreaShowsAPicture)
     const auto isOffered = [&] { return !cropButton.isHidden() && app.isEnabled("MENU_IMAGE_CROP"); };
     EXPECT_TRUE(isOffered());
 
-    // The picture stays the first selected file, but a crop would work on the other area's file.
+    // The other area's file becomes the one selected, and it cannot be cropped.
     clickArea(0);
     ASSERT_EQ(app.shown(), "A.KDW");
     EXPECT_TRUE(waitUntil([&] { return !isOffered(); }));

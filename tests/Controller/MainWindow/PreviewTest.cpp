@@ -3,6 +3,7 @@
 #include "Common/Alerts/QLNAlertWindowController.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/CameraCoordinator.h"
+#include "Controller/MainWindow/FileQueries.h"
 #include "Controller/MainWindow/Preview/NeighbourCache.h"
 #include "Controller/MainWindow/Preview/NeighbourDecoder.h"
 #include "Controller/MainWindow/WindowContext.h"
@@ -167,19 +168,62 @@ TEST_F(Preview, AHoverIsShownButNeverAttachedAndItsFailureLeavesTheWindowUsable)
     EXPECT_FALSE(hasSettings("A.KDW"));
 }
 
-TEST_F(Preview, AnEditGoesToTheFileBeingEditedWhicheverAreaWasClicked)
+// The area that is made active shows the file that keys, menus and the settings pane change, and the strip
+// and the settings pane show that file as the one being edited.
+TEST_F(Preview, AKeyAndAnEditGoToTheFileOfTheAreaThatWasClicked)
 {
     writeThreeRawFiles();
     app.launchWithCamera();
     showSideBySideWithTheLeftActive("A.KDW", "B.KDW");
-    ASSERT_EQ(app.shown(), "A.KDW");
+    const auto expectEdited = [&](const std::string& name) {
+        app.settle();
+        EXPECT_EQ(app.shown(), name);
+        EXPECT_THAT(app.selection(), ElementsAre(name));
+        EXPECT_EQ(app.nameOf(app.window().profileView().currentFileID()), name);
+        EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), name);
+    };
+    expectEdited("A.KDW");
 
+    app.press(QKeySequence("2"));
+    app.settle();
+    EXPECT_EQ(FileQueries::record(app.fileID("A.KDW"))->m_rating, 2);
+    EXPECT_EQ(FileQueries::record(app.fileID("B.KDW"))->m_rating, 0);
     app.chooseSetting(kStockmode, kMonochrome);
-    EXPECT_EQ(app.shown(), "B.KDW");
-    EXPECT_EQ(colorOf(0), "red");
-    EXPECT_EQ(colorOf(1), "grey");
-    EXPECT_FALSE(hasSettings("A.KDW"));
-    EXPECT_TRUE(hasSettings("B.KDW"));
+    expectEdited("A.KDW");
+    EXPECT_EQ(colorOf(0), "grey");
+    EXPECT_EQ(colorOf(1), "green");
+    EXPECT_TRUE(hasSettings("A.KDW"));
+    EXPECT_FALSE(hasSettings("B.KDW"));
+
+    clickArea(1);
+    expectEdited("B.KDW");
+    app.press(QKeySequence("4"));
+    app.settle();
+    EXPECT_EQ(FileQueries::record(app.fileID("B.KDW"))->m_rating, 4);
+    EXPECT_EQ(FileQueries::record(app.fileID("A.KDW"))->m_rating, 2);
+}
+
+// The camera takes the file of the area that was clicked, and the area keeps its developed picture meanwhile:
+// the embedded one would show the picture as shot for as long as the camera develops.
+TEST_F(Preview, AClickedAreaKeepsItsPictureWhileTheCameraTakesItsFile)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    showSideBySideWithTheLeftActive("A.KDW", "B.KDW");
+    app.chooseSetting(kStockmode, kMonochrome);
+    clickArea(1);
+    ASSERT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "B.KDW");
+
+    {
+        CallLatch render("PreviewImage");
+        clickArea(0, false);
+        ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+        EXPECT_EQ(app.shown(0), "A.KDW");
+        EXPECT_EQ(colorOf(0), "grey");
+    }
+    app.settle();
+    EXPECT_EQ(colorOf(0), "grey");
+    EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "A.KDW");
 }
 
 TEST_F(Preview, AnAreaShowsThePictureOfItsOwnFileAlsoWhenThatIsOpenInAnother)
@@ -188,13 +232,13 @@ TEST_F(Preview, AnAreaShowsThePictureOfItsOwnFileAlsoWhenThatIsOpenInAnother)
     writeJpeg(app.path("B.jpg"), {.color = kGreen, .shotNumber = 2});
     app.launch();
     showSideBySideWithTheLeftActive("A.jpg", "B.jpg");
-    app.click("A.jpg", Qt::ControlModifier);
+    app.click("B.jpg");
     EXPECT_EQ(app.shown(0), "B.jpg");
     EXPECT_EQ(colorOf(0), "green");
 }
 
-// The single view keeps the active area of the two, which may have been clicked while it showed another file
-// than the strip's, or none; it then shows the strip's file, the one that the settings pane edits.
+// The single view keeps the active area of the two, which may have been clicked while it showed none; it then
+// shows the strip's file, the one that the settings pane edits.
 TEST_F(Preview, TheSingleViewAfterTwoImagesShowsTheFileThatTheStripHasMadeActive)
 {
     writeThreeRawFiles();
@@ -211,13 +255,13 @@ TEST_F(Preview, TheSingleViewAfterTwoImagesShowsTheFileThatTheStripHasMadeActive
 
     showSideBySideWithTheLeftActive("A.KDW", "B.KDW");
     ASSERT_EQ(app.shown(), "A.KDW");
-    expectSingleViewOf("B.KDW", "green");
+    expectSingleViewOf("A.KDW", "red");
 
     app.click("C.KDW", Qt::ControlModifier);
     split("MENU_SPLIT_SIDE_BY_SIDE");
     clickArea(1);
     ASSERT_EQ(app.shown(), "");
-    expectSingleViewOf("B.KDW", "green");
+    expectSingleViewOf("A.KDW", "red");
 }
 
 TEST_F(Preview, ZoomingInDevelopsAtFullQualityOnce)

@@ -72,17 +72,19 @@ protected:
         app.settle();
     }
 
-    void clickArea(int index)
+    void clickArea(int index, bool waits = true)
     {
         const QWidget& pane = *app.window().previewPainView;
         const QPoint spot(pane.width() * (1 + 2 * index) / 4, pane.height() / 2);
         QTest::mouseClick(app.window().windowHandle(), Qt::LeftButton, {}, pane.mapTo(&app.window(), spot));
         ASSERT_TRUE(waitUntil([&] { return app.area(index).isActive(); }));
+        // The area's file is loaded as the one being edited.
+        if (waits)
+            app.settle();
     }
 
     // Two areas side by side, the right one given the second file through the strip and the left one, which
-    // still shows the first, made active again: the strip then selects another file than the active area
-    // shows.
+    // still shows the first, made active again.
     void showSideBySideWithTheLeftActive(const std::string& left, const std::string& right)
     {
         app.click(left);

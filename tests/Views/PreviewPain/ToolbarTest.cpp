@@ -24,9 +24,10 @@ protected:
     {
         reports.push_back("typed " + QString::number(angle).toStdString());
     }
-    void delegateToolbarViewStartRotateForSlider(double, bool isFirst) override
+    void delegateToolbarViewStartRotateForSlider(double angle, bool isFirst) override
     {
         reports.emplace_back(isFirst ? "first" : "next");
+        slidAngles.push_back(angle);
     }
     void delegateToolbarViewDidChangedRotateValue() override { reports.emplace_back("done"); }
     void delegateToolbarViewUpdateCropRatioValue() override { reports.emplace_back("ratio"); }
@@ -45,6 +46,7 @@ protected:
     }
 
     std::vector<std::string> reports;
+    std::vector<double> slidAngles;
 };
 
 TEST_F(Toolbar, ATypedAngleIsReadLeniently)
@@ -68,30 +70,37 @@ TEST_F(Toolbar, ATypedAngleIsReadLeniently)
     }
 }
 
-// The field takes any angle, and the slider then straightens around the quarter turn nearest it, standing at
-// its end for an angle beyond its reach.
-TEST_F(Toolbar, TheFieldTakesAnyAngleAndTheSliderStraightensAroundItsQuarterTurn)
+// The field takes any angle, and the slider then stands at it: around the quarter turn nearest it when that
+// lies within the slider's reach, in its middle otherwise. Each step of a drag then turns by a tenth.
+TEST_F(Toolbar, TheSliderReachesEveryTypedAngleAndStepsOnFromIt)
 {
     auto& slider = child<QSlider>(*toolbar, "AngleSlider");
     const struct {
         const char* typed;
-        const char* shown;
+        double angle;
         int sliderValue;
-        const char* stepLeft;
+        double stepLeft;
+        const char* shownAfterTwoSteps;
     } cases[] = {
-        {"-7", "-7.0", -70, "-7.1"},   {"44", "44.0", 100, "9.9"},     {"93.5", "93.5", 35, "93.4"},
-        {"120", "120.0", 100, "99.9"}, {"-180", "-180.0", 0, "179.9"}, {"180", "180.0", 0, "179.9"},
+        {"-7", -7, -70, -7.1, "-7.2"},      {"44", 44, 0, 43.9, "43.8"},
+        {"93.5", 93.5, 35, 93.4, "93.3"},   {"120", 120, 0, 119.9, "119.8"},
+        {"-180", -180, 0, 179.9, "179.8"},  {"180", 180, 0, 179.9, "179.8"},
+        {"12.34", 12.34, 0, 12.24, "12.1"}, {"5.36", 5.36, 54, 5.26, "5.2"},
+        {"-10", -10, 0, -10.1, "-10.2"},
     };
-    for (const auto& [typed, shown, sliderValue, stepLeft] : cases) {
+    for (const auto& [typed, angle, sliderValue, stepLeft, shownAfterTwoSteps] : cases) {
+        SCOPED_TRACE(typed);
         reports.clear();
         type("AngleValueTxt", typed);
         toolbar->commitPendingChanges();
-        EXPECT_EQ(textOf("AngleValueTxt"), shown) << typed;
-        EXPECT_EQ(reports.front(), "typed " + QString::number(QString(shown).toDouble()).toStdString());
-        EXPECT_EQ(slider.value(), sliderValue) << typed;
+        EXPECT_EQ(reports.front(), "typed " + QString::number(angle).toStdString());
+        EXPECT_EQ(slider.value(), sliderValue);
 
-        QTest::keyClick(&slider, Qt::Key_Left);
-        EXPECT_EQ(textOf("AngleValueTxt"), stepLeft) << typed;
+        slidAngles.clear();
+        dragHandle(slider, -1, 2);
+        ASSERT_EQ(slidAngles.size(), 2U);
+        EXPECT_NEAR(slidAngles[0], stepLeft, 1e-9);
+        EXPECT_EQ(textOf("AngleValueTxt"), shownAfterTwoSteps);
         toolbar->commitPendingChanges();
     }
 }

@@ -161,8 +161,11 @@ void PreviewLoader::startLoadPreviewImage(const std::string& fileID)
                                                                   : ProfileSelection::kHandEdited);
     pane.getActivePreview()->btnUpdatePreview()->hide();
 
-    // Enlarged, the embedded image would only flash by before the developed one.
-    if (isSupported && !FileQueries::isDeferredDevelopment(fileID) && pane.scaleMode() != kZoomFit) {
+    // Enlarged, the embedded image would only flash by before the developed one. An area that shows the file
+    // already, which a click on a comparison's area brings back to the camera, would step back to it.
+    const bool isShownThere = pane.getActivePreview()->currentfileID() == fileID;
+    if (isSupported && !FileQueries::isDeferredDevelopment(fileID) &&
+        (pane.scaleMode() != kZoomFit || isShownThere)) {
         m_context.tasks.postToCamera([this, fileID] { forgetIfHeld(fileID); });
         m_context.window.information().viewExifInfo(fileID);
         developLoadedFile(target);

@@ -158,7 +158,8 @@ void PreviewRenderer::stepHistory(HistoryStep step)
                               });
 }
 
-// A click makes another area active without changing the file whose settings are being edited.
+// A click on an area that shows no picture, or one that the strip does not list, makes it active without
+// changing the file whose settings are being edited.
 std::string PreviewRenderer::activateEditedArea()
 {
     // A load writes the last edit back itself, and the file that it brings has not been edited.

@@ -17,6 +17,7 @@
 #include "Views/PreviewPain/PreviewPainView.h"
 #include "Views/PreviewPain/PreviewView.h"
 #include "Views/PreviewPain/Toolbar/ToolbarView.h"
+#include "Views/ThumbnailPain/ThumbnailPainView.h"
 
 #include <QAbstractButton>
 
@@ -151,6 +152,7 @@ void ViewModeController::areaDidBecomeActive(int index)
     m_context.updateMenuScaleValue(area.currentScaleValue());
     m_context.updateMenuStatus();
     m_context.thumbnails->updateCropControl();
+    makeFileOfAreaActive(area);
 
     // A slot keeps its image when its area is cleared.
     const Ref<QLNImageInfo> image = m_context.images().GetImageInfo(index);
@@ -159,6 +161,16 @@ void ViewModeController::areaDidBecomeActive(int index)
     window.histogram().setHistogramImageInfo(image.get());
     if (!isBeforeAfter(window.previewPainView->splitMode()))
         window.information().viewExifInfo(area.currentfileID());
+}
+
+void ViewModeController::makeFileOfAreaActive(const PreviewView& area)
+{
+    const SplitMode mode = m_context.window.previewPainView->splitMode();
+    const std::string& fileID = area.currentfileID();
+    if (isBeforeAfter(mode) || previewAreaCount(mode) < 2 || fileID.empty() ||
+        fileID == m_context.selection->firstSelectedFileID())
+        return;
+    m_context.window.thumbnailPainView->selectOnly(fileID);
 }
 
 void ViewModeController::changeInformationDisplay()

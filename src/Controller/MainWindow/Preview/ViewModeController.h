@@ -4,6 +4,7 @@
 
 #include <QPointF>
 
+class PreviewView;
 struct WindowContext;
 
 // Decides the split mode, the zoom and the action mode, and keeps the preview pane, its toolbar and the menus
@@ -45,6 +46,11 @@ public:
     void moveMousePreviewPain(QPointF point);
 
 private:
+    // Keys, menus and the settings pane change the first selected file, so in a comparison of several files
+    // the strip selects the one whose area was made active, and the settings pane follows as after a click in
+    // the strip. No click reaches an area while a load fills it: the preview's overlay takes it.
+    void makeFileOfAreaActive(const PreviewView& area);
+
     WindowContext& m_context;
     bool m_canCompare = false;
 };

@@ -21,6 +21,14 @@ double distanceAhead(double target, double angle, bool isGoingForward)
 }
 
 constexpr double kQuarterTurn = 90;
+// Short of either end, so that the handle can move both ways from the angle.
+bool isInside(long steps)
+{
+    return std::abs(steps) < AngleSlider::kMaximumSteps;
+}
+
+// Far below a tenth of a step, and far above the error of adding tenths to an angle.
+constexpr double kStepTolerance = 1e-6;
 
 double nearestQuarterTurn(double angle)
 {
@@ -29,15 +37,27 @@ double nearestQuarterTurn(double angle)
 
 } // namespace
 
-int AngleSlider::stepsFor(double angle)
+int AngleSlider::Scale::follow(double angle)
 {
-    const double steps = (angle - nearestQuarterTurn(angle)) * kStepsPerDegree;
-    return std::clamp(static_cast<int>(std::lround(steps)), -kMaximumSteps, kMaximumSteps);
+    const double steps = wrapAngle(angle - m_middle) * kStepsPerDegree;
+    const long nearestStep = std::lround(steps);
+    if (std::abs(steps - static_cast<double>(nearestStep)) < kStepTolerance && isInside(nearestStep))
+        return static_cast<int>(nearestStep);
+
+    const double quarterTurn = nearestQuarterTurn(angle);
+    const long stepsFromQuarterTurn = std::lround((angle - quarterTurn) * kStepsPerDegree);
+    if (!isInside(stepsFromQuarterTurn)) {
+        m_middle = angle;
+        return 0;
+    }
+    // The middle keeps what the angle has below a tenth, so that a step stands at the angle.
+    m_middle = angle - static_cast<double>(stepsFromQuarterTurn) / kStepsPerDegree;
+    return static_cast<int>(stepsFromQuarterTurn);
 }
 
-double AngleSlider::angleAt(int steps, double movedFrom)
+double AngleSlider::Scale::angleAt(int steps) const
 {
-    return wrapAngle(nearestQuarterTurn(movedFrom) + static_cast<double>(steps) / kStepsPerDegree);
+    return wrapAngle(m_middle + static_cast<double>(steps) / kStepsPerDegree);
 }
 
 double wrapAngle(double angle)

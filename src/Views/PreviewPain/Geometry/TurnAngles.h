@@ -13,18 +13,26 @@ double straighteningAngle(CropGeometry::Segment line);
 // The angle through which the pointer went around the pivot.
 double sweptAngle(Plane::Point pivot, Plane::Point from, Plane::Point to);
 
-// The angle slider straightens: it reaches a few degrees either way of the quarter turn nearest the angle,
-// in tenths, so that a turn by 90 degrees can still be straightened with it. Larger turns are typed.
+// The angle slider straightens: it reaches a few degrees either way of its middle, in tenths, and each of its
+// steps stands a tenth beyond the last, so that a step moves the angle by a tenth from where it is. Its
+// middle is the quarter turn nearest the angle while the angle lies short of the slider's ends from there, so
+// that a turn by 90 degrees can still be straightened with it, and otherwise the angle itself.
 namespace AngleSlider {
 
 inline constexpr int kStepsPerDegree = 10;
 inline constexpr int kReach = 10;
 inline constexpr int kMaximumSteps = kReach * kStepsPerDegree;
 
-// The slider's position for the angle, at its end when the angle lies beyond its reach.
-int stepsFor(double angle);
-// The angle at that position, around the quarter turn nearest the angle that it moves from.
-double angleAt(int steps, double movedFrom);
+class Scale {
+public:
+    // The slider's position for an angle that comes from elsewhere, short of either end. The middle stays
+    // while one of its steps stands there, and moves otherwise.
+    int follow(double angle);
+    double angleAt(int steps) const;
+
+private:
+    double m_middle = 0;
+};
 
 } // namespace AngleSlider
 

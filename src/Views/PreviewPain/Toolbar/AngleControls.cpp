@@ -63,7 +63,7 @@ AngleControls::AngleControls(Handlers handlers, QWidget* parent)
     m_angleSlider->setMinimumWidth(widthForTravel(*m_angleSlider, kLeastTravel));
     m_angleSlider->setMaximumWidth(widthForTravel(*m_angleSlider, kLongestTravel));
     connect(m_angleSlider, &QSlider::valueChanged, this,
-            [this](int steps) { didChangeAngleSlider(AngleSlider::angleAt(steps, m_angle)); });
+            [this](int steps) { didChangeAngleSlider(m_sliderScale.angleAt(steps)); });
 
     m_angleValueTxt->setObjectName("AngleValueTxt");
     m_angleValueTxt->setAccessibleName(Platform::text("TOOLTIP_ANGLE"));
@@ -87,13 +87,18 @@ AngleControls::AngleControls(Handlers handlers, QWidget* parent)
 
 void AngleControls::setAngle(double angle)
 {
+    showAngle(angle);
+    const QSignalBlocker blocker(m_angleSlider);
+    m_angleSlider->setValue(m_sliderScale.follow(angle));
+}
+
+void AngleControls::showAngle(double angle)
+{
     m_hasTypedAngle = false;
     if (!m_isTurnOpen)
         m_valueChangeTimer.stop();
     m_angle = angle;
     m_angleValueTxt->setText(angleText(angle));
-    const QSignalBlocker blocker(m_angleSlider);
-    m_angleSlider->setValue(AngleSlider::stepsFor(angle));
 }
 
 void AngleControls::completeSoon()
@@ -120,7 +125,7 @@ void AngleControls::didChangeAngleSlider(double angle)
 {
     // A typed angle still waiting counts as pending too, though the movement drops it.
     const bool isFirstMovement = !isCommitPending();
-    setAngle(angle);
+    showAngle(angle);
     m_handlers.didMoveSlider(angle, isFirstMovement);
     completeSoon();
 }

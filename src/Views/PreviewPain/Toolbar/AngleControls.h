@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Views/PreviewPain/Geometry/TurnAngles.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +31,8 @@ public:
     void cancelCommit();
 
 private:
+    // The slider already stands at an angle that it reports, so only the field follows.
+    void showAngle(double angle);
     void didChangeAngleSlider(double angle);
     void validateAngleValueText(const QString& text);
     void commit();
@@ -36,8 +40,9 @@ private:
     Handlers m_handlers;
     QSlider* m_angleSlider;
     QLineEdit* m_angleValueTxt;
-    // The slider holds tenths, and only a few degrees of the angle.
     double m_angle = 0;
+    // The slider holds tenths, and only a few degrees around the angle.
+    AngleSlider::Scale m_sliderScale;
     QTimer m_valueChangeTimer;
     bool m_hasTypedAngle = false;
     // The picture has been turned, and waits to hear that the change is complete.

@@ -93,14 +93,9 @@ void ThumbnailSelection::move(ThumbnailKeyCode direction)
         return;
 
     const std::string fileID = entries.at(target);
-    deSelectAll();
-    documentView().scrollToIndex(target);
-    const TracedUpdate traced(__func__);
     if (m_pane.delegate())
         m_pane.delegate()->delegateThumbnailPainSetDirection(&m_pane, direction, fileID);
-    list.addObject(fileID);
-    report(Change::Selected, fileID);
-    m_pane.updateThumbnailItem(fileID);
+    selectAlone(target, fileID);
 }
 
 void ThumbnailSelection::extend(ThumbnailKeyCode direction)
@@ -127,6 +122,12 @@ void ThumbnailSelection::extend(ThumbnailKeyCode direction)
     m_pane.refreshThumbnailItem();
 }
 
+void ThumbnailSelection::selectOnly(const std::string& fileID)
+{
+    if (const int index = m_pane.entries().findFileId(fileID); index >= 0)
+        selectAlone(index, fileID);
+}
+
 void ThumbnailSelection::selectRange(const std::string& fileID)
 {
     TRACE_LOG("MouseDown range select");
@@ -143,6 +144,16 @@ void ThumbnailSelection::selectRange(const std::string& fileID)
     TRACE_LOG("update thumbnail select list. completed");
     TRACE_LOG("refresh thumbnail item.");
     m_pane.refreshThumbnailItem();
+}
+
+void ThumbnailSelection::selectAlone(int index, const std::string& fileID)
+{
+    deSelectAll();
+    documentView().scrollToIndex(index);
+    const TracedUpdate traced(__func__);
+    list.addObject(fileID);
+    report(Change::Selected, fileID);
+    m_pane.updateThumbnailItem(fileID);
 }
 
 void ThumbnailSelection::addRange(int firstIndex, int lastIndex, const std::string& activeFileID)

@@ -20,6 +20,8 @@ public:
     void move(ThumbnailKeyCode direction);
     // Selects all between the outermost selected files, and one more.
     void extend(ThumbnailKeyCode direction);
+    // Selects this file alone, as a click on its cell does, when the strip shows it.
+    void selectOnly(const std::string& fileID);
     // Selects all between the active file and this one, and nothing else.
     void selectRange(const std::string& fileID);
 
@@ -39,6 +41,8 @@ public:
 private:
     enum class Change { Selected, Deselected };
 
+    // The file at that index of the strip, scrolled into view.
+    void selectAlone(int index, const std::string& fileID);
     void addRange(int firstIndex, int lastIndex, const std::string& activeFileID);
     void report(Change change, const std::string& fileID);
     void doSelectAction(Change change, const std::string& fileID);
