@@ -7,6 +7,8 @@
 using Delegate = AlertWindowControllerDelegate;
 
 struct ConfirmAlertWindowController::Job {
+    // The job's own name, which its progress window bears too.
+    const char* titleKey;
     const char* messageKey;
     void (Delegate::*stop)();
     void (Delegate::*resume)();
@@ -23,12 +25,13 @@ ConfirmAlertWindowController::ConfirmAlertWindowController()
 
 const ConfirmAlertWindowController::Job& ConfirmAlertWindowController::job() const
 {
-    static constexpr Job kCopy{"IMAGE_COPY_CANCEL", &Delegate::delegateAlertWindowControllerStopCopyImage,
+    static constexpr Job kCopy{"TITLE_IMAGE_COPY", "IMAGE_COPY_CANCEL",
+                               &Delegate::delegateAlertWindowControllerStopCopyImage,
                                &Delegate::delegateAlertWindowControllerContinueCopyImage};
-    static constexpr Job kDelete{"ERROR_ALERT_MESSAGE_CONFIRM_CANCEL",
+    static constexpr Job kDelete{"TITLE_IMAGE_DELETE", "ERROR_ALERT_MESSAGE_CONFIRM_CANCEL",
                                  &Delegate::delegateAlertWindowControllerStopDeleteImage,
                                  &Delegate::delegateAlertWindowControllerContinueDeleteImage};
-    static constexpr Job kConversion{"CONFIRM_ALERT_TITLE_MSG",
+    static constexpr Job kConversion{"MENU_CONVERSION", "CONFIRM_ALERT_TITLE_MSG",
                                      &Delegate::delegateAlertWindowControllerStopConvert,
                                      &Delegate::delegateAlertWindowControllerContinueConvert};
     if (m_isCopyProcess)
@@ -38,7 +41,7 @@ const ConfirmAlertWindowController::Job& ConfirmAlertWindowController::job() con
 
 void ConfirmAlertWindowController::windowDidLoad()
 {
-    setTitleTextValue(Platform::text("BUTTON_CANCEL"));
+    setTitleTextValue(Platform::text(job().titleKey));
     setAlertMessageTextValue(Platform::text(job().messageKey));
 }
 

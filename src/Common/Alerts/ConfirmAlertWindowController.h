@@ -2,8 +2,8 @@
 
 #include "Common/Alerts/BaseAlertWindowController.h"
 
-// Asks whether to stop the running conversion, copy or delete. OK sends the job's Stop message; Cancel and
-// the close box send its Continue. The delegate closes the window. Main thread.
+// Asks whether to stop the running conversion, copy or delete, under the job's name. OK sends the job's Stop
+// message; Cancel and the close box send its Continue. The delegate closes the window. Main thread.
 class ConfirmAlertWindowController : public BaseAlertWindowController {
 public:
     ConfirmAlertWindowController();
