@@ -4,14 +4,18 @@
 #include "Platform/Gui/Text.h"
 #include "Platform/Gui/Theme.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 
 namespace {
 
 constexpr QColor kBackdropColor(0, 0, 0, 130);
 constexpr qreal kBackdropRadius = 6;
+// Half-black, two pixels to the right and two down, softened over two pixels: enough to hold white text
+// apart from a bright picture.
 constexpr QColor kShadowColor(0, 0, 0, 128);
-constexpr QPoint kShadowOffset(1, 1);
+constexpr QPoint kShadowOffset(2, 2);
+constexpr qreal kShadowBlurRadius = 2.0;
 constexpr int kBorderWidth = 2;
 constexpr int kIndicatorEdge = 48;
 constexpr int kIndicatorInset = 13;
@@ -40,6 +44,11 @@ ShadowLabel::ShadowLabel(const char* name, QWidget* parent) : QLabel(parent)
 {
     makePassive(*this, name);
     setTextFormat(Qt::PlainText);
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(kShadowColor);
+    shadow->setOffset(kShadowOffset);
+    shadow->setBlurRadius(kShadowBlurRadius);
+    setGraphicsEffect(shadow);
 }
 
 void ShadowLabel::paintEvent(QPaintEvent*)
@@ -47,8 +56,6 @@ void ShadowLabel::paintEvent(QPaintEvent*)
     constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, width() - kShadowOffset.x());
     QPainter painter(this);
-    painter.setPen(kShadowColor);
-    painter.drawText(rect().translated(kShadowOffset), kFlags, shown);
     painter.setPen(Qt::white);
     painter.drawText(rect(), kFlags, shown);
 }
