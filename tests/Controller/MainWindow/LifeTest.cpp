@@ -121,6 +121,35 @@ TEST_F(Life, PanelsKeepTheirSizesWhileClosedAndOverARestart)
     EXPECT_EQ(app.window().folderSelectSplitView->sizes().front(), 199);
 }
 
+TEST_F(Life, F11TogglesFullScreenWhichARestartKeeps)
+{
+    app.launch();
+    const QRect frame = app.window().geometry();
+    const QRect screen = app.window().screen()->geometry();
+    ASSERT_NE(frame, screen);
+
+    app.press(QKeySequence(Qt::Key_F11));
+    ASSERT_TRUE(waitUntil([&] { return app.window().isFullScreen(); }));
+    EXPECT_EQ(app.window().geometry(), screen);
+    app.press(QKeySequence(Qt::Key_F11));
+    ASSERT_TRUE(waitUntil([&] { return !app.window().isFullScreen(); }));
+    EXPECT_EQ(app.window().geometry(), frame);
+
+    app.press(QKeySequence(Qt::Key_F11));
+    ASSERT_TRUE(waitUntil([&] { return app.window().isFullScreen(); }));
+    app.restart();
+    EXPECT_TRUE(app.window().isFullScreen());
+    EXPECT_EQ(app.window().geometry(), screen);
+
+    // Its frame before was the whole screen, yet it comes out of full screen with its title bar on the
+    // screen.
+    app.press(QKeySequence(Qt::Key_F11));
+    ASSERT_TRUE(waitUntil([&] { return !app.window().isFullScreen(); }));
+    EXPECT_TRUE(app.window().screen()->availableGeometry().contains(app.window().frameGeometry()));
+    app.restart();
+    EXPECT_FALSE(app.window().isFullScreen());
+}
+
 TEST_F(Life, ADividerKeepsWhatTheUserChoseThroughASmallerWindow)
 {
     constexpr QSize kWindowSize(1161, 741);

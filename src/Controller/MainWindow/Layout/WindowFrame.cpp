@@ -98,4 +98,15 @@ void store(const QWidget& window, PreferenceLayout& layout)
     }
 }
 
+void toggleFullScreen(QWidget& window)
+{
+    Qt::WindowStates state = window.windowState() ^ Qt::WindowFullScreen;
+    // A window that opened in full screen was given the whole screen before, which leaves no room on it for
+    // the title bar: it comes out zoomed instead, as large as fits whole on the screen.
+    if (!state.testFlag(Qt::WindowFullScreen) &&
+        window.normalGeometry().contains(window.screen()->availableGeometry()))
+        state |= Qt::WindowMaximized;
+    window.setWindowState(state);
+}
+
 } // namespace WindowFrame
