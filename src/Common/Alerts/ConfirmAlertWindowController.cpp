@@ -7,31 +7,29 @@
 using Delegate = AlertWindowControllerDelegate;
 
 struct ConfirmAlertWindowController::Job {
-    // The job's own name, which its progress window bears too.
-    const char* titleKey;
     const char* messageKey;
     void (Delegate::*stop)();
     void (Delegate::*resume)();
 };
 
-ConfirmAlertWindowController::ConfirmAlertWindowController()
+ConfirmAlertWindowController::ConfirmAlertWindowController(const QString& title)
     : m_btnCancelConfirm(addButton("BUTTON_CANCEL", "btnCancelConfirm", [this] { didPushCancelButton(); })),
       m_btnOKConfirm(addButton("BUTTON_OK", "btnOKConfirm", [this] { didPushOKButton(); }))
 {
     setObjectName("ConfirmAlertWindowController");
+    setTitleTextValue(title);
     setKeyButtons(m_btnOKConfirm, m_btnCancelConfirm);
     m_btnCancelConfirm->setFocus();
 }
 
 const ConfirmAlertWindowController::Job& ConfirmAlertWindowController::job() const
 {
-    static constexpr Job kCopy{"TITLE_IMAGE_COPY", "IMAGE_COPY_CANCEL",
-                               &Delegate::delegateAlertWindowControllerStopCopyImage,
+    static constexpr Job kCopy{"IMAGE_COPY_CANCEL", &Delegate::delegateAlertWindowControllerStopCopyImage,
                                &Delegate::delegateAlertWindowControllerContinueCopyImage};
-    static constexpr Job kDelete{"TITLE_IMAGE_DELETE", "ERROR_ALERT_MESSAGE_CONFIRM_CANCEL",
+    static constexpr Job kDelete{"ERROR_ALERT_MESSAGE_CONFIRM_CANCEL",
                                  &Delegate::delegateAlertWindowControllerStopDeleteImage,
                                  &Delegate::delegateAlertWindowControllerContinueDeleteImage};
-    static constexpr Job kConversion{"MENU_CONVERSION", "CONFIRM_ALERT_TITLE_MSG",
+    static constexpr Job kConversion{"CONFIRM_ALERT_TITLE_MSG",
                                      &Delegate::delegateAlertWindowControllerStopConvert,
                                      &Delegate::delegateAlertWindowControllerContinueConvert};
     if (m_isCopyProcess)
@@ -41,7 +39,6 @@ const ConfirmAlertWindowController::Job& ConfirmAlertWindowController::job() con
 
 void ConfirmAlertWindowController::windowDidLoad()
 {
-    setTitleTextValue(Platform::text(job().titleKey));
     setAlertMessageTextValue(Platform::text(job().messageKey));
 }
 

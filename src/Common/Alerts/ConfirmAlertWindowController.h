@@ -2,11 +2,12 @@
 
 #include "Common/Alerts/BaseAlertWindowController.h"
 
-// Asks whether to stop the running conversion, copy or delete, under the job's name. OK sends the job's Stop
-// message; Cancel and the close box send its Continue. The delegate closes the window. Main thread.
+// Asks whether to stop the running conversion, copy or delete. OK sends the job's Stop message; Cancel and
+// the close box send its Continue. The delegate closes the window. Main thread.
 class ConfirmAlertWindowController : public BaseAlertWindowController {
 public:
-    ConfirmAlertWindowController();
+    // The title of the window that asks, which names the job.
+    explicit ConfirmAlertWindowController(const QString& title);
 
     // Set before the window shows. Copy takes precedence; neither means a conversion.
     void setIsCopyProcess(bool isCopyProcess) { m_isCopyProcess = isCopyProcess; }
