@@ -15,8 +15,4 @@ bool isFirstStart(const PreferenceLayout& layout);
 void restore(QWidget& window, const PreferenceLayout& layout);
 void store(const QWidget& window, PreferenceLayout& layout);
 
-// Into full screen, or out of it to the frame that the window had before, zoomed or not. One that had the
-// whole screen for its frame, as a window that opened in full screen has, comes out zoomed.
-void toggleFullScreen(QWidget& window);
-
 } // namespace WindowFrame

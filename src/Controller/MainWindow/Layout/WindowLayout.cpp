@@ -70,10 +70,11 @@ void WindowLayout::restore()
     // other viewers. The layout record keeps the state for the next start.
     auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), &window);
     QObject::connect(fullScreenKey, &QShortcut::activated, &window,
-                     [&window] { WindowFrame::toggleFullScreen(window); });
+                     [&window] { window.setWindowState(window.windowState() ^ Qt::WindowFullScreen); });
 
-    // The sizes of a zoomed window's panes were taken at a size that it regains only once it is shown.
-    if (layout.WindowZoomed) {
+    // The sizes of a zoomed or full-screen window's panes were taken at a size that it regains only once it
+    // is shown.
+    if (layout.WindowZoomed || layout.WindowMaximized) {
         window.resize(storedSize(layout.WindowSizeWidth), storedSize(layout.WindowSizeHeight));
         restoreSplits();
         WindowFrame::restore(window, layout);
