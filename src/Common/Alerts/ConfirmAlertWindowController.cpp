@@ -12,11 +12,12 @@ struct ConfirmAlertWindowController::Job {
     void (Delegate::*resume)();
 };
 
-ConfirmAlertWindowController::ConfirmAlertWindowController()
+ConfirmAlertWindowController::ConfirmAlertWindowController(const QString& title)
     : m_btnCancelConfirm(addButton("BUTTON_CANCEL", "btnCancelConfirm", [this] { didPushCancelButton(); })),
       m_btnOKConfirm(addButton("BUTTON_OK", "btnOKConfirm", [this] { didPushOKButton(); }))
 {
     setObjectName("ConfirmAlertWindowController");
+    setTitleTextValue(title);
     setKeyButtons(m_btnOKConfirm, m_btnCancelConfirm);
     m_btnCancelConfirm->setFocus();
 }
@@ -38,7 +39,6 @@ const ConfirmAlertWindowController::Job& ConfirmAlertWindowController::job() con
 
 void ConfirmAlertWindowController::windowDidLoad()
 {
-    setTitleTextValue(Platform::text("BUTTON_CANCEL"));
     setAlertMessageTextValue(Platform::text(job().messageKey));
 }
 

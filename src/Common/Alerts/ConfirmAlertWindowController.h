@@ -6,7 +6,8 @@
 // the close box send its Continue. The delegate closes the window. Main thread.
 class ConfirmAlertWindowController : public BaseAlertWindowController {
 public:
-    ConfirmAlertWindowController();
+    // The title of the window that asks, which names the job.
+    explicit ConfirmAlertWindowController(const QString& title);
 
     // Set before the window shows. Copy takes precedence; neither means a conversion.
     void setIsCopyProcess(bool isCopyProcess) { m_isCopyProcess = isCopyProcess; }

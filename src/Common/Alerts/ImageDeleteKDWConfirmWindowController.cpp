@@ -44,7 +44,7 @@ void ImageDeleteKDWConfirmWindowController::askWhetherToStop()
 {
     if (m_stopQuestion)
         return;
-    m_stopQuestion = std::make_unique<ConfirmAlertWindowController>();
+    m_stopQuestion = std::make_unique<ConfirmAlertWindowController>(windowTitle());
     m_stopQuestion->setIsDeleteProcess(true);
     m_stopQuestion->setDelegate(this);
     m_stopQuestion->showWindow(Qt::ApplicationModal);

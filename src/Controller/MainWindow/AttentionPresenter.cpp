@@ -1,7 +1,6 @@
 #include "Controller/MainWindow/AttentionPresenter.h"
 
 #include "Common/Alerts/ErrorAlertWindowController.h"
-#include "Controller/MainWindow/MainWindow.h"
 #include "Controller/MainWindow/WindowContext.h"
 #include "Platform/Gui/FileNames.h"
 #include "Platform/Gui/Text.h"
@@ -156,8 +155,6 @@ void AttentionPresenter::fillList(const char* titleKey, const std::string& messa
 
 void AttentionPresenter::present(bool isModal)
 {
+    // Every dialog opens centred on the main window, this one as well.
     m_attentionWindow->showWindow(isModal ? Qt::ApplicationModal : Qt::NonModal);
-    // Beside the centre, so that it never hides a progress window there.
-    const QPoint centre = m_context.window.frameGeometry().center();
-    m_attentionWindow->moveInsideScreen(centre - QPoint(m_attentionWindow->frameGeometry().width(), 0));
 }

@@ -76,7 +76,7 @@ void JobProgressWindow::didPushStop()
     // Asking again would pause a job that is winding down.
     if (m_isStopped || m_stopQuestion)
         return;
-    m_stopQuestion = std::make_unique<ConfirmAlertWindowController>();
+    m_stopQuestion = std::make_unique<ConfirmAlertWindowController>(windowTitle());
     m_stopQuestion->setIsCopyProcess(m_job.isCopyProcess);
     m_stopQuestion->setIsDeleteProcess(m_job.isDeleteProcess);
     m_stopQuestion->setDelegate(this);

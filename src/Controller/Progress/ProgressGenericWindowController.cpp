@@ -55,7 +55,8 @@ void ProgressGenericWindowController::didPushCancel()
     m_delegate.delegateProgressGenericStopProcessing();
 
     m_question = std::make_unique<QLNAlertWindowController>();
-    m_question->setTitleTextValue(Platform::text("BUTTON_CANCEL"));
+    // Titled by the job, as the window that it stops is.
+    m_question->setTitleTextValue(windowTitle());
     m_question->setAlertMessageTextValue(Platform::text("ERROR_ALERT_MESSAGE_CONFIRM_CANCEL"));
     // A job on its last file ends without waiting for the answer, and takes both windows with it.
     const QPointer<QObject> self(this);

@@ -33,8 +33,10 @@ TEST_F(Attention, OneDialogShowsTheLatestKnownCode)
 TEST_F(Attention, WarningsErrorsAndALateFailureAreShownInTurn)
 {
     app.launch();
-    // Far enough from the screen's left edge for the dialogs with their lists.
-    app.window().move(app.window().screen()->availableGeometry().topLeft() + QPoint(100, 0));
+    // The window is wider than the screen; its middle is not.
+    QRect frame = app.window().frameGeometry();
+    frame.moveCenter(app.window().screen()->availableGeometry().center());
+    app.window().move(frame.topLeft());
     AttentionPresenter& attention = *app.context().attention;
     attention.warningList = {"forced.KDW"};
     attention.showAttentionDialog({}, "warned", true, ErrorStatus::Plain);
@@ -48,9 +50,10 @@ TEST_F(Attention, WarningsErrorsAndALateFailureAreShownInTurn)
         for (int row = 0; row < alert()->warnListView()->count(); ++row)
             shown.append(alert()->warnListView()->item(row)->text());
         EXPECT_EQ(shown, lines);
-        // Placed with its list in, the dialog has its top-right corner at the window's centre.
-        const QRect frame = alert()->frameGeometry();
-        EXPECT_EQ(QPoint(frame.x() + frame.width(), frame.y()), app.window().frameGeometry().center());
+        // Placed with its list in, the dialog is centred on the window.
+        const QPoint offCentre = alert()->frameGeometry().center() - app.window().frameGeometry().center();
+        EXPECT_TRUE(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1)
+            << offCentre.x() << ", " << offCentre.y();
         alert()->btnOKErrorAlert()->click();
     }
     ASSERT_NE(alert(), nullptr);
@@ -66,7 +69,7 @@ TEST_F(Attention, TheDialogOfAWindowPastAnEdgeOfTheScreenOpensOnTheScreen)
     app.window().resize(app.window().minimumSizeHint());
     const QSize window = app.window().frameSize();
 
-    // Where the dialog fits, its top-right corner is at the window's centre; where not, it meets the edge.
+    // Where the dialog fits, it is centred on the window; where not, it meets the edge.
     enum Place { kAtCentre, kAtLeastEdge, kAtFarEdge };
     struct Case {
         const char* edge;
@@ -87,14 +90,15 @@ TEST_F(Attention, TheDialogOfAWindowPastAnEdgeOfTheScreenOpensOnTheScreen)
         ASSERT_NE(alert(), nullptr);
         const QRect frame = alert()->frameGeometry();
         const QPoint centre = app.window().frameGeometry().center();
-        const auto expected = [](Place place, int atCentre, int least, int far) {
-            return place == kAtCentre ? atCentre : place == kAtLeastEdge ? least : far;
+        // The start of the dialog on one axis, and how far it lies from where it should.
+        const auto miss = [](Place place, int start, int extent, int centre, int least, int span) {
+            const int wanted = place == kAtCentre      ? centre - extent / 2
+                               : place == kAtLeastEdge ? least
+                                                       : least + span - extent;
+            return std::abs(start - wanted);
         };
-        EXPECT_EQ(frame.x(), expected(placeX, centre.x() - frame.width(), screen.x(),
-                                      screen.x() + screen.width() - frame.width()))
-            << edge;
-        EXPECT_EQ(frame.y(),
-                  expected(placeY, centre.y(), screen.y(), screen.y() + screen.height() - frame.height()))
+        EXPECT_LE(miss(placeX, frame.x(), frame.width(), centre.x(), screen.x(), screen.width()), 1) << edge;
+        EXPECT_LE(miss(placeY, frame.y(), frame.height(), centre.y(), screen.y(), screen.height()), 1)
             << edge;
         EXPECT_TRUE(screen.contains(frame)) << edge;
         alert()->btnOKErrorAlert()->click();

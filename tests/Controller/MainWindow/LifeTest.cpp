@@ -121,6 +121,46 @@ TEST_F(Life, PanelsKeepTheirSizesWhileClosedAndOverARestart)
     EXPECT_EQ(app.window().folderSelectSplitView->sizes().front(), 199);
 }
 
+TEST_F(Life, F11TogglesFullScreenWhichARestartKeeps)
+{
+    app.launch();
+    const QRect frame = app.window().geometry();
+    const QRect screen = app.window().screen()->geometry();
+    ASSERT_NE(frame, screen);
+
+    app.press(QKeySequence(Qt::Key_F11));
+    ASSERT_TRUE(waitUntil([&] { return app.window().isFullScreen(); }));
+    EXPECT_EQ(app.window().geometry(), screen);
+    app.press(QKeySequence(Qt::Key_F11));
+    ASSERT_TRUE(waitUntil([&] { return !app.window().isFullScreen(); }));
+    EXPECT_EQ(app.window().geometry(), frame);
+
+    app.press(QKeySequence(Qt::Key_F11));
+    ASSERT_TRUE(waitUntil([&] { return app.window().isFullScreen(); }));
+    app.restart();
+    EXPECT_TRUE(app.window().isFullScreen());
+    EXPECT_EQ(app.window().geometry(), screen);
+
+    // It comes out to the frame that it had before the restart, with its title bar on the screen.
+    app.press(QKeySequence(Qt::Key_F11));
+    ASSERT_TRUE(waitUntil([&] { return !app.window().isFullScreen(); }));
+    EXPECT_EQ(app.window().geometry(), frame);
+    EXPECT_GE(app.window().frameGeometry().top(), app.window().screen()->availableGeometry().top());
+    app.restart();
+    EXPECT_FALSE(app.window().isFullScreen());
+
+    // A zoomed window comes out of full screen zoomed.
+    app.window().showMaximized();
+    ASSERT_TRUE(waitUntil([&] { return app.window().isMaximized(); }));
+    app.press(QKeySequence(Qt::Key_F11));
+    ASSERT_TRUE(waitUntil([&] { return app.window().isFullScreen(); }));
+    app.restart();
+    EXPECT_EQ(app.window().geometry(), screen);
+    app.press(QKeySequence(Qt::Key_F11));
+    ASSERT_TRUE(waitUntil([&] { return !app.window().isFullScreen(); }));
+    EXPECT_TRUE(app.window().isMaximized());
+}
+
 TEST_F(Life, ADividerKeepsWhatTheUserChoseThroughASmallerWindow)
 {
     constexpr QSize kWindowSize(1161, 741);

@@ -4,6 +4,7 @@
 #include "Controller/Progress/ImageDeleteProgressWindowController.h"
 #include "Controller/Progress/ProgressStatusWindowConroller.h"
 #include "Platform/Dispatch.h"
+#include "Platform/Gui/Text.h"
 #include "support/Widgets.h"
 
 #include <QPushButton>
@@ -36,13 +37,19 @@ struct Owner : AlertWindowControllerDelegate {
 
 struct JobProgress : testing::Test {
     // The user cancels and goes on, closes the window and stops, and presses Cancel once more.
-    void goOnThenStop(JobProgressWindow& window)
+    void goOnThenStop(JobProgressWindow& window, const char* jobTitleKey)
     {
         window.setDelegate(&owner);
         window.showWindow();
         QApplication::processEvents();
         window.btnCancelProgress()->click();
-        waitForWindow<StopQuestion>().btnCancelConfirm()->click();
+        // The question bears the job's name, as its window does, and keeps its two buttons.
+        StopQuestion& question = waitForWindow<StopQuestion>();
+        EXPECT_EQ(question.windowTitle(), Platform::text(jobTitleKey));
+        EXPECT_EQ(window.windowTitle(), Platform::text(jobTitleKey));
+        EXPECT_EQ(question.btnCancelConfirm()->text(), Platform::text("BUTTON_CANCEL"));
+        EXPECT_EQ(question.btnOKConfirm()->text(), Platform::text("BUTTON_OK"));
+        question.btnCancelConfirm()->click();
         window.close();
         waitForWindow<StopQuestion>().btnOKConfirm()->click();
         window.btnCancelProgress()->click();
@@ -66,7 +73,7 @@ TEST_F(JobProgress, EachWindowPausesResumesAndStopsItsOwnJob)
     EXPECT_CALL(owner, delegateAlertWindowControllerContinueConvert);
     EXPECT_CALL(owner, delegateAlertWindowControllerStopConvert).WillOnce(offTheMainThread);
     ProgressStatusWindowConroller conversion;
-    goOnThenStop(conversion);
+    goOnThenStop(conversion, "MENU_CONVERSION");
     EXPECT_FALSE(conversion.btnCancelProgress()->isEnabled());
 
     EXPECT_CALL(owner, delegateProgressStatusStartSaveCopyImage);
@@ -74,7 +81,7 @@ TEST_F(JobProgress, EachWindowPausesResumesAndStopsItsOwnJob)
     EXPECT_CALL(owner, delegateAlertWindowControllerContinueCopyImage);
     EXPECT_CALL(owner, delegateAlertWindowControllerStopCopyImage).WillOnce(offTheMainThread);
     CopyProgressStatusWindowController copy;
-    goOnThenStop(copy);
+    goOnThenStop(copy, "TITLE_IMAGE_COPY");
     EXPECT_TRUE(copy.btnCancelProgress()->isEnabled());
 
     EXPECT_CALL(owner, delegateProgressStatusStartDeleteImage);
@@ -82,7 +89,7 @@ TEST_F(JobProgress, EachWindowPausesResumesAndStopsItsOwnJob)
     EXPECT_CALL(owner, delegateAlertWindowControllerContinueDeleteImage);
     EXPECT_CALL(owner, delegateAlertWindowControllerStopDeleteImage).WillOnce(offTheMainThread);
     ImageDeleteProgressWindowController deletion;
-    goOnThenStop(deletion);
+    goOnThenStop(deletion, "TITLE_IMAGE_DELETE");
 }
 
 TEST_F(JobProgress, AJobThatEndsAtOnceEndsTheLoopAndTakesTheQuestionAlong)

@@ -2,6 +2,7 @@
 
 #include "Common/Alerts/QLNAlertWindowController.h"
 #include "Controller/Progress/ProgressGenericWindowController.h"
+#include "Platform/Gui/Text.h"
 #include "ShellFixture.h"
 
 #include <semaphore>
@@ -35,6 +36,7 @@ protected:
     {
         const auto runner = makeRunner();
         runner->showProgress();
+        runner->setProgressWindowTitle(Platform::text("MESSAGE_PROGRESS_TITLE_RATING"));
         runner->execute();
         EXPECT_TRUE(waitUntil([&] { return begun == 1; }));
         return waitForWindow<Window>();
@@ -72,6 +74,10 @@ TEST_F(BatchJob, GoesOnOrStopsAsTheUserAnswers)
     EXPECT_FALSE(progress.exclusionsText()->isVisible());
 
     cancel(progress, [&](Question& question) {
+        // Named after the job, as its window is, with the buttons to go on and to stop.
+        EXPECT_EQ(question.windowTitle(), Platform::text("MESSAGE_PROGRESS_TITLE_RATING"));
+        EXPECT_EQ(question.btnCancelConfirm()->text(), Platform::text("BUTTON_CANCEL"));
+        EXPECT_EQ(question.btnOKConfirm()->text(), Platform::text("BUTTON_OK"));
         permits.release();
         question.btnCancelConfirm()->click();
     });

@@ -285,6 +285,39 @@ TEST_F(Area, NamesItsFileAndMarksAPixelShiftFrame)
     EXPECT_FALSE(shows("viewRatingBG"));
 }
 
+TEST_F(Area, TheFileNameCastsASoftShadowDownAndToTheRight)
+{
+    constexpr int kBright = 0xF0;
+    show(addJpeg("SIM_0001.JPG", {.width = 800, .height = 600, .color = 0xF0F0F0}));
+    const QRect line = child<QLabel>(view(), "txtFileName").geometry();
+    ASSERT_TRUE(pictureOnScreen().contains(line.adjusted(-8, -8, 8, 8)));
+    const QImage shot = screenshot();
+
+    // The white text, and where the shadow darkens the picture.
+    QRect text;
+    QRect shadow;
+    int darkest = kBright;
+    for (int y = line.top() - 8; y <= line.bottom() + 8; ++y) {
+        for (int x = line.left() - 8; x <= line.right() + 8; ++x) {
+            const int gray = qGray(shot.pixel(x, y));
+            if (gray >= 250)
+                text |= QRect(x, y, 1, 1);
+            if (gray <= kBright - 6)
+                shadow |= QRect(x, y, 1, 1);
+            darkest = std::min(darkest, gray);
+        }
+    }
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_FALSE(shadow.isEmpty());
+    // Two pixels right and down, and softened beyond that; nothing of it above or before the text.
+    EXPECT_GE(shadow.bottom() - text.bottom(), 3);
+    EXPECT_GE(shadow.right() - text.right(), 3);
+    EXPECT_GE(shadow.top(), text.top());
+    EXPECT_GE(shadow.left(), text.left());
+    // A sharp shadow of half-black would halve the brightness under it.
+    EXPECT_GT(darkest, kBright / 2 + 8);
+}
+
 TEST_F(Area, StarsRateOnlyWhileIdleAndALoneStarGoesOut)
 {
     showJpeg();

@@ -61,22 +61,20 @@ bool isFirstStart(const PreferenceLayout& layout)
 
 void restore(QWidget& window, const PreferenceLayout& layout)
 {
-    QRect frame = layout.WindowZoomed ? storedFrame(layout.UserFrameWindowPosX, layout.UserFrameWindowPosY,
-                                                    layout.UserFrameWindowWidth, layout.UserFrameWindowHeight)
-                                      : storedFrame(layout.WindowPositionX, layout.WindowPositionY,
-                                                    layout.WindowSizeWidth, layout.WindowSizeHeight);
+    // A zoomed or full-screen window keeps apart the frame that it goes back to.
+    const bool hasUserFrame = layout.WindowZoomed || layout.WindowMaximized;
+    QRect frame = hasUserFrame ? storedFrame(layout.UserFrameWindowPosX, layout.UserFrameWindowPosY,
+                                             layout.UserFrameWindowWidth, layout.UserFrameWindowHeight)
+                               : storedFrame(layout.WindowPositionX, layout.WindowPositionY,
+                                             layout.WindowSizeWidth, layout.WindowSizeHeight);
     frame.setSize(frame.size().expandedTo(window.minimumSizeHint()));
     if (isFirstStart(layout))
         frame = firstFrame(frame.size());
-    const QScreen& screen = screenFor(frame);
-    if (layout.WindowMaximized) {
-        window.setGeometry(screen.geometry());
-        window.setWindowState(Qt::WindowFullScreen);
-        return;
-    }
-    window.setGeometry(UIUtility::clampedInto(frame, screen.availableGeometry()));
-    if (layout.WindowZoomed)
-        window.setWindowState(Qt::WindowMaximized);
+    window.setGeometry(UIUtility::clampedInto(frame, screenFor(frame).availableGeometry()));
+    Qt::WindowStates state;
+    state.setFlag(Qt::WindowMaximized, layout.WindowZoomed);
+    state.setFlag(Qt::WindowFullScreen, layout.WindowMaximized);
+    window.setWindowState(state);
 }
 
 void store(const QWidget& window, PreferenceLayout& layout)
@@ -89,7 +87,7 @@ void store(const QWidget& window, PreferenceLayout& layout)
     layout.WindowMaximized = window.isFullScreen();
     layout.WindowZoomed = window.isMaximized();
 
-    if (window.isMaximized() && window.normalGeometry().isValid()) {
+    if ((window.isMaximized() || window.isFullScreen()) && window.normalGeometry().isValid()) {
         const QRect userFrame = flipped(window.normalGeometry());
         layout.UserFrameWindowPosX = userFrame.x();
         layout.UserFrameWindowPosY = userFrame.y();

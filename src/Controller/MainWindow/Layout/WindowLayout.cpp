@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QLayout>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -65,9 +66,15 @@ void WindowLayout::restore()
     onClick(window.mainSplitView->btnOpenPanelLeft(), &WindowLayout::didPushBtnOpenPanelLeft);
     onClick(window.mainSplitView->btnOpenPanelRight(), &WindowLayout::didPushBtnOpenPanelRight);
     onClick(window.thumbnailSplitView->btnOpenPanelThumbnail(), &WindowLayout::didPushBtnOpenPanelThumbnail);
+    // The desktop's title bars offer no full screen, and the menus name no such command: a key does, as in
+    // other viewers. The layout record keeps the state for the next start.
+    auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), &window);
+    QObject::connect(fullScreenKey, &QShortcut::activated, &window,
+                     [&window] { window.setWindowState(window.windowState() ^ Qt::WindowFullScreen); });
 
-    // The sizes of a zoomed window's panes were taken at a size that it regains only once it is shown.
-    if (layout.WindowZoomed) {
+    // The sizes of a zoomed or full-screen window's panes were taken at a size that it regains only once it
+    // is shown.
+    if (layout.WindowZoomed || layout.WindowMaximized) {
         window.resize(storedSize(layout.WindowSizeWidth), storedSize(layout.WindowSizeHeight));
         restoreSplits();
         WindowFrame::restore(window, layout);

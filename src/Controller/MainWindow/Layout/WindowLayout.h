@@ -8,7 +8,7 @@
 struct WindowContext;
 
 // The sizes of the window's panes: limits their dividers, opens and closes the three panels, and carries the
-// sizes to and from the layout record. Main thread.
+// sizes to and from the layout record. F11 takes the window into full screen and out. Main thread.
 class WindowLayout final : private SplitViewDelegate {
 public:
     explicit WindowLayout(WindowContext& context) : m_context(context) {}

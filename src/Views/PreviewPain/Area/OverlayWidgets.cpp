@@ -4,14 +4,21 @@
 #include "Platform/Gui/Text.h"
 #include "Platform/Gui/Theme.h"
 
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QPainter>
 
 namespace {
 
 constexpr QColor kBackdropColor(0, 0, 0, 130);
 constexpr qreal kBackdropRadius = 6;
+// Half-black, two pixels to the right and two down, softened over two pixels: enough to hold white text
+// apart from a bright picture.
 constexpr QColor kShadowColor(0, 0, 0, 128);
-constexpr QPoint kShadowOffset(1, 1);
+constexpr QPoint kShadowOffset(2, 2);
+constexpr qreal kShadowBlurRadius = 2.0;
+constexpr int kShadowLabelFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
 constexpr int kBorderWidth = 2;
 constexpr int kIndicatorEdge = 48;
 constexpr int kIndicatorInset = 13;
@@ -23,6 +30,36 @@ void makePassive(QWidget& widget, const char* name)
 {
     widget.setObjectName(name);
     widget.setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// White text and its shadow, as a drop-shadow effect on the label would draw them in every paint.
+QImage textWithShadow(const QString& text, const QFont& font, QSize size, qreal pixelRatio)
+{
+    const auto transparentImage = [&] {
+        QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::transparent);
+        return image;
+    };
+    QImage sharp = transparentImage();
+    QPainter textPainter(&sharp);
+    textPainter.setFont(font);
+    textPainter.setPen(Qt::white);
+    textPainter.drawText(QRect(QPoint(), size), kShadowLabelFlags, text);
+    textPainter.end();
+
+    QGraphicsScene scene;
+    QGraphicsPixmapItem* item = scene.addPixmap(QPixmap::fromImage(sharp));
+    auto* shadow = new QGraphicsDropShadowEffect;
+    shadow->setColor(kShadowColor);
+    shadow->setOffset(kShadowOffset);
+    shadow->setBlurRadius(kShadowBlurRadius);
+    item->setGraphicsEffect(shadow);
+    QImage shaded = transparentImage();
+    QPainter shadedPainter(&shaded);
+    const QRectF bounds(QPointF(), size);
+    scene.render(&shadedPainter, bounds, bounds);
+    return shaded;
 }
 
 } // namespace
@@ -44,13 +81,13 @@ ShadowLabel::ShadowLabel(const char* name, QWidget* parent) : QLabel(parent)
 
 void ShadowLabel::paintEvent(QPaintEvent*)
 {
-    constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, width() - kShadowOffset.x());
-    QPainter painter(this);
-    painter.setPen(kShadowColor);
-    painter.drawText(rect().translated(kShadowOffset), kFlags, shown);
-    painter.setPen(Qt::white);
-    painter.drawText(rect(), kFlags, shown);
+    Drawn drawn{shown, font(), size(), devicePixelRatioF()};
+    if (drawn != m_drawn) {
+        m_image = textWithShadow(shown, font(), size(), drawn.pixelRatio);
+        m_drawn = std::move(drawn);
+    }
+    QPainter(this).drawImage(0, 0, m_image);
 }
 
 BadgeLabel::BadgeLabel(const char* name, const char* textKey, QWidget* parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QVariantAnimation>
 
@@ -10,13 +11,27 @@
 // The dark, rounded plate that keeps an overlay legible on any picture. Call it from paintEvent().
 void paintOverlayBackdrop(QWidget& widget);
 
-// White plain text with a shadow, shortened in the middle when it does not fit.
+// White plain text with a soft shadow, shortened in the middle when it does not fit. It lies over a preview
+// that repaints in every frame of a slide, so it keeps its blurred drawing until the text or its size
+// changes.
 class ShadowLabel : public QLabel {
 public:
     ShadowLabel(const char* name, QWidget* parent);
 
 private:
+    // What the image was drawn for.
+    struct Drawn {
+        QString text;
+        QFont font;
+        QSize size;
+        qreal pixelRatio = 0;
+        bool operator==(const Drawn&) const = default;
+    };
+
     void paintEvent(QPaintEvent* event) override;
+
+    Drawn m_drawn;
+    QImage m_image;
 };
 
 // A word on a plate.
