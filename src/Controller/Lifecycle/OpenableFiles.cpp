@@ -25,7 +25,7 @@ struct ReasonText {
 constexpr ReasonText kReasonTexts[] = {
     {Reason::Missing, "OPEN_FILE_MISSING"},           {Reason::Folder, "OPEN_FILE_FOLDER"},
     {Reason::NotAPicture, "OPEN_FILE_NOT_A_PICTURE"}, {Reason::NotReadable, "OPEN_FILE_NOT_READABLE"},
-    {Reason::OtherFolder, "OPEN_FILE_OTHER_FOLDER"},  {Reason::Damaged, "OPEN_FILE_DAMAGED"},
+    {Reason::OtherFolder, "OPEN_FILE_OTHER_FOLDER"},
 };
 
 std::optional<Refusal> refusalOf(const std::string& path)

@@ -16,8 +16,6 @@ enum class Reason {
     NotAPicture,
     NotReadable,
     OtherFolder,
-    // Found by the opening itself: the file's contents could not be read as a picture.
-    Damaged,
 };
 
 struct Refusal {

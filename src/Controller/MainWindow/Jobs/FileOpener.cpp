@@ -76,13 +76,19 @@ void FileOpener::openInFolder(const std::string& folder, const std::vector<std::
         FileIDList fileIDs;
         for (const std::string& name : names) {
             const std::string fileID = CreateFileID(folder, name);
-            if (FileQueries::record(fileID) ||
-                m_context.core.Inspect(folder, name, fileID, false, generation) == CoreResult::kOk) {
+            const std::int64_t result = FileQueries::record(fileID)
+                                            ? CoreResult::kOk
+                                            : m_context.core.Inspect(folder, name, fileID, false, generation);
+            if (result == CoreResult::kOk) {
                 fileIDs.push_back(fileID);
-            } else {
-                traceInspectError(JoinPath(folder, name));
-                refused.push_back({JoinPath(folder, name), OpenableFiles::Reason::Damaged});
+                continue;
             }
+            traceInspectError(JoinPath(folder, name));
+            // The core examines any file that is there, so it failed for one that was moved or deleted since
+            // the request. It is cancelled when another folder was chosen meanwhile, which is no fault of the
+            // file.
+            if (result != CoreResult::kCancelled)
+                refused.push_back({JoinPath(folder, name), OpenableFiles::Reason::Missing});
         }
         const std::string basePath = fileIDs.empty() ? std::string() : FileQueries::fullPath(fileIDs.front());
         TRACE_LOG_AS("openFiles", "drug&drop. [%s]", basePath.c_str());
