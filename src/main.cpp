@@ -23,8 +23,8 @@ takes Qt's options too, such as -platform NAME.
   --help, -h            Show this.
 
 Exit status: 0 when it quits, or when it hands its files to the copy that runs or brings that copy forward;
-2 for an option that it does not know; 66 when it would hand over files of which none can be opened (a first
-copy tells which and why in its window, and stays open); 69 without a display or without the conversion
+2 for an option that it does not know; 66 when a second start is given only files that cannot be opened (a
+first copy tells which and why in its window, and stays open); 69 without a display or without the conversion
 library; 73 when its lock cannot be made; 75 when another user or program holds it.
 )";
 
