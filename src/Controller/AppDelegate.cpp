@@ -261,9 +261,12 @@ void AppDelegate::startFileAndFolderObserverThread()
     m_mainMenu->updateMenuState();
 
     // Files to open take the start over: it loads only their folder. Files of which none can be opened leave
-    // the start as it would be without them, and are told once the window is up.
+    // the start as it would be without them, and are told once the window is up. The terminal that started
+    // this copy hears of them now, as a later copy's hears of what it hands over.
     MainController& core = *MainController::GetInstance();
     const OpenableFiles::Sorted files = OpenableFiles::sort(m_openFilenames);
+    if (!files.refused.empty())
+        OpenableFiles::writeToStandardError(OpenableFiles::noticeOf(files.refused, !files.openable.empty()));
     const std::string folder =
         files.openable.empty() ? StartFolder::settleAccessibleFolder() : StartFolder::beginIn(files.folder);
     core.m_threadObserveFile->setFolderPath(folder);
@@ -293,19 +296,21 @@ void AppDelegate::startFileAndFolderObserverThread()
 // That copy, if it is this user's, takes the files or, without any, only comes forward. Files of which none
 // can be opened are told here, and reach no copy; but a lock that cannot be made is the cause to tell, since
 // no copy runs to take any file. Beside files that can be opened, those that cannot go to the copy too, which
-// tells them in its window; this copy's terminal hears of them as well.
+// tells them in its window; only this copy writes them to its standard error, which is the terminal that
+// asked.
 void AppDelegate::handOverToRunningCopy(InstanceLock::Result lock)
 {
     m_openFilesTimer.stop();
     const std::vector<std::string> paths = std::exchange(m_openFilenames, {});
     const OpenableFiles::Sorted files = OpenableFiles::sort(paths);
     const OpenableFiles::Notice notice = OpenableFiles::noticeOf(files.refused, !files.openable.empty());
-    if (!files.refused.empty())
-        OpenableFiles::writeToStandardError(notice);
     if (lock == InstanceLock::Result::HeldByAnother && files.openable.empty() && !files.refused.empty()) {
+        OpenableFiles::writeToStandardError(notice);
         refuseStart(Platform::text(notice.messageKey), EX_NOINPUT, notice.lines);
     } else if (Platform::sendOpenRequest(InstanceLock::openRequestName(),
                                          files.openable.empty() ? files.openable : paths)) {
+        if (!files.refused.empty())
+            OpenableFiles::writeToStandardError(notice);
         terminate();
     } else {
         refuseStart(lockFailureMessage(lock, m_instanceLock), lockFailureStatus(lock));

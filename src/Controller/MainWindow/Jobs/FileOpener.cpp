@@ -106,7 +106,6 @@ void FileOpener::tell(const std::vector<OpenableFiles::Refusal>& refused, bool o
     if (refused.empty())
         return;
     OpenableFiles::Notice notice = OpenableFiles::noticeOf(refused, othersOpened);
-    OpenableFiles::writeToStandardError(notice);
     m_context.attention->errorList = std::move(notice.lines);
     m_context.attention->showAttentionDialog({}, notice.messageKey, true, ErrorStatus::Plain);
 }

@@ -20,7 +20,8 @@ private:
     void open(const std::vector<std::string>& paths);
     void openInFolder(const std::string& folder, const std::vector<std::string>& names,
                       std::vector<OpenableFiles::Refusal> refused);
-    // In the one alert for them, and on standard error.
+    // In the one alert for them. Standard error belongs to the copy whose command line named them, which
+    // writes them there itself.
     void tell(const std::vector<OpenableFiles::Refusal>& refused, bool othersOpened);
 
     WindowContext& m_context;

@@ -117,7 +117,8 @@ TEST_F(Opening, FilesOfWhichNoneCanBeOpenedAreToldAndChangeNothing)
 }
 
 // Among several paths, the pictures of the first one's folder open, and every other path is told with its
-// cause, in the window and on standard error, whether at the start or from a later copy.
+// cause in the window, whether at the start or from a later copy. Standard error hears of them at the start;
+// a later copy writes them to its own, so the copy that runs must not write them again.
 TEST_F(Opening, PathsThatAreNotOpenedAmongOthersAreToldWithTheirCause)
 {
     writeThreeRawFiles();
@@ -148,7 +149,7 @@ TEST_F(Opening, PathsThatAreNotOpenedAmongOthersAreToldWithTheirCause)
          "OPEN_FILES_SOME_REFUSED",
          {line(missing, "OPEN_FILE_MISSING"), line(elsewhere, "OPEN_FILE_OTHER_FOLDER", card)}},
     };
-    const auto expectTold = [](const Case& each, const std::string& standardError) {
+    const auto expectTold = [](const Case& each, const std::string& standardError, bool isOwnCommandLine) {
         auto& dialog = waitForWindow<ErrorAlertWindowController>();
         EXPECT_EQ(dialog.alertTitleText()->text(), Platform::text(each.heading));
         std::string told = "quillon: " + Platform::localizedString(each.heading) + "\n";
@@ -158,7 +159,10 @@ TEST_F(Opening, PathsThatAreNotOpenedAmongOthersAreToldWithTheirCause)
         EXPECT_EQ(shown, each.lines);
         for (const std::string& line : each.lines)
             told += "  " + line + "\n";
-        EXPECT_THAT(standardError, testing::HasSubstr(told));
+        if (isOwnCommandLine)
+            EXPECT_THAT(standardError, testing::HasSubstr(told));
+        else
+            EXPECT_THAT(standardError, testing::Not(testing::HasSubstr(each.lines.front())));
         dialog.btnOKErrorAlert()->click();
     };
 
@@ -169,7 +173,7 @@ TEST_F(Opening, PathsThatAreNotOpenedAmongOthersAreToldWithTheirCause)
         testing::internal::CaptureStderr();
         app.delegate().applicationOpenFiles(each.paths);
         ASSERT_TRUE(waitUntil([&] { return app.shown() == "good.jpg"; }));
-        expectTold(each, testing::internal::GetCapturedStderr());
+        expectTold(each, testing::internal::GetCapturedStderr(), false);
         app.settle();
         EXPECT_EQ(app.selection(), each.selected);
         app.context().folders->didSelectFolder(app.folder());
@@ -180,7 +184,7 @@ TEST_F(Opening, PathsThatAreNotOpenedAmongOthersAreToldWithTheirCause)
     testing::internal::CaptureStderr();
     app.launch(cases[0].paths, false);
     ASSERT_TRUE(waitUntil([&] { return app.shown() == "good.jpg"; }));
-    expectTold(cases[0], testing::internal::GetCapturedStderr());
+    expectTold(cases[0], testing::internal::GetCapturedStderr(), true);
 }
 
 TEST_F(Opening, AFileNamedAtTheStartIsShown)
