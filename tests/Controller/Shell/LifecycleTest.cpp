@@ -316,7 +316,9 @@ TEST_F(Lifecycle, ALaterCopyHandsOverOrComesForwardOrSaysWhy)
     const fs::path vendor = fs::path(std::getenv("QUILLON_LOCK_ROOT")) / "KESTRAVO";
     const std::string picture = makeFolder("card") + "/a.jpg";
     writeFile(picture, "picture");
-    const std::string missing = home() + "/gone/x.KDW";
+    // A terminal's escape and a line break in a name reach standard error as text.
+    const std::string missing = home() + "/gone/x\x1B[2J\n.KDW";
+    const std::string missingOnTerminal = home() + "/gone/x\\x1B[2J\\x0A.KDW";
     struct Case {
         const char* what;
         std::vector<std::string> files;
@@ -362,7 +364,7 @@ TEST_F(Lifecycle, ALaterCopyHandsOverOrComesForwardOrSaysWhy)
         const std::string standardError = testing::internal::GetCapturedStderr();
         if (std::ranges::find(each.files, missing) != each.files.end()) {
             EXPECT_THAT(standardError,
-                        HasSubstr(missing + ": " + Platform::localizedString("OPEN_FILE_MISSING")));
+                        HasSubstr(missingOnTerminal + ": " + Platform::localizedString("OPEN_FILE_MISSING")));
         }
         if (each.words.empty()) {
             EXPECT_TRUE(application->isTerminated());
