@@ -159,10 +159,14 @@ TEST_F(Opening, PathsThatAreNotOpenedAmongOthersAreToldWithTheirCause)
         EXPECT_EQ(shown, each.lines);
         for (const std::string& line : each.lines)
             told += "  " + line + "\n";
-        if (isOwnCommandLine)
-            EXPECT_THAT(standardError, testing::HasSubstr(told));
-        else
+        // Once for a start, and not at all for a hand-over.
+        const std::size_t first = standardError.find(told);
+        if (isOwnCommandLine) {
+            EXPECT_NE(first, std::string::npos) << standardError;
+            EXPECT_EQ(standardError.find(told, first + 1), std::string::npos) << standardError;
+        } else {
             EXPECT_THAT(standardError, testing::Not(testing::HasSubstr(each.lines.front())));
+        }
         dialog.btnOKErrorAlert()->click();
     };
 
