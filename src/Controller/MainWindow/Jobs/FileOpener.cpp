@@ -9,7 +9,6 @@
 #include "Controller/MainWindow/MonitorControl.h"
 #include "Controller/MainWindow/Preview/CropController.h"
 #include "Controller/MainWindow/WindowContext.h"
-#include "Platform/Gui/FileNames.h"
 #include "QLN/Common/PathUtility.h"
 #include "QLN/Common/TraceLog.h"
 #include "QLN/FileController.h"
