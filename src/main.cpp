@@ -16,13 +16,16 @@ constexpr int kLargestHeapBlock = 512 * 1024;
 constexpr char kUsage[] = R"(Usage: quillon [FILE...]
 
 Browse, rate, compare and crop photographs, and have the connected camera develop its KDW files. Quillon
-shows the folder of the pictures named and selects them. While it runs, a second start hands its files to
-it. It needs a graphical session, and takes Qt's options too, such as -platform NAME.
+shows the folder of the pictures named and selects them; one folder shows at a time, that of the first
+picture by name, and every path that it does not open it names with the cause, in its window and on
+standard error. While it runs, a second start hands its files to it. It needs a graphical session, and
+takes Qt's options too, such as -platform NAME.
   --help, -h            Show this.
 
 Exit status: 0 when it quits, or when it hands its files to the copy that runs or brings that copy forward;
-2 for an option that it does not know; 66 when none of its files can be opened; 69 without a display or
-without the conversion library; 73 when its lock cannot be made; 75 when another user or program holds it.
+2 for an option that it does not know; 66 when a second start is given only files that cannot be opened (a
+first copy tells which and why in its window, and stays open); 69 without a display or without the conversion
+library; 73 when its lock cannot be made; 75 when another user or program holds it.
 )";
 
 } // namespace

@@ -80,8 +80,6 @@ constexpr std::uint32_t kPatchColors[kDistinctPictures] = {0xFF00FF, 0xFFFF00, 0
 // at fit larger than that, and no thumbnail comes near it.
 constexpr double kShownShare = 0.01;
 constexpr auto kRest = 1s;
-// The program gathers the files that it is asked to open over this long before it opens them.
-constexpr auto kOpenRequestsMerged = 1s;
 constexpr int kPeerKeyRuns = 5;
 // A held key repeats about 25 times a second.
 constexpr int kHeldKeys = 50;
@@ -756,13 +754,11 @@ void measureLargeFolder(const std::string& folder)
     Bench::expectAtMost(
         "start to the restored last picture / the fastest peer's start on a file, on the screen",
         restored / peers.start, 1);
+    // A command line is one whole batch, so its file opens without waiting for more requests.
     const double named =
         shortestOf(kStartRuns, [&] { return browser.startOnScreen(judge, {QString::fromStdString(path)}); });
-    Bench::report("start with a file named on the command line / the fastest peer's, on the screen",
-                  named / peers.start);
-    Bench::expectAtMost("the same, less the second in which requests to open files are merged",
-                        (named - std::chrono::duration<double>(kOpenRequestsMerged).count()) / peers.start,
-                        1);
+    Bench::expectAtMost("start with a file named on the command line / the fastest peer's, on the screen",
+                        named / peers.start, 1);
 
     const double startRatio = Bench::timedRatio(
         [&] {

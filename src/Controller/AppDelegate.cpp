@@ -116,7 +116,7 @@ int AppDelegate::run(const std::vector<std::string>& files)
     Platform::applyDarkTheme();
     const TerminationSignals terminationSignals([this] { terminateOnRequest(); });
 
-    applicationOpenFiles(absolutePaths(files));
+    applicationOpenFilesAtLaunch(absolutePaths(files));
     Platform::postToMain([this] { applicationDidFinishLaunching(); });
     m_isRunningEventLoop = true;
     const int status = QApplication::exec();
@@ -260,13 +260,18 @@ void AppDelegate::startFileAndFolderObserverThread()
     m_mainMenu->setMenuEnabled(true);
     m_mainMenu->updateMenuState();
 
+    // Files to open take the start over: it loads only their folder. Files of which none can be opened leave
+    // the start as it would be without them, and are told once the window is up. The terminal that started
+    // this copy hears of them now, as a later copy's hears of what it hands over.
     MainController& core = *MainController::GetInstance();
-    const std::string folder = StartFolder::settleAccessibleFolder();
+    const OpenableFiles::Sorted files = OpenableFiles::sort(m_openFilenames);
+    if (!files.refused.empty())
+        OpenableFiles::writeToStandardError(OpenableFiles::noticeOf(files.refused, !files.openable.empty()));
+    const std::string folder =
+        files.openable.empty() ? StartFolder::settleAccessibleFolder() : StartFolder::beginIn(files.folder);
     core.m_threadObserveFile->setFolderPath(folder);
 
-    // Files of which none can be opened leave the start as it would be without them, and are told once the
-    // window is up.
-    if (!OpenableFiles::sort(m_openFilenames).openable.empty()) {
+    if (!files.openable.empty()) {
         // Opening the files resumes the folder watch.
         core.m_threadObserveSession->Resume();
     } else if (const auto image = ActiveImageRecollection::GetInstance()->GetActiveFileName(folder);
@@ -290,15 +295,22 @@ void AppDelegate::startFileAndFolderObserverThread()
 // A file manager starts the program for the files that it opens, and a menu for none, also while a copy runs.
 // That copy, if it is this user's, takes the files or, without any, only comes forward. Files of which none
 // can be opened are told here, and reach no copy; but a lock that cannot be made is the cause to tell, since
-// no copy runs to take any file.
+// no copy runs to take any file. Beside files that can be opened, those that cannot go to the copy too, which
+// tells them in its window; only this copy writes them to its standard error, which is the terminal that
+// asked.
 void AppDelegate::handOverToRunningCopy(InstanceLock::Result lock)
 {
     m_openFilesTimer.stop();
-    const OpenableFiles::Sorted files = OpenableFiles::sort(std::exchange(m_openFilenames, {}));
+    const std::vector<std::string> paths = std::exchange(m_openFilenames, {});
+    const OpenableFiles::Sorted files = OpenableFiles::sort(paths);
+    const OpenableFiles::Notice notice = OpenableFiles::noticeOf(files.refused, !files.openable.empty());
     if (lock == InstanceLock::Result::HeldByAnother && files.openable.empty() && !files.refused.empty()) {
-        refuseStart(Platform::text(OpenableFiles::refusalMessageKey(files.refused)), EX_NOINPUT,
-                    OpenableFiles::refusalLines(files.refused));
-    } else if (Platform::sendOpenRequest(InstanceLock::openRequestName(), files.openable)) {
+        OpenableFiles::writeToStandardError(notice);
+        refuseStart(Platform::text(notice.messageKey), EX_NOINPUT, notice.lines);
+    } else if (Platform::sendOpenRequest(InstanceLock::openRequestName(),
+                                         files.openable.empty() ? files.openable : paths)) {
+        if (!files.refused.empty())
+            OpenableFiles::writeToStandardError(notice);
         terminate();
     } else {
         refuseStart(lockFailureMessage(lock, m_instanceLock), lockFailureStatus(lock));
@@ -316,6 +328,11 @@ void AppDelegate::bringMainWindowForward()
     // A question or a progress window of its own stays in front of it.
     if (QWidget* modal = QApplication::activeModalWidget())
         modal->raise();
+}
+
+void AppDelegate::applicationOpenFilesAtLaunch(const std::vector<std::string>& paths)
+{
+    m_openFilenames.insert(m_openFilenames.end(), paths.begin(), paths.end());
 }
 
 void AppDelegate::applicationOpenFiles(const std::vector<std::string>& paths)

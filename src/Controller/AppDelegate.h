@@ -37,6 +37,10 @@ public:
     int run(const std::vector<std::string>& files);
 
     // The steps of run(), for those who drive the event loop themselves.
+    // The files named on the command line. They are known at once and are one whole batch, so the start
+    // begins in their folder and opens them as soon as the window is up.
+    void applicationOpenFilesAtLaunch(const std::vector<std::string>& paths);
+    // Files that a later copy hands over. Requests that follow each other closely are opened as one batch.
     void applicationOpenFiles(const std::vector<std::string>& paths);
     void applicationDidFinishLaunching();
     bool isTerminated() const { return m_isTerminated; }

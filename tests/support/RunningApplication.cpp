@@ -108,7 +108,7 @@ void RunningApplication::createDelegate()
 void RunningApplication::launch(const std::vector<std::string>& files, bool waits)
 {
     createDelegate();
-    m_delegate->applicationOpenFiles(files);
+    m_delegate->applicationOpenFilesAtLaunch(files);
     m_delegate->applicationDidFinishLaunching();
     window().activateWindow();
     if (waits)

@@ -1,12 +1,16 @@
 #include "Controller/Lifecycle/OpenableFiles.h"
 
+#include "Platform/Gui/FileNames.h"
 #include "Platform/Strings.h"
+#include "QLN/Common/PathUtility.h"
 #include "QLN/ImageType.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -19,10 +23,9 @@ struct ReasonText {
 };
 
 constexpr ReasonText kReasonTexts[] = {
-    {Reason::Missing, "OPEN_FILE_MISSING"},
-    {Reason::Folder, "OPEN_FILE_FOLDER"},
-    {Reason::NotAPicture, "OPEN_FILE_NOT_A_PICTURE"},
-    {Reason::NotReadable, "OPEN_FILE_NOT_READABLE"},
+    {Reason::Missing, "OPEN_FILE_MISSING"},           {Reason::Folder, "OPEN_FILE_FOLDER"},
+    {Reason::NotAPicture, "OPEN_FILE_NOT_A_PICTURE"}, {Reason::NotReadable, "OPEN_FILE_NOT_READABLE"},
+    {Reason::OtherFolder, "OPEN_FILE_OTHER_FOLDER"},
 };
 
 std::optional<Refusal> refusalOf(const std::string& path)
@@ -43,41 +46,99 @@ std::optional<Refusal> refusalOf(const std::string& path)
     return std::nullopt;
 }
 
+std::string folderOf(const std::string& path)
+{
+    const std::string folder = GetDirectoryPart(path);
+    return folder.empty() ? "/" : folder;
+}
+
 std::string causeOf(const Refusal& refusal)
 {
     for (const ReasonText& text : kReasonTexts) {
-        if (text.reason == refusal.reason)
-            return Platform::formatString(Platform::localizedString(text.key),
-                                          {std::strerror(refusal.error)});
+        if (text.reason != refusal.reason)
+            continue;
+        const std::string pattern = Platform::localizedString(text.key);
+        if (refusal.reason == Reason::OtherFolder)
+            return Platform::formatString(pattern, {refusal.openedFolder});
+        return Platform::formatString(pattern, {std::strerror(refusal.error)});
     }
     return {};
+}
+
+// A file name may hold any byte but the slash. One that is a control character, such as a line break or the
+// escape that starts a terminal's command, is written as \xHH, so that each path stays on its line and the
+// terminal shows it as text.
+std::string forTerminal(const std::string& text)
+{
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    constexpr unsigned char kDelete = 0x7F;
+    std::string shown;
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= ' ' && code != kDelete) {
+            shown += byte;
+            continue;
+        }
+        shown += "\\x";
+        shown += kHexDigits[code >> 4];
+        shown += kHexDigits[code & 0xF];
+    }
+    return shown;
 }
 
 } // namespace
 
 Sorted sort(const std::vector<std::string>& paths)
 {
-    Sorted sorted;
+    std::vector<std::optional<Refusal>> refusals;
+    std::vector<std::string> pictures;
     for (const std::string& path : paths) {
-        if (std::optional<Refusal> refusal = refusalOf(path))
-            sorted.refused.push_back(std::move(*refusal));
-        else
-            sorted.openable.push_back(path);
+        refusals.push_back(refusalOf(path));
+        if (!refusals.back())
+            pictures.push_back(path);
     }
+
+    Sorted sorted;
+    const auto nameOrder = [](const std::string& path) {
+        return std::pair(Platform::toQString(path).toCaseFolded(), path);
+    };
+    std::ranges::sort(pictures, {}, nameOrder);
+    pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+    if (!pictures.empty())
+        sorted.folder = folderOf(pictures.front());
+    const auto isOpenable = [&](const std::string& path) { return folderOf(path) == sorted.folder; };
+
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        const std::string& path = paths[index];
+        std::optional<Refusal>& refusal = refusals[index];
+        if (!refusal && !isOpenable(path))
+            refusal = Refusal{path, Reason::OtherFolder, 0, sorted.folder};
+        if (refusal && std::ranges::find(sorted.refused, path, &Refusal::path) == sorted.refused.end())
+            sorted.refused.push_back(std::move(*refusal));
+    }
+    std::erase_if(pictures, [&](const std::string& path) { return !isOpenable(path); });
+    sorted.openable = std::move(pictures);
     return sorted;
 }
 
-std::string refusalMessageKey(const std::vector<Refusal>& refused)
+Notice noticeOf(const std::vector<Refusal>& refused, bool othersOpened)
 {
-    return refused.size() == 1 ? "OPEN_FILES_REFUSED_1" : "OPEN_FILES_REFUSED";
+    Notice notice;
+    if (refused.size() == 1)
+        notice.messageKey = "OPEN_FILES_REFUSED_1";
+    else
+        notice.messageKey = othersOpened ? "OPEN_FILES_SOME_REFUSED" : "OPEN_FILES_REFUSED";
+    for (const Refusal& refusal : refused)
+        notice.lines.push_back(refusal.path + ": " + causeOf(refusal));
+    return notice;
 }
 
-std::vector<std::string> refusalLines(const std::vector<Refusal>& refused)
+void writeToStandardError(const Notice& notice)
 {
-    std::vector<std::string> lines;
-    for (const Refusal& refusal : refused)
-        lines.push_back(refusal.path + ": " + causeOf(refusal));
-    return lines;
+    std::string text = "quillon: " + Platform::localizedString(notice.messageKey) + '\n';
+    for (const std::string& line : notice.lines)
+        text += "  " + forTerminal(line) + '\n';
+    std::fputs(text.c_str(), stderr);
 }
 
 } // namespace OpenableFiles

@@ -100,4 +100,11 @@ std::string settleAccessibleFolder()
     return configuredFolder();
 }
 
+std::string beginIn(const std::string& folder)
+{
+    if (folder != configuredFolder())
+        configureFolder(folder);
+    return folder;
+}
+
 } // namespace StartFolder

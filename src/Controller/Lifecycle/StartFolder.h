@@ -14,4 +14,7 @@ void checkAppPreviousCrashed(MainWindowInterface& controller);
 // Replaces a folder that cannot be read by the user's Pictures, or by the root.
 std::string settleAccessibleFolder();
 
+// Begins the run in the folder of the files that it opens.
+std::string beginIn(const std::string& folder);
+
 } // namespace StartFolder

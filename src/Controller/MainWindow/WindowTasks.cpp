@@ -51,6 +51,11 @@ void WindowTasks::runWhen(std::function<bool()> condition, Task task)
 
 void WindowTasks::processingStatusDidChange()
 {
+    reconsiderWaitingTasks();
+}
+
+void WindowTasks::reconsiderWaitingTasks()
+{
     postToMain([this] {
         for (WaitingTask& waiting : std::exchange(m_waitingTasks, {}))
             runWhen(std::move(waiting.condition), std::move(waiting.task));

@@ -40,6 +40,8 @@ public:
     // whenever the processing status has changed.
     void runWhen(std::function<bool()> condition, Task task);
     void processingStatusDidChange();
+    // For a condition that reads more than the status: looks at the waiting tasks again.
+    void reconsiderWaitingTasks();
 
     bool isClosing() const { return m_isClosing; }
     void beginClosing() { m_isClosing = true; }

@@ -306,16 +306,19 @@ TEST_F(Lifecycle, TheCopyThatRunsTakesTheFilesOfALaterOneOrOnlyComesForward)
     EXPECT_FALSE(sendAsLaterCopy({"/x/a.jpg"}));
 }
 
-// A later copy gives the copy of this user's that runs its files, or without any brings it forward, and ends
-// without a word. When none of its files can be opened, or no copy of this user's answers, it says why and
-// ends with a failure.
+// A later copy gives the copy of this user's that runs its files, or without any brings it forward, and ends.
+// Files that cannot be opened go with the others, for that copy to tell, and this one tells them on standard
+// error. When none of its files can be opened, or no copy of this user's answers, it says why and ends with a
+// failure.
 TEST_F(Lifecycle, ALaterCopyHandsOverOrComesForwardOrSaysWhy)
 {
     const std::string name = InstanceLock::openRequestName();
     const fs::path vendor = fs::path(std::getenv("QUILLON_LOCK_ROOT")) / "KESTRAVO";
     const std::string picture = makeFolder("card") + "/a.jpg";
     writeFile(picture, "picture");
-    const std::string missing = home() + "/gone/x.KDW";
+    // A terminal's escape and a line break in a name reach standard error as text.
+    const std::string missing = home() + "/gone/x\x1B[2J\n.KDW";
+    const std::string missingOnTerminal = home() + "/gone/x\\x1B[2J\\x0A.KDW";
     struct Case {
         const char* what;
         std::vector<std::string> files;
@@ -330,7 +333,7 @@ TEST_F(Lifecycle, ALaterCopyHandsOverOrComesForwardOrSaysWhy)
         {"a picture among files that cannot be opened",
          {missing, picture, home()},
          true,
-         {picture},
+         {missing, picture, home()},
          {},
          EX_OK},
         {"only files that cannot be opened",
@@ -356,7 +359,13 @@ TEST_F(Lifecycle, ALaterCopyHandsOverOrComesForwardOrSaysWhy)
             running.emplace(name, [&](std::vector<std::string> paths) { handedOver = paths; });
         create();
         application->applicationOpenFiles(each.files);
+        testing::internal::CaptureStderr();
         application->applicationDidFinishLaunching();
+        const std::string standardError = testing::internal::GetCapturedStderr();
+        if (std::ranges::find(each.files, missing) != each.files.end()) {
+            EXPECT_THAT(standardError,
+                        HasSubstr(missingOnTerminal + ": " + Platform::localizedString("OPEN_FILE_MISSING")));
+        }
         if (each.words.empty()) {
             EXPECT_TRUE(application->isTerminated());
             EXPECT_EQ(visibleWindow<ErrorAlertWindowController>(), nullptr);

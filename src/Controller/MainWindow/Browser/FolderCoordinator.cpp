@@ -173,6 +173,7 @@ void FolderCoordinator::restoreActiveThumbnail(const std::string& path, const Fi
     }
     const std::uint64_t generation = ++m_restoreGeneration;
     const std::uint64_t recordsGeneration = m_context.files().GetGeneration();
+    beginRestore();
     m_context.tasks.postToBackground([=, this, selected = m_context.selection->firstSelectedFileID()] {
         const std::string folder = folderOf(path);
         const std::string name = GetFileNamePart(path);
@@ -185,9 +186,21 @@ void FolderCoordinator::restoreActiveThumbnail(const std::string& path, const Fi
             // Whatever the user has chosen meanwhile stands.
             if (generation == m_restoreGeneration && selected == m_context.selection->firstSelectedFileID())
                 finishRestore(path, fileID, alsoSelected);
+            endRestore();
             m_context.monitors->resumeUnheld();
         });
     });
+}
+
+void FolderCoordinator::beginRestore()
+{
+    ++m_restoresUnderway;
+}
+
+void FolderCoordinator::endRestore()
+{
+    if (--m_restoresUnderway == 0)
+        m_context.tasks.reconsiderWaitingTasks();
 }
 
 void FolderCoordinator::finishRestore(const std::string& path, const std::string& fileID,

@@ -38,6 +38,13 @@ public:
     // other files are selected after it. An empty path clears the preview.
     void restoreActiveThumbnail(const std::string& path, const FileIDList& alsoSelected = {});
 
+    // A picture is on its way to the preview, from a restore or from an opening of files that comes to one,
+    // until its load has begun or it was given up. A question that would cover the preview waits for it.
+    bool isRestoring() const { return m_restoresUnderway > 0; }
+    // For an opening, which has its files to examine before it asks for the restore: it ends what it began.
+    void beginRestore();
+    void endRestore();
+
     // Remembers the file as its folder's active image. A path that ends in "/" makes its folder forget, and
     // an empty one the current folder.
     void saveActiveThumbnail(const std::string& path);
@@ -64,4 +71,5 @@ private:
     bool m_isChangedFolder = false;
     // Counts changes of folder and restores, so that a restore that was overtaken does nothing.
     std::uint64_t m_restoreGeneration = 0;
+    int m_restoresUnderway = 0;
 };

@@ -9,15 +9,12 @@
 #include "Controller/MainWindow/MonitorControl.h"
 #include "Controller/MainWindow/Preview/CropController.h"
 #include "Controller/MainWindow/WindowContext.h"
-#include "Platform/Gui/FileNames.h"
 #include "QLN/Common/PathUtility.h"
 #include "QLN/Common/TraceLog.h"
 #include "QLN/FileController.h"
 #include "QLN/MainController.h"
 #include "QLN/PreferenceController.h"
 #include "Views/ThumbnailPain/ThumbnailPainView.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -39,41 +36,32 @@ void FileOpener::openFiles(const std::vector<std::string>& paths)
     m_context.tasks.runWhen(isFree, [this, paths] { open(paths); });
 }
 
-void FileOpener::open(std::vector<std::string> paths)
+void FileOpener::open(const std::vector<std::string>& paths)
 {
     OpenableFiles::Sorted sorted = OpenableFiles::sort(paths);
-    for (const OpenableFiles::Refusal& refusal : sorted.refused)
-        traceInspectError(refusal.path);
-    // Among files that can be opened, the others are passed over; without one, the window stays as it is.
+    for (const OpenableFiles::Refusal& refusal : sorted.refused) {
+        if (refusal.reason == OpenableFiles::Reason::OtherFolder)
+            TRACE_LOG_AS("openFiles", "skip diffrent folder path. [%s]", refusal.path.c_str());
+        else
+            traceInspectError(refusal.path);
+    }
+    // Without a file that can be opened, the window stays as it is.
     if (sorted.openable.empty()) {
         m_context.monitors->resumeUnheld();
-        m_context.attention->errorList = OpenableFiles::refusalLines(sorted.refused);
-        m_context.attention->showAttentionDialog({}, OpenableFiles::refusalMessageKey(sorted.refused), true,
-                                                 ErrorStatus::Plain);
+        tell(sorted.refused, false);
         return;
     }
-    paths = std::move(sorted.openable);
     m_context.crop->leaveCropMode();
     m_context.window.thumbnailPainView->clearSelectedList();
 
-    const auto sortKey = [](const std::string& path) {
-        return std::pair(Platform::toQString(path).toCaseFolded(), path);
-    };
-    std::ranges::sort(paths, {}, sortKey);
-    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
-
-    const std::string folder = FolderCoordinator::folderOf(paths.front());
     std::vector<std::string> names;
-    for (const std::string& path : paths) {
-        if (FolderCoordinator::folderOf(path) == folder)
-            names.push_back(GetFileNamePart(path));
-        else
-            TRACE_LOG_AS("openFiles", "skip diffrent folder path. [%s]", path.c_str());
-    }
-    openInFolder(folder, names);
+    for (const std::string& path : sorted.openable)
+        names.push_back(GetFileNamePart(path));
+    openInFolder(sorted.folder, names, std::move(sorted.refused));
 }
 
-void FileOpener::openInFolder(const std::string& folder, const std::vector<std::string>& names)
+void FileOpener::openInFolder(const std::string& folder, const std::vector<std::string>& names,
+                              std::vector<OpenableFiles::Refusal> refused)
 {
     if (folder != m_context.config().FolderPath.get())
         m_context.folders->switchToFolder(folder);
@@ -81,21 +69,42 @@ void FileOpener::openInFolder(const std::string& folder, const std::vector<std::
     m_context.folders->addToRecentFolders(folder);
 
     // These files need not wait for the watch to reach them.
-    m_context.tasks.postToBackground([=, this, generation = m_context.files().GetGeneration()] {
+    m_context.folders->beginRestore();
+    m_context.tasks.postToBackground([=, this, refused = std::move(refused),
+                                      generation = m_context.files().GetGeneration()]() mutable {
         FileIDList fileIDs;
         for (const std::string& name : names) {
             const std::string fileID = CreateFileID(folder, name);
-            if (FileQueries::record(fileID) ||
-                m_context.core.Inspect(folder, name, fileID, false, generation) == CoreResult::kOk)
+            const std::int64_t result = FileQueries::record(fileID)
+                                            ? CoreResult::kOk
+                                            : m_context.core.Inspect(folder, name, fileID, false, generation);
+            if (result == CoreResult::kOk) {
                 fileIDs.push_back(fileID);
-            else
-                traceInspectError(JoinPath(folder, name));
+                continue;
+            }
+            traceInspectError(JoinPath(folder, name));
+            // The core examines any file that is there, so it failed for one that was moved or deleted since
+            // the request. It is cancelled when another folder was chosen meanwhile, which is no fault of the
+            // file.
+            if (result != CoreResult::kCancelled)
+                refused.push_back({JoinPath(folder, name), OpenableFiles::Reason::Missing});
         }
         const std::string basePath = fileIDs.empty() ? std::string() : FileQueries::fullPath(fileIDs.front());
         TRACE_LOG_AS("openFiles", "drug&drop. [%s]", basePath.c_str());
         m_context.tasks.postToMain([=, this] {
             if (folder == m_context.config().FolderPath.get())
                 m_context.folders->restoreActiveThumbnail(basePath, fileIDs);
+            m_context.folders->endRestore();
+            tell(refused, !fileIDs.empty());
         });
     });
+}
+
+void FileOpener::tell(const std::vector<OpenableFiles::Refusal>& refused, bool othersOpened)
+{
+    if (refused.empty())
+        return;
+    OpenableFiles::Notice notice = OpenableFiles::noticeOf(refused, othersOpened);
+    m_context.attention->errorList = std::move(notice.lines);
+    m_context.attention->showAttentionDialog({}, notice.messageKey, true, ErrorStatus::Plain);
 }

@@ -2,6 +2,7 @@
 
 #include "Common/Alerts/QLNConfirmWindowController.h"
 #include "Common/AppShell.h"
+#include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
 #include "Controller/MainWindow/JobScope.h"
 #include "Controller/MainWindow/WindowContext.h"
@@ -123,18 +124,20 @@ void RatingJobs::folderChosenAgain(const std::string& folder)
         clearFavoritesFileIDList();
 }
 
-// A load often ends while the first preview is still being made, and may end during a job or a dialog. The
-// question waits for their end rather than be lost, and one waiting offer serves the list of the folder that
-// is loaded when it is asked.
+// A load often ends while the first preview is still being made, or before the picture that a start, a folder
+// or files opened from outside restore has begun to load, and may end during a job or a dialog. The question
+// waits for their end rather than be lost or cover an empty preview, and one waiting offer serves the list of
+// the folder that is loaded when it is asked.
 void RatingJobs::doConvertFavorites()
 {
     if (m_favoritesfileIDList.empty() || std::exchange(m_isFavoritesOfferWaiting, true))
         return;
-    m_context.tasks.runWhen([] { return AppShell::shared().isIdle(); },
-                            [this] {
-                                m_isFavoritesOfferWaiting = false;
-                                offerConvertFavorites();
-                            });
+    m_context.tasks.runWhen(
+        [this] { return AppShell::shared().isIdle() && !m_context.folders->isRestoring(); },
+        [this] {
+            m_isFavoritesOfferWaiting = false;
+            offerConvertFavorites();
+        });
 }
 
 void RatingJobs::offerConvertFavorites()
