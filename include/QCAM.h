@@ -26,7 +26,7 @@ extern "C" {
 typedef void* QCAM_HANDLE;
 
 enum { QCAM_COMPLETE = 0, QCAM_ERROR = -1 };
-enum { QCAM_TEXT_SIZE = 256, QCAM_VERSION_SIZE = 64 };
+enum { QCAM_TEXT_SIZE = 256, QCAM_VERSION_SIZE = 64, QCAM_LOAD_FAILURES_SIZE = 4096 };
 
 /* ---- Error codes ---- */
 
@@ -392,6 +392,13 @@ QCAM_EXPORT long QCAM_GetVersionString(char* pVersionString);
 QCAM_EXPORT long QCAM_GetErrorNumber(QCAM_HANDLE hCamera, long* pAPICode, long* pERRCode);
 /* The camera's own detail on its last refusal. */
 QCAM_EXPORT long QCAM_GetErrorDetails(QCAM_HANDLE hCamera, long* plERRCode);
+/* What Camlink could not load since the last QCAM_Init, one line for each file: what it is for, its path and
+ * why, such as "USB transport /opt/cam/lib/ZEBPTP.dylib: it is not there". A transport that is missing or was
+ * refused is listed at QCAM_Init, which fails only when neither loads; a model module that is there but
+ * cannot be used is listed when a camera that needs it is opened. Empty when everything loaded. Needs
+ * QCAM_LOAD_FAILURES_SIZE bytes, and cuts a longer text short at a line's end. Works before QCAM_Init and
+ * after a failed one too. */
+QCAM_EXPORT long QCAM_GetLoadFailures(char* pText);
 /* Milliseconds, for the commands of the camera that is opened next. Property calls keep 15 seconds. */
 QCAM_EXPORT long QCAM_SetCmdTimeout(long nTimeout);
 /* Has no effect. */

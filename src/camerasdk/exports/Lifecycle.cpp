@@ -1,10 +1,13 @@
 // The calls that start and end the library and its cameras, and that say what they are.
+#include "camerasdk/Framework/Platform/LoadFailures.h"
 #include "camerasdk/camera/Detect.h"
 #include "camerasdk/camera/Information.h"
 #include "camerasdk/camera/InitExit.h"
 #include "camerasdk/camera/OpenClose.h"
 #include "camerasdk/camera/SendFile.h"
 #include "camerasdk/exports/Dispatch.h"
+
+#include <cstring>
 
 using namespace Camlink;
 
@@ -65,6 +68,19 @@ long QCAM_Exit()
 long QCAM_GetErrorNumber(QCAM_HANDLE hCamera, long* pAPICode, long* pERRCode)
 {
     return CGetErrorNumber::GetErrorNumber(hCamera, pAPICode, pERRCode);
+}
+
+long QCAM_GetLoadFailures(char* pText)
+{
+    if (!pText)
+        return QCAM_ERROR;
+    std::string text = LoadFailures::Text();
+    if (text.size() >= QCAM_LOAD_FAILURES_SIZE) {
+        text.resize(QCAM_LOAD_FAILURES_SIZE - 1);
+        text.resize(text.rfind('\n') + 1);
+    }
+    std::memcpy(pText, text.c_str(), text.size() + 1);
+    return QCAM_COMPLETE;
 }
 
 long QCAM_SetCmdTimeout(long nTimeout)
