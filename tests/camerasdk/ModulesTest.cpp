@@ -150,6 +150,28 @@ TEST_F(Modules, CallsAreForwardedToTheModuleThatKnowsThem)
     EXPECT_EQ(QCAM_Exit(), QCAM_COMPLETE);
 }
 
+// A module is optional, so one that is not there goes untold; one that is there but cannot be used is named
+// with the reason, and the camera opens all the same.
+TEST_F(Modules, OneThatIsThereButCannotBeUsedIsNamedWithItsReason)
+{
+    const auto loadFailures = [] {
+        char text[QCAM_LOAD_FAILURES_SIZE] = "?";
+        EXPECT_EQ(QCAM_GetLoadFailures(text), QCAM_COMPLETE);
+        return std::string(text);
+    };
+    EXPECT_EQ(moduleFor("MAV 20K"), "");
+    EXPECT_EQ(loadFailures(), "");
+
+    Testing::writeFile(m_folder / "MAV20KAPI.bundle", "garbage");
+    install("ZEBPTP.dylib", "KV0000API.bundle");
+    EXPECT_EQ(moduleFor("MAV 20K"), "");
+    EXPECT_EQ(loadFailures(), "model module " + (m_folder / "MAV20KAPI.bundle").native() +
+                                  ": file too short\nmodel module " +
+                                  (m_folder / "KV0000API.bundle").native() +
+                                  ": it is no model module: it lacks QCAM_InitByQCAM\n");
+    EXPECT_EQ(QCAM_GetLoadFailures(nullptr), QCAM_ERROR);
+}
+
 // Such a module still reaches a QCAM_GetChangedProperty through its dependencies: Camlink's own.
 TEST_F(Modules, TheOptionalEntriesMayBeMissing)
 {
