@@ -137,8 +137,8 @@ static bool developBrighter(QCAM_HANDLE camera)
  * is. Prints nothing when everything loaded. */
 static void tellLoadFailures(const char* heading)
 {
-    char failures[QCAM_LOAD_FAILURES_SIZE] = "";
-    if (QCAM_GetLoadFailures(failures) == QCAM_COMPLETE && failures[0])
+    char failures[4096] = "";
+    if (QCAM_GetLoadFailures(failures, sizeof failures) == QCAM_COMPLETE && failures[0])
         fprintf(stderr, "%s\n%s", heading, failures);
 }
 

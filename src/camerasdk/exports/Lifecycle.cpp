@@ -7,8 +7,6 @@
 #include "camerasdk/camera/SendFile.h"
 #include "camerasdk/exports/Dispatch.h"
 
-#include <cstring>
-
 using namespace Camlink;
 
 namespace {
@@ -70,16 +68,11 @@ long QCAM_GetErrorNumber(QCAM_HANDLE hCamera, long* pAPICode, long* pERRCode)
     return CGetErrorNumber::GetErrorNumber(hCamera, pAPICode, pERRCode);
 }
 
-long QCAM_GetLoadFailures(char* pText)
+long QCAM_GetLoadFailures(char* pText, long lTextSize)
 {
-    if (!pText)
+    if (!pText || lTextSize < 1)
         return QCAM_ERROR;
-    std::string text = LoadFailures::Text();
-    if (text.size() >= QCAM_LOAD_FAILURES_SIZE) {
-        text.resize(QCAM_LOAD_FAILURES_SIZE - 1);
-        text.resize(text.rfind('\n') + 1);
-    }
-    std::memcpy(pText, text.c_str(), text.size() + 1);
+    LoadFailures::CopyTo({pText, std::size_t(lTextSize)});
     return QCAM_COMPLETE;
 }
 

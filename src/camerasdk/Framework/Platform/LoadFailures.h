@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+#include <span>
 #include <string_view>
 
 namespace Camlink {
@@ -15,7 +15,9 @@ public:
     static void Clear();
     /// `what` says what the file is for, "USB transport" say.
     static void Add(std::string_view what, const std::filesystem::path& file, std::string_view reason);
-    static std::string Text();
+    /// As many whole lines as fit, ended by a NUL; the first line is cut short when it alone does not fit.
+    /// Allocates nothing, so that a host's call cannot fail.
+    static void CopyTo(std::span<char> text) noexcept;
 };
 
 } // namespace Camlink
