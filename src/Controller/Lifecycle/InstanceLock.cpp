@@ -29,12 +29,16 @@ void closeIfOpen(int descriptor)
         close(descriptor);
 }
 
-// Whether users other than its owner could rename or remove what another has put in the folder.
+// Whether users other than its owner could rename or remove what another has put in a folder of this mode.
+bool letsOthersTakeOver(mode_t mode)
+{
+    return (mode & (S_IWGRP | S_IWOTH)) != 0 && (mode & S_ISVTX) == 0;
+}
+
 bool isOpenToTakeOver(int folder)
 {
     struct stat status = {};
-    return fstat(folder, &status) != 0 ||
-           ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0);
+    return fstat(folder, &status) != 0 || letsOthersTakeOver(status.st_mode);
 }
 
 // A folder on the way to the lock, or why it could not be entered.
@@ -92,8 +96,7 @@ InstanceLock::Obstacle obstacleAt(const std::string& path, bool isFolderPlace)
     if (S_ISDIR(status.st_mode)) {
         if (!isForeign)
             return Obstacle::Folder;
-        const bool isOpen = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0;
-        return isOpen ? Obstacle::OpenForeignFolder : Obstacle::ForeignFolder;
+        return letsOthersTakeOver(status.st_mode) ? Obstacle::OpenForeignFolder : Obstacle::ForeignFolder;
     }
     if (!S_ISREG(status.st_mode))
         return Obstacle::Special;
