@@ -8,7 +8,7 @@ std::shared_ptr<CModelDependentSDK> CModelDependentSDK::Load(const CToolExternal
                                                              std::string_view base)
 {
     std::string why;
-    auto module = std::make_shared<CModelDependentSDK>(loader.LoadModelDependentSDK(base, &why));
+    auto module = std::make_shared<CModelDependentSDK>(loader.LoadModelDependentSDK(base, why));
     if (module->m_init && module->m_exit)
         return module;
     // A module is optional, so only one that is there and cannot be used is told.

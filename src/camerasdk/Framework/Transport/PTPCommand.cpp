@@ -53,7 +53,7 @@ SDKErr CPTPCommand::Initialize(const CToolExternalModule& loader)
     for (size_t i = 0; i < std::size(ZEBPTPModule); ++i) {
         CZEBPTPLib& library = transports->libraries[i];
         std::string why;
-        error = library.Load(loader, ZEBPTPModule[i], &why);
+        error = library.Load(loader, ZEBPTPModule[i], why);
         if (error == ZEB_OK) {
             error = library.ZEB_Init();
             if (error != ZEB_OK)

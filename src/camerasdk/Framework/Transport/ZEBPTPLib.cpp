@@ -7,11 +7,10 @@ const char* const ZEBPTPModule[2] = {"ZEBPTP.dylib", "ZEBPTPIP.dylib"};
 
 namespace Camlink {
 
-ZEB_ERROR CZEBPTPLib::Load(const CToolExternalModule& loader, const char* fileName, std::string* why)
+ZEB_ERROR CZEBPTPLib::Load(const CToolExternalModule& loader, const char* fileName, std::string& why)
 {
-    std::string reason;
     if (!m_library)
-        m_library = loader.LoadZEBPTPLibrary(fileName, &reason);
+        m_library = loader.LoadZEBPTPLibrary(fileName, why);
     const char* missing = nullptr;
     const auto bind = [&]<typename Function>(Function*& entry, const char* name) {
         entry = reinterpret_cast<Function*>(CToolExternalModule::GetProcAddress(m_library, name));
@@ -23,12 +22,10 @@ ZEB_ERROR CZEBPTPLib::Load(const CToolExternalModule& loader, const char* fileNa
 #undef CAMLINK_BIND
     if (!missing)
         return ZEB_OK;
-    if (why) {
-        if (!m_library)
-            *why = reason.empty() ? "it is not there" : reason;
-        else
-            *why = std::string("it is no transport: it lacks ") + missing;
-    }
+    if (m_library)
+        why = std::string("it is no transport: it lacks ") + missing;
+    else if (why.empty())
+        why = "it is not there";
     Unload();
     return ZEB_ERROR_LOAD_LIBRARY;
 }

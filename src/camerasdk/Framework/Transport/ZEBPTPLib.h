@@ -22,7 +22,7 @@ public:
     ~CZEBPTPLib() { Unload(); }
 
     /// A library that lacks a required entry point is not kept. After a failure, `why` receives the reason.
-    ZEB_ERROR Load(const CToolExternalModule& loader, const char* fileName, std::string* why = nullptr);
+    ZEB_ERROR Load(const CToolExternalModule& loader, const char* fileName, std::string& why);
     void Unload();
 
     ZEB_ERROR ZEB_Init(const char* profileName = nullptr) const;
