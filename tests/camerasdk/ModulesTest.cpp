@@ -179,6 +179,12 @@ TEST_F(Modules, OneThatIsThereButCannotBeUsedIsNamedWithItsReason)
     char text[8] = "?";
     EXPECT_EQ(QCAM_GetLoadFailures(text, 0), QCAM_ERROR);
     EXPECT_EQ(QCAM_GetLoadFailures(nullptr, 8), QCAM_ERROR);
+
+    // A new start forgets what the last one could not load.
+    std::filesystem::remove(m_folder / "MAV20KAPI.bundle");
+    std::filesystem::remove(m_folder / "KV0000API.bundle");
+    EXPECT_EQ(moduleFor("MAV 20K"), "");
+    EXPECT_EQ(loadFailures(4096), "");
 }
 
 // Such a module still reaches a QCAM_GetChangedProperty through its dependencies: Camlink's own.
