@@ -392,6 +392,13 @@ QCAM_EXPORT long QCAM_GetVersionString(char* pVersionString);
 QCAM_EXPORT long QCAM_GetErrorNumber(QCAM_HANDLE hCamera, long* pAPICode, long* pERRCode);
 /* The camera's own detail on its last refusal. */
 QCAM_EXPORT long QCAM_GetErrorDetails(QCAM_HANDLE hCamera, long* plERRCode);
+/* What Camlink could not load since the last QCAM_Init, one line for each file: what it is for, its path and
+ * why, such as "USB transport /opt/cam/lib/ZEBPTP.dylib: it is not there". A transport that is missing or was
+ * refused is listed at QCAM_Init, which fails only when neither loads; a model module that is there but
+ * cannot be used is listed when a camera that needs it is opened. Empty when everything loaded. lTextSize is
+ * the room in bytes, at least 1: a text that does not fit is cut short at a line's end, or within its first
+ * line when that alone is too long. Works before QCAM_Init and after a failed one too. */
+QCAM_EXPORT long QCAM_GetLoadFailures(char* pText, long lTextSize);
 /* Milliseconds, for the commands of the camera that is opened next. Property calls keep 15 seconds. */
 QCAM_EXPORT long QCAM_SetCmdTimeout(long nTimeout);
 /* Has no effect. */

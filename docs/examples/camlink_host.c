@@ -9,7 +9,6 @@
 
 #include <QCAM.h>
 #include <errno.h>
-#include <libgen.h>
 #include <limits.h>
 #include <stdbool.h>
 #include <stdio.h>
@@ -134,6 +133,15 @@ static bool developBrighter(QCAM_HANDLE camera)
            succeeded(QCAM_ConvertRAWImage(camera, 1), camera);
 }
 
+/* Camlink lists each file that it could not load, and why: a camera may be missing only because its transport
+ * is. Prints nothing when everything loaded. */
+static void tellLoadFailures(const char* heading)
+{
+    char failures[4096] = "";
+    if (QCAM_GetLoadFailures(failures, sizeof failures) == QCAM_COMPLETE && failures[0])
+        fprintf(stderr, "%s\n%s", heading, failures);
+}
+
 static bool work(const char* rawPath, const char* folder)
 {
     long count = 0;
@@ -141,6 +149,7 @@ static bool work(const char* rawPath, const char* folder)
         return false;
     if (count == 0) {
         fputs("No camera is connected.\n", stderr);
+        tellLoadFailures("Camlink could not load:");
         return false;
     }
     QCAM_HANDLE camera = NULL;
@@ -162,12 +171,9 @@ static bool start(const char* library)
     QCAM_GetErrorNumber(NULL, &call, &error);
     if (error != QCAM_ERRCODE_LOADLIB)
         return succeeded(QCAM_ERROR, NULL);
-    char folder[PATH_MAX] = "";
-    snprintf(folder, sizeof folder, "%s", library);
-    fprintf(stderr,
-            "Call 0x%lX failed with error 0x%lX: Camlink could not load the transports ZEBPTP.dylib (USB) and"
-            " ZEBPTPIP.dylib (IP) from %s. They are missing there, or are not transports.\n",
-            call, error, dirname(folder));
+    fprintf(stderr, "Call 0x%lX failed with error 0x%lX: Camlink could load neither transport.\n", call,
+            error);
+    tellLoadFailures("Camlink could not load:");
     return false;
 }
 

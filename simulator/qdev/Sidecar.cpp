@@ -21,6 +21,16 @@ bool isAbsent(const std::string& path)
            (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG);
 }
 
+// Only a regular file at the name is a sidecar. What else stands there, a link to another picture's sidecar,
+// one that leads nowhere or a folder, holds nothing of this picture's: it is read as no sidecar, so that it
+// lends no rating or settings and the inspection claims none, and the next write puts a sidecar in its place
+// where it can. A name that cannot be looked at counts as a file, whose reading then fails.
+bool isRegularFile(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode);
+}
+
 // Why a sidecar could not be written: a folder or the like at its name is never replaced, so the user must
 // move it away, while a file would have been.
 QDEV_RESULT writeFailure(const std::string& path)
@@ -42,10 +52,10 @@ std::optional<Sidecar> Sidecar::tryRead(const std::string& picturePath)
 {
     const std::string path = pathFor(picturePath);
     Sidecar sidecar;
-    if (isAbsent(path))
+    if (isAbsent(path) || !isRegularFile(path))
         return sidecar;
-    // What stands at the name but is no file of its own, a link to another picture's sidecar say, is damaged:
-    // it must not lend that picture's rating, and the next write puts a sidecar in its place.
+    // A file is read even if it has been swapped for a link since it was looked at: what then stands at the
+    // name is not followed, and counts as damaged.
     std::optional<Platform::PropertyList> list =
         Platform::PropertyList::read(path, Platform::FinalLink::Refuse);
     if (!list)

@@ -13,7 +13,8 @@ class Sidecar {
 public:
     static std::string pathFor(const std::string& picturePath);
 
-    /// Empty when there is no file, and nothing when the file is damaged or is not a regular file.
+    /// Empty when there is no file or what stands at its name is not a regular file (a link, a folder), and
+    /// nothing when the file is damaged.
     static std::optional<Sidecar> tryRead(const std::string& picturePath);
     static Sidecar read(const std::string& picturePath);
 

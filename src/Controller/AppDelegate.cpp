@@ -57,12 +57,38 @@ std::string lockCheck(int error)
     return Platform::localizedString(check == std::end(kLockChecks) ? "LOCK_CHECK_OTHER" : check->key);
 }
 
+// What the user finds at the lock's place, named so that they know what to remove.
+struct LockObstacleText {
+    InstanceLock::Obstacle obstacle;
+    const char* key;
+};
+
+constexpr LockObstacleText kLockObstacleTexts[] = {
+    {InstanceLock::Obstacle::Link, "LOCK_OBSTACLE_LINK"},
+    {InstanceLock::Obstacle::Folder, "LOCK_OBSTACLE_FOLDER"},
+    {InstanceLock::Obstacle::ForeignFolder, "LOCK_OBSTACLE_FOREIGN_FOLDER"},
+    {InstanceLock::Obstacle::OpenForeignFolder, "LOCK_OBSTACLE_OPEN_FOREIGN_FOLDER"},
+    {InstanceLock::Obstacle::File, "LOCK_OBSTACLE_FILE"},
+    {InstanceLock::Obstacle::ReadOnlyFile, "LOCK_OBSTACLE_READ_ONLY_FILE"},
+    {InstanceLock::Obstacle::ForeignFile, "LOCK_OBSTACLE_FOREIGN_FILE"},
+    {InstanceLock::Obstacle::SecondName, "LOCK_OBSTACLE_SECOND_NAME"},
+    {InstanceLock::Obstacle::Special, "LOCK_OBSTACLE_SPECIAL"},
+};
+
+std::string lockObstacle(InstanceLock::Obstacle obstacle)
+{
+    const auto* text = std::ranges::find(kLockObstacleTexts, obstacle, &LockObstacleText::obstacle);
+    return Platform::localizedString(text == std::end(kLockObstacleTexts) ? "LOCK_OBSTACLE_UNKNOWN"
+                                                                          : text->key);
+}
+
 // Another copy may be running, or the lock's place is taken by something that is not a lock.
 QString lockFailureMessage(InstanceLock::Result result, const InstanceLock& lock)
 {
     switch (result) {
     case InstanceLock::Result::NotALock:
-        return Platform::text("ERROR_ALERT_MESSAGE_LOCK_NOT_A_LOCK_MSG", {lock.blockedPath()});
+        return Platform::text("ERROR_ALERT_MESSAGE_LOCK_NOT_A_LOCK_MSG",
+                              {lock.blockedPath(), lockObstacle(lock.obstacle())});
     case InstanceLock::Result::Unavailable:
         return Platform::text("ERROR_ALERT_MESSAGE_LOCK_UNAVAILABLE_MSG",
                               {lock.blockedPath(), std::strerror(lock.error()), lockCheck(lock.error())});

@@ -24,7 +24,7 @@ TEST(Exports, AreTheCallsOfTheHeaderAndLittleElse)
 {
     const auto declared =
         matches(Testing::readFile(CAMLINK_HEADER), std::regex(R"(QCAM_EXPORT long (\w+)\()"));
-    ASSERT_EQ(declared.size(), 113u);
+    ASSERT_EQ(declared.size(), 114u);
 
     const auto symbols = Testing::runCommand("nm -D --defined-only '" CAMLINK_FOLDER "/libCamlink.so'");
     auto exported = matches(symbols.output, std::regex(R"( (\S+)\n)"));

@@ -150,6 +150,43 @@ TEST_F(Modules, CallsAreForwardedToTheModuleThatKnowsThem)
     EXPECT_EQ(QCAM_Exit(), QCAM_COMPLETE);
 }
 
+// A module is optional, so one that is not there goes untold; one that is there but cannot be used is named
+// with the reason, and the camera opens all the same.
+TEST_F(Modules, OneThatIsThereButCannotBeUsedIsNamedWithItsReason)
+{
+    const auto loadFailures = [](long room) {
+        std::string text(std::size_t(room) + 1, '?');
+        EXPECT_EQ(QCAM_GetLoadFailures(text.data(), room), QCAM_COMPLETE);
+        EXPECT_EQ(text.back(), '?') << "written past the room given";
+        return std::string(text.c_str());
+    };
+    EXPECT_EQ(moduleFor("MAV 20K"), "");
+    EXPECT_EQ(loadFailures(4096), "");
+
+    Testing::writeFile(m_folder / "MAV20KAPI.bundle", "garbage");
+    install("ZEBPTP.dylib", "KV0000API.bundle");
+    EXPECT_EQ(moduleFor("MAV 20K"), "");
+    const std::string first =
+        "model module " + (m_folder / "MAV20KAPI.bundle").native() + ": file too short\n";
+    const std::string second = "model module " + (m_folder / "KV0000API.bundle").native() +
+                               ": it is no model module: it lacks QCAM_InitByQCAM\n";
+    EXPECT_EQ(loadFailures(4096), first + second);
+
+    // Cut short at a line's end, but within a first line that alone is too long.
+    EXPECT_EQ(loadFailures(long(first.size() + second.size())), first);
+    EXPECT_EQ(loadFailures(10), first.substr(0, 9));
+    EXPECT_EQ(loadFailures(1), "");
+    char text[8] = "?";
+    EXPECT_EQ(QCAM_GetLoadFailures(text, 0), QCAM_ERROR);
+    EXPECT_EQ(QCAM_GetLoadFailures(nullptr, 8), QCAM_ERROR);
+
+    // A new start forgets what the last one could not load.
+    std::filesystem::remove(m_folder / "MAV20KAPI.bundle");
+    std::filesystem::remove(m_folder / "KV0000API.bundle");
+    EXPECT_EQ(moduleFor("MAV 20K"), "");
+    EXPECT_EQ(loadFailures(4096), "");
+}
+
 // Such a module still reaches a QCAM_GetChangedProperty through its dependencies: Camlink's own.
 TEST_F(Modules, TheOptionalEntriesMayBeMissing)
 {

@@ -29,12 +29,16 @@ void closeIfOpen(int descriptor)
         close(descriptor);
 }
 
-// Whether users other than its owner could rename or remove what another has put in the folder.
+// Whether users other than its owner could rename or remove what another has put in a folder of this mode.
+bool letsOthersTakeOver(mode_t mode)
+{
+    return (mode & (S_IWGRP | S_IWOTH)) != 0 && (mode & S_ISVTX) == 0;
+}
+
 bool isOpenToTakeOver(int folder)
 {
     struct stat status = {};
-    return fstat(folder, &status) != 0 ||
-           ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0);
+    return fstat(folder, &status) != 0 || letsOthersTakeOver(status.st_mode);
 }
 
 // A folder on the way to the lock, or why it could not be entered.
@@ -79,6 +83,30 @@ bool meansNotALock(int error)
     return std::find(std::begin(kPlanted), std::end(kPlanted), error) != std::end(kPlanted);
 }
 
+// What stands at the path, looked at without following a link: the user is to learn what to remove.
+InstanceLock::Obstacle obstacleAt(const std::string& path, bool isFolderPlace)
+{
+    using Obstacle = InstanceLock::Obstacle;
+    struct stat status = {};
+    if (lstat(path.c_str(), &status) != 0)
+        return Obstacle::Unknown;
+    const bool isForeign = status.st_uid != geteuid();
+    if (S_ISLNK(status.st_mode))
+        return Obstacle::Link;
+    if (S_ISDIR(status.st_mode)) {
+        if (!isForeign)
+            return Obstacle::Folder;
+        return letsOthersTakeOver(status.st_mode) ? Obstacle::OpenForeignFolder : Obstacle::ForeignFolder;
+    }
+    if (!S_ISREG(status.st_mode))
+        return Obstacle::Special;
+    if (isFolderPlace)
+        return Obstacle::File;
+    if (status.st_nlink != 1)
+        return Obstacle::SecondName;
+    return isForeign ? Obstacle::ForeignFile : Obstacle::ReadOnlyFile;
+}
+
 } // namespace
 
 InstanceLock::Result InstanceLock::acquireInstanceLock()
@@ -86,6 +114,7 @@ InstanceLock::Result InstanceLock::acquireInstanceLock()
     release();
     m_blockedPath.clear();
     m_error = 0;
+    m_obstacle = Obstacle::Unknown;
     std::string path = lockRoot();
     int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
@@ -138,6 +167,8 @@ InstanceLock::Result InstanceLock::refuse(std::string path, int error, Result re
     release();
     m_blockedPath = std::move(path);
     m_error = error;
+    const bool isFolderPlace = !m_blockedPath.ends_with(std::string("/") + kLockFileName);
+    m_obstacle = result == Result::NotALock ? obstacleAt(m_blockedPath, isFolderPlace) : Obstacle::Unknown;
     return result;
 }
 

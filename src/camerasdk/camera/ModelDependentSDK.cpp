@@ -1,12 +1,23 @@
 #include "camerasdk/camera/ModelDependentSDK.h"
 
+#include "camerasdk/Framework/Platform/LoadFailures.h"
+
 namespace Camlink {
 
 std::shared_ptr<CModelDependentSDK> CModelDependentSDK::Load(const CToolExternalModule& loader,
                                                              std::string_view base)
 {
-    auto module = std::make_shared<CModelDependentSDK>(loader.LoadModelDependentSDK(base));
-    return module->m_init && module->m_exit ? module : nullptr;
+    std::string why;
+    auto module = std::make_shared<CModelDependentSDK>(loader.LoadModelDependentSDK(base, why));
+    if (module->m_init && module->m_exit)
+        return module;
+    // A module is optional, so only one that is there and cannot be used is told.
+    if (module->m_library)
+        why = std::string("it is no model module: it lacks ") +
+              (module->m_init ? "QCAM_ExitByQCAM" : "QCAM_InitByQCAM");
+    if (!why.empty())
+        LoadFailures::Add("model module", loader.PathOf(CToolExternalModule::ModuleFileName(base)), why);
+    return nullptr;
 }
 
 CModelDependentSDK::CModelDependentSDK(void* library)

@@ -1,4 +1,5 @@
 // The calls that start and end the library and its cameras, and that say what they are.
+#include "camerasdk/Framework/Platform/LoadFailures.h"
 #include "camerasdk/camera/Detect.h"
 #include "camerasdk/camera/Information.h"
 #include "camerasdk/camera/InitExit.h"
@@ -65,6 +66,14 @@ long QCAM_Exit()
 long QCAM_GetErrorNumber(QCAM_HANDLE hCamera, long* pAPICode, long* pERRCode)
 {
     return CGetErrorNumber::GetErrorNumber(hCamera, pAPICode, pERRCode);
+}
+
+long QCAM_GetLoadFailures(char* pText, long lTextSize)
+{
+    if (!pText || lTextSize < 1)
+        return QCAM_ERROR;
+    LoadFailures::CopyTo({pText, std::size_t(lTextSize)});
+    return QCAM_COMPLETE;
 }
 
 long QCAM_SetCmdTimeout(long nTimeout)

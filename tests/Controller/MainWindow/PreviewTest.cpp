@@ -319,13 +319,10 @@ TEST_F(Preview, AnEditThatCannotBeSavedIsNamedAndTheFileIsShownAsItIsStored)
         SCOPED_TRACE(each.name);
         app.click(each.name);
         app.settle();
-        if (each.isBlocked) {
-            // A folder is no settings that can be read, either.
-            ASSERT_NE(alert(), nullptr);
-            alert()->btnOKErrorAlert()->click();
-        } else {
+        // A folder holds no settings, so the picture is shown as shot without a word.
+        EXPECT_EQ(alert(), nullptr);
+        if (!each.isBlocked)
             failCall("AttachProfile", QDEV_ERROR_WRITE);
-        }
         app.chooseSetting(kStockmode, kMonochrome);
         app.settle();
         failCall("AttachProfile", 0);
@@ -389,44 +386,61 @@ TEST_F(DamagedSettings, LeaveThePictureShownAndAreThemselvesLeftAlone)
     EXPECT_EQ(readFile(sidecar), "garbage");
 }
 
-// The thumbnail's mark of saved settings follows what was read, as the settings pane does: once the picture
-// is opened, whatever stands at the sidecar's name and cannot be read leaves it shown as shot in both.
+// The thumbnail's mark of saved settings follows what was read, as the settings pane does. What stands at the
+// sidecar's name and is not a file holds no settings, so its picture shows as shot from the first draw, and
+// opening it has nothing to tell; damaged bytes are settings that cannot be read, which the user hears of
+// once the picture is opened, and then the mark drops.
 TEST_F(DamagedSettings, LeaveNoMarkOfSettingsOnTheThumbnail)
 {
-    const std::pair<const char*, std::function<void(const std::string&)>> kinds[] = {
-        {"damaged bytes", [](const std::string& sidecar) { writeFile(sidecar, "garbage"); }},
+    struct Kind {
+        const char* name;
+        std::function<void(const std::string&)> plant;
+        bool isTold;
+    };
+    const Kind kinds[] = {
+        {"damaged bytes", [](const std::string& sidecar) { writeFile(sidecar, "garbage"); }, true},
         {"a link to another picture's sidecar",
          [this](const std::string& sidecar) {
              std::filesystem::create_symlink(app.path("A.KDW.quillon"), sidecar);
-         }},
+         },
+         false},
         {"a link that leads nowhere",
          [this](const std::string& sidecar) {
              std::filesystem::create_symlink(app.path("nowhere"), sidecar);
-         }},
+         },
+         false},
         {"a folder",
          [](const std::string& sidecar) {
              std::filesystem::create_directory(sidecar);
              writeFile(sidecar + "/kept.txt", "mine");
-         }},
+         },
+         false},
     };
     writeKdw(app.path("A.KDW"), {.color = kRed, .shotNumber = 1});
     std::vector<std::string> damaged;
-    for (const auto& [kind, plant] : kinds) {
+    for (std::size_t index = 0; index < std::size(kinds); ++index) {
         damaged.push_back("D" + std::to_string(damaged.size()) + ".KDW");
         writeKdw(app.path(damaged.back()),
                  {.color = kGreen, .shotNumber = static_cast<int>(damaged.size()) + 1});
-        plant(app.path(damaged.back()) + ".quillon");
     }
     app.launchWithCamera();
     app.click("A.KDW");
     app.chooseSetting(kStockmode, kMonochrome);
+    app.quit();
+    for (std::size_t index = 0; index < damaged.size(); ++index)
+        kinds[index].plant(app.path(damaged[index]) + ".quillon");
+
+    app.launchWithCamera();
     const auto isMarked = [this](const std::string& name) {
         return !app.cell(name).thumbnailContentView()->appearance().profileIcon.empty();
     };
+    EXPECT_TRUE(isMarked("A.KDW"));
     for (std::size_t index = 0; index < damaged.size(); ++index) {
-        SCOPED_TRACE(kinds[index].first);
+        SCOPED_TRACE(kinds[index].name);
+        EXPECT_EQ(isMarked(damaged[index]), kinds[index].isTold);
         app.click(damaged[index]);
         app.settle();
+        EXPECT_EQ(alert() != nullptr, kinds[index].isTold);
         if (alert())
             alert()->btnOKErrorAlert()->click();
         app.settle();

@@ -78,28 +78,36 @@ TEST_F(InstanceLockTest, RefusesWhatWasPlantedAndLeavesItsTargetAlone)
     fs::permissions(folder, fs::perms(0700));
     fs::permissions(file, fs::perms(0600));
 
-    const std::function<void()> plantings[] = {
-        [&] { fs::create_symlink(file, lockFile); },
-        [&] { fs::create_hard_link(file, lockFile); },
-        [&] { mkfifo(lockFile.c_str(), 0600); },
-        [&] { fs::create_directory(lockFile); },
-        [&] {
-            fs::remove(lockFile.parent_path());
-            fs::create_directory_symlink(folder, lockFile.parent_path());
-        },
-        [&] {
-            fs::remove(lockFile.parent_path());
-            Testing::writeFile(lockFile.parent_path(), "");
-        },
+    using Obstacle = InstanceLock::Obstacle;
+    struct Planting {
+        std::function<void()> plant;
+        fs::path blocked;
+        Obstacle obstacle;
     };
-    for (const auto& plant : plantings) {
+    const Planting plantings[] = {
+        {[&] { fs::create_symlink(file, lockFile); }, lockFile, Obstacle::Link},
+        {[&] { fs::create_hard_link(file, lockFile); }, lockFile, Obstacle::SecondName},
+        {[&] { mkfifo(lockFile.c_str(), 0600); }, lockFile, Obstacle::Special},
+        {[&] { fs::create_directory(lockFile); }, lockFile, Obstacle::Folder},
+        {[&] {
+             fs::remove(lockFile.parent_path());
+             fs::create_directory_symlink(folder, lockFile.parent_path());
+         },
+         lockFile.parent_path(), Obstacle::Link},
+        {[&] {
+             fs::remove(lockFile.parent_path());
+             Testing::writeFile(lockFile.parent_path(), "");
+         },
+         lockFile.parent_path(), Obstacle::File},
+    };
+    for (const auto& [plant, blocked, obstacle] : plantings) {
         fs::remove_all(vendor);
         fs::create_directories(lockFile.parent_path());
         plant();
         InstanceLock lock;
         EXPECT_EQ(lock.acquireInstanceLock(), Result::NotALock);
-        EXPECT_TRUE(lock.blockedPath().ends_with("/lock") || lock.blockedPath() == lockFile)
-            << lock.blockedPath();
+        EXPECT_EQ(lock.blockedPath(), blocked.native());
+        EXPECT_EQ(lock.obstacle(), obstacle) << lock.blockedPath();
         EXPECT_EQ(fs::status(folder).permissions(), fs::perms(0700));
         EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
     }

@@ -198,6 +198,11 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
         return "run at a time:\n\n" + folder.native() + "\n\n" + std::strerror(error) + ". " +
                Platform::localizedString(checkKey);
     };
+    // Something that is not the lock, named with what it is.
+    const auto standsThere = [](const fs::path& path, const char* obstacleKey) {
+        return "something else stands:\n\n" + path.native() + "\n\n" +
+               Platform::localizedString(obstacleKey) + ". Remove it";
+    };
     struct Case {
         const char* cause;
         std::function<std::shared_ptr<void>()> arrange;
@@ -237,7 +242,13 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
              writeFile(vendor, "no folder");
              return nullptr;
          },
-         "something else stands:\n\n" + vendor.native(), EX_CANTCREAT},
+         standsThere(vendor, "LOCK_OBSTACLE_FILE"), EX_CANTCREAT},
+        {"folder of the user's own in place of the lock file",
+         [&] {
+             fs::create_directories(vendor / "lock/KVTether.lock");
+             return nullptr;
+         },
+         standsThere(vendor / "lock/KVTether.lock", "LOCK_OBSTACLE_FOLDER"), EX_CANTCREAT},
         {"held by another copy", [&] { return std::make_shared<HeldLock>(vendor / "lock/KVTether.lock"); },
          Platform::localizedString("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG"), EX_TEMPFAIL},
     };
@@ -278,7 +289,9 @@ TEST_F(Lifecycle, ARefusedLockEndsTheCopyAndSparesTheOthersLog)
     fs::remove_all(vendor);
     writeFile(vendor, "no folder");
 
-    expectFailedStart(("something else stands:\n\n" + vendor.native() + "\n\nIt is a link, a file").c_str(),
+    expectFailedStart(("something else stands:\n\n" + vendor.native() + "\n\n" +
+                       Platform::localizedString("LOCK_OBSTACLE_FILE"))
+                          .c_str(),
                       EX_CANTCREAT);
     EXPECT_EQ(readFile(log), "first copy");
     fs::remove(vendor);

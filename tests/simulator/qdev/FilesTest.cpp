@@ -95,10 +95,7 @@ TEST_F(FilesTest, ASidecarThatCannotBeReadStaysUntilANewChoiceTakesItsPlace)
     const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
         {"cut short",
          [](const std::string& sidecar) { Testing::writeFile(sidecar, "<plist><dict><key>Rat"); }},
-        {"a link to another picture's sidecar",
-         [&](const std::string& sidecar) { fs::create_symlink(other + ".quillon", sidecar); }},
-        {"a link that leads nowhere",
-         [&](const std::string& sidecar) { fs::create_symlink(path("nowhere"), sidecar); }},
+        {"not a property list", [](const std::string& sidecar) { Testing::writeFile(sidecar, "garbage"); }},
     };
     const std::pair<const char*, std::function<QDEV_RESULT(const std::string&)>> choices[] = {
         {"a rating", [](const std::string& file) { return rate(file, 1); }},
@@ -127,6 +124,53 @@ TEST_F(FilesTest, ASidecarThatCannotBeReadStaysUntilANewChoiceTakesItsPlace)
             EXPECT_EQ(inspect(other).info.rating, 4);
         }
     }
+}
+
+// Only a regular file at the sidecar's name is read. Anything else holds nothing of this picture's, so the
+// inspection claims no settings and no rating, exactly as loading and copying them find none; a rating then
+// takes the place of a link, and a folder, which is never replaced, is named.
+TEST_F(FilesTest, WhatIsNotAFileAtTheSidecarsNameHoldsNoSettings)
+{
+    const std::string other = send("other.KDW");
+    rate(other, 4);
+    ASSERT_EQ(QDEV_AttachProfile(0, other.c_str()), QDEV_OK);
+    const std::string otherSidecar = Testing::readFile(other + ".quillon");
+    struct Kind {
+        const char* name;
+        std::function<void(const std::string&)> plant;
+        QDEV_RESULT rating;
+    };
+    const Kind kinds[] = {
+        {"a link to another picture's sidecar",
+         [&](const std::string& sidecar) { fs::create_symlink(other + ".quillon", sidecar); }, QDEV_OK},
+        {"a link that leads nowhere",
+         [&](const std::string& sidecar) { fs::create_symlink(path("nowhere"), sidecar); }, QDEV_OK},
+        {"a folder",
+         [](const std::string& sidecar) {
+             fs::create_directory(sidecar);
+             Testing::writeFile(sidecar + "/kept.txt", "mine");
+         },
+         QDEV_ERROR_SIDECAR_BLOCKED},
+    };
+    for (const auto& [kind, plant, rating] : kinds) {
+        SCOPED_TRACE(kind);
+        const std::string file = send("A.KDW");
+        const std::string sidecar = file + ".quillon";
+        fs::remove_all(sidecar);
+        plant(sidecar);
+        EXPECT_EQ(inspect(file).attached, 0);
+        EXPECT_EQ(inspect(file).info.rating, 0);
+        EXPECT_EQ(QDEV_LoadAttachedProfile(file.c_str()), QDEV_OK);
+        EXPECT_EQ(QDEV_CopyAttachedProfile(file.c_str()), QDEV_ERROR_NO_SETTINGS);
+
+        EXPECT_EQ(rate(file, 1), rating);
+        EXPECT_EQ(inspect(file).info.rating, rating == QDEV_OK ? 1 : 0);
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(sidecar)), rating == QDEV_OK);
+        EXPECT_EQ(Testing::readFile(other + ".quillon"), otherSidecar);
+        EXPECT_EQ(inspect(other).info.rating, 4);
+        EXPECT_EQ(inspect(other).attached, 1);
+    }
+    EXPECT_EQ(Testing::readFile(path("A.KDW.quillon/kept.txt")), "mine");
 }
 
 TEST_F(FilesTest, ACopyTakesTheSidecarAlongAndTheTrashGetsBoth)
@@ -234,7 +278,8 @@ TEST_F(FilesTest, AFullDiskIsReportedAndChangesNothing)
 }
 
 // Whatever writes a sidecar tells a folder at its name apart from a full disk or a folder that refuses, since
-// only the user can move the folder away; the full disk and the refusal keep their own code.
+// only the user can move the folder away; the full disk and the refusal keep their own code. A folder holds
+// no settings, so there are none to take off for a return to the shooting conditions.
 TEST_F(FilesTest, AFolderAtTheSidecarsNameIsToldApartFromAFailedWrite)
 {
     const std::string profiles = path("profiles");
@@ -243,7 +288,12 @@ TEST_F(FilesTest, AFolderAtTheSidecarsNameIsToldApartFromAFailedWrite)
     ASSERT_EQ(QDEV_AttachProfile(0, source.c_str()), QDEV_OK);
     ASSERT_EQ(QDEV_CopyAttachedProfile(source.c_str()), QDEV_OK);
     ASSERT_EQ(QDEV_RegisterProfile(profiles.c_str(), "warm"), QDEV_OK);
-    const std::pair<const char*, std::function<QDEV_RESULT(const std::string&)>> writers[] = {
+    struct Writer {
+        const char* name;
+        std::function<QDEV_RESULT(const std::string&)> write;
+        QDEV_RESULT overAFolder = QDEV_ERROR_SIDECAR_BLOCKED;
+    };
+    const Writer writers[] = {
         {"a rating", [](const std::string& file) { return rate(file, 2); }},
         {"settings", [](const std::string& file) { return QDEV_AttachProfile(0, file.c_str()); }},
         {"a paste", [](const std::string& file) { return QDEV_PasteAttachedProfile(file.c_str(), nullptr); }},
@@ -252,7 +302,7 @@ TEST_F(FilesTest, AFolderAtTheSidecarsNameIsToldApartFromAFailedWrite)
              return QDEV_ApplyRegisteredProfile(profiles.c_str(), "warm", file.c_str(), nullptr);
          }},
         {"the shooting conditions",
-         [](const std::string& file) { return QDEV_DeleteAttachedProfile(file.c_str()); }},
+         [](const std::string& file) { return QDEV_DeleteAttachedProfile(file.c_str()); }, QDEV_OK},
     };
     const std::pair<const char*, std::function<void(const std::string&)>> folders[] = {
         {"an empty folder", [](const std::string& sidecar) { fs::create_directory(sidecar); }},
@@ -264,12 +314,12 @@ TEST_F(FilesTest, AFolderAtTheSidecarsNameIsToldApartFromAFailedWrite)
     };
     const std::string file = Testing::writeKdw(path("A.KDW"));
     const std::string sidecar = file + ".quillon";
-    for (const auto& [writer, write] : writers) {
+    for (const auto& [writer, write, overAFolder] : writers) {
         for (const auto& [folder, plant] : folders) {
             SCOPED_TRACE(std::string(writer) + " over " + folder);
             fs::remove_all(sidecar);
             plant(sidecar);
-            EXPECT_EQ(write(file), QDEV_ERROR_SIDECAR_BLOCKED);
+            EXPECT_EQ(write(file), overAFolder);
             EXPECT_TRUE(fs::is_directory(sidecar));
         }
         for (const int refusal : {ENOSPC, EROFS, EACCES}) {

@@ -14,12 +14,22 @@ namespace {
 // name with any library still loaded that was ever opened under it, and a library that the host links stays
 // loaded: opened through a link to it, a transport's name would go on meaning that library once the link
 // has been mended, and the right transport could not be loaded before the host restarts.
-void* load(const std::filesystem::path& file)
+//
+// When a file that is there cannot be loaded, `why` receives the dynamic loader's reason: a library that it
+// needs and cannot find, say, or a file that is not a library. It stays empty for a file that is not there.
+void* load(const std::filesystem::path& file, std::string& why)
 {
     std::error_code error;
     const std::filesystem::path real = file.empty() ? file : std::filesystem::canonical(file, error);
     void* library = real.empty() ? nullptr : dlopen(real.c_str(), RTLD_LOCAL | RTLD_LAZY);
-    dlerror();
+    const char* reason = dlerror();
+    if (!library && !real.empty()) {
+        // The loader names the file first, which the caller names already.
+        std::string_view text = reason ? reason : "it cannot be loaded";
+        if (const std::string named = real.native() + ": "; text.starts_with(named))
+            text.remove_prefix(named.size());
+        why = text;
+    }
     return library;
 }
 
@@ -43,17 +53,22 @@ std::filesystem::path CToolExternalModule::PathOf(std::string_view fileName) con
     return m_folder.is_absolute() ? m_folder / fileName : std::filesystem::path();
 }
 
-void* CToolExternalModule::LoadZEBPTPLibrary(const char* name) const
+void* CToolExternalModule::LoadZEBPTPLibrary(const char* name, std::string& why) const
 {
-    return load(PathOf(name ? name : ZEBPTP_LIB_NAME));
+    return load(PathOf(name ? name : ZEBPTP_LIB_NAME), why);
 }
 
-void* CToolExternalModule::LoadModelDependentSDK(std::string_view base) const
+void* CToolExternalModule::LoadModelDependentSDK(std::string_view base, std::string& why) const
 {
     const auto isForbidden = [](unsigned char c) { return c == '/' || c < ' ' || c == 0x7F; };
     if (base.empty() || std::ranges::any_of(base, isForbidden))
         return nullptr;
-    return load(PathOf(std::string(base) + "API.bundle"));
+    return load(PathOf(ModuleFileName(base)), why);
+}
+
+std::string CToolExternalModule::ModuleFileName(std::string_view base)
+{
+    return std::string(base) + "API.bundle";
 }
 
 void* CToolExternalModule::GetProcAddress(void* library, const char* name)

@@ -18,9 +18,11 @@ public:
 
     /// Empty if the folder is unknown.
     std::filesystem::path PathOf(std::string_view fileName) const;
-    void* LoadZEBPTPLibrary(const char* name) const;
+    /// Null when the file cannot be loaded; `why` then receives the reason if the file is there.
+    void* LoadZEBPTPLibrary(const char* name, std::string& why) const;
     /// Null also for a name that could lead out of the folder: it comes from a camera.
-    void* LoadModelDependentSDK(std::string_view base) const;
+    void* LoadModelDependentSDK(std::string_view base, std::string& why) const;
+    static std::string ModuleFileName(std::string_view base);
     /// Only what the library defines itself, not what it finds in its dependencies.
     static void* GetProcAddress(void* library, const char* name);
     static std::filesystem::path FileOf(void* library);

@@ -1,6 +1,7 @@
 #include "camerasdk/Framework/Transport/PTPCommand.h"
 
 #include "camerasdk/Framework/ErrorNumber.h"
+#include "camerasdk/Framework/Platform/LoadFailures.h"
 
 #include <algorithm>
 #include <climits>
@@ -42,18 +43,28 @@ SDKErr CPTPCommand::Initialize(const CToolExternalModule& loader)
     if (m_transports)
         return SDKErr_NONE;
 
+    // What the host is told of a transport that could not be used. One is enough, but a host that looks for a
+    // camera on the other learns why it finds none.
+    constexpr const char* kTransportNames[] = {"USB transport", "IP transport"};
+    LoadFailures::Clear();
     auto transports = std::make_shared<Transports>();
     ZEB_ERROR error = ZEB_OK;
     bool isAnyAvailable = false;
     for (size_t i = 0; i < std::size(ZEBPTPModule); ++i) {
         CZEBPTPLib& library = transports->libraries[i];
-        error = library.Load(loader, ZEBPTPModule[i]);
-        if (error == ZEB_OK)
+        std::string why;
+        error = library.Load(loader, ZEBPTPModule[i], why);
+        if (error == ZEB_OK) {
             error = library.ZEB_Init();
-        if (error == ZEB_OK)
+            if (error != ZEB_OK)
+                why = "it would not start, with error " + std::to_string(error);
+        }
+        if (error == ZEB_OK) {
             isAnyAvailable = true;
-        else
+        } else {
             library.Unload();
+            LoadFailures::Add(kTransportNames[i], loader.PathOf(ZEBPTPModule[i]), why);
+        }
     }
     if (!isAnyAvailable)
         return ZEBPTPErrToSDKErr(nullptr, error);

@@ -7,20 +7,25 @@ const char* const ZEBPTPModule[2] = {"ZEBPTP.dylib", "ZEBPTPIP.dylib"};
 
 namespace Camlink {
 
-ZEB_ERROR CZEBPTPLib::Load(const CToolExternalModule& loader, const char* fileName)
+ZEB_ERROR CZEBPTPLib::Load(const CToolExternalModule& loader, const char* fileName, std::string& why)
 {
     if (!m_library)
-        m_library = loader.LoadZEBPTPLibrary(fileName);
-    bool isComplete = true;
+        m_library = loader.LoadZEBPTPLibrary(fileName, why);
+    const char* missing = nullptr;
     const auto bind = [&]<typename Function>(Function*& entry, const char* name) {
         entry = reinterpret_cast<Function*>(CToolExternalModule::GetProcAddress(m_library, name));
-        isComplete = isComplete && (entry || std::string_view(name) == "ZEB_EnumDeviceLogo");
+        if (!entry && !missing && std::string_view(name) != "ZEB_EnumDeviceLogo")
+            missing = name;
     };
 #define CAMLINK_BIND(name) bind(m_entries.name, #name);
     ZEB_ENTRY_POINTS(CAMLINK_BIND)
 #undef CAMLINK_BIND
-    if (isComplete)
+    if (!missing)
         return ZEB_OK;
+    if (m_library)
+        why = std::string("it is no transport: it lacks ") + missing;
+    else if (why.empty())
+        why = "it is not there";
     Unload();
     return ZEB_ERROR_LOAD_LIBRARY;
 }

@@ -21,8 +21,8 @@ public:
     CZEBPTPLib& operator=(const CZEBPTPLib&) = delete;
     ~CZEBPTPLib() { Unload(); }
 
-    /// A library that lacks a required entry point is not kept.
-    ZEB_ERROR Load(const CToolExternalModule& loader, const char* fileName);
+    /// A library that lacks a required entry point is not kept. After a failure, `why` receives the reason.
+    ZEB_ERROR Load(const CToolExternalModule& loader, const char* fileName, std::string& why);
     void Unload();
 
     ZEB_ERROR ZEB_Init(const char* profileName = nullptr) const;

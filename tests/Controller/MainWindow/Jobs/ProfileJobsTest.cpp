@@ -158,7 +158,8 @@ TEST_F(ProfileBatch, LosingTheCameraClosesTheSlotDialog)
 }
 
 // A folder where a picture's sidecar belongs is never replaced, so every job that writes sidecars names it as
-// the cause, and leaves the folder as it was.
+// the cause, and leaves the folder as it was. It holds no settings, so the picture is shown as shot without a
+// word, and a return to the shooting conditions has nothing to write.
 TEST_F(ProfileBatch, EveryJobThatWritesASidecarNamesAFolderThatStandsAtItsName)
 {
     struct Job {
@@ -172,12 +173,6 @@ TEST_F(ProfileBatch, EveryJobThatWritesASidecarNamesAFolderThatStandsAtItsName)
          "ERROR_ALERT_MESSAGE_ERROR_FAILED_PASTE_PROFILE_MSG_1"},
         {"a profile", [this] { applyRow(app.window().profileView().userProfileView(), 0); },
          "USERPROFILE_ERROR_1"},
-        {"the shooting conditions",
-         [this] {
-             app.window().profileView().reflectPhotographingConditionsBtn()->click();
-             app.settle();
-         },
-         "SHOTCONDITION_ERROR_1"},
     };
     const std::string blocked = app.path("02.KDW.quillon");
     writeRawFiles(3);
@@ -200,10 +195,8 @@ TEST_F(ProfileBatch, EveryJobThatWritesASidecarNamesAFolderThatStandsAtItsName)
 
     // What the pane gives the picture is written when another is shown, and told in the same words.
     app.click("02.KDW");
-    ASSERT_NE(alert(), nullptr);
-    EXPECT_EQ(alert()->alertTitleText()->text(),
-              Platform::text("ERROR_ALERT_MESSAGE_ERROR_SETTINGS_UNREADABLE_MSG"));
-    alert()->btnOKErrorAlert()->click();
+    app.settle();
+    EXPECT_EQ(alert(), nullptr);
     app.chooseSetting(kStockmode, kMonochrome);
     app.click("03.KDW");
     app.settle();
