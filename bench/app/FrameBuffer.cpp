@@ -100,12 +100,21 @@ double FrameBuffer::share(std::uint32_t color) const
     return samples == 0 ? 0 : static_cast<double>(matching) / static_cast<double>(samples);
 }
 
+int FrameBuffer::tileColumns() const
+{
+    return (m_width + kTileSize - 1) / kTileSize;
+}
+
+int FrameBuffer::tileRows() const
+{
+    return (m_height + kTileSize - 1) / kTileSize;
+}
+
 std::vector<std::uint64_t> FrameBuffer::tileFingerprints() const
 {
-    const int columns = (m_width + kTileSize - 1) / kTileSize;
-    const int rows = (m_height + kTileSize - 1) / kTileSize;
-    std::vector<std::uint64_t> hashes(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows),
-                                      kBasis);
+    const int columns = tileColumns();
+    std::vector<std::uint64_t> hashes(
+        static_cast<std::size_t>(columns) * static_cast<std::size_t>(tileRows()), kBasis);
     for (int y = 0; y < m_height; y += kFingerprintStep) {
         const auto* line =
             reinterpret_cast<const std::uint32_t*>(m_pixels + m_bytesPerLine * static_cast<std::size_t>(y));
@@ -120,8 +129,8 @@ std::vector<std::uint64_t> FrameBuffer::tileFingerprints() const
 
 std::vector<std::size_t> FrameBuffer::tilesOf(const Box& box) const
 {
-    const int columns = (m_width + kTileSize - 1) / kTileSize;
-    const int rows = (m_height + kTileSize - 1) / kTileSize;
+    const int columns = tileColumns();
+    const int rows = tileRows();
     std::vector<std::size_t> tiles;
     for (int row = std::max(0, box.top / kTileSize);
          row < std::min(rows, (box.bottom + kTileSize - 1) / kTileSize); ++row) {

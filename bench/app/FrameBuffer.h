@@ -38,6 +38,9 @@ public:
     Box boxOf(std::uint32_t color) const;
 
 private:
+    int tileColumns() const;
+    int tileRows() const;
+
     const std::byte* m_map = nullptr;
     std::size_t m_mapSize = 0;
     const std::byte* m_pixels = nullptr;
