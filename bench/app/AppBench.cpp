@@ -263,8 +263,8 @@ double bareWindowSeconds(const Testing::Desktop& desktop, const std::string& pat
 }
 
 // What the screen did after a key, in seconds from its sending: when it first changed at all, when the patch
-// of another picture covered enough of it, and when it last changed before it came to rest, which is the end
-// of a transition.
+// of another picture covered enough of it, and when the part of the screen that this picture covers last
+// changed before it came to rest, which is the end of a transition.
 struct KeyOnScreen {
     double firstChange = std::numeric_limits<double>::infinity();
     double shown = std::numeric_limits<double>::infinity();
@@ -341,10 +341,12 @@ public:
                 break;
             std::this_thread::sleep_for(kPollInterval);
         }
-        // A picture that was still changing when the patience ran out never came to rest.
-        if (const double atRest = next ? pictureAtRest(*next, tileChanges, shownAt) : now();
-            now() - atRest >= std::chrono::duration<double>(kStill).count())
-            times.atRest = atRest - sent;
+        // A picture that was still changing when the patience ran out, or that left the screen again, never
+        // came to rest.
+        if (const std::optional<double> atRest =
+                next ? pictureAtRest(*next, tileChanges, shownAt) : std::nullopt;
+            atRest && now() - *atRest >= std::chrono::duration<double>(kStill).count())
+            times.atRest = *atRest - sent;
         return {next, times};
     }
 
@@ -362,10 +364,14 @@ public:
 
 private:
     // When the part of the screen that the picture with this patch covers last changed, or when the patch
-    // came if that is later. The patch is the middle half of its picture's width and height.
-    double pictureAtRest(std::uint32_t patch, const std::vector<double>& tileChanges, double shownAt) const
+    // came if that is later; none when the patch is no longer on the screen. The patch is the middle half of
+    // its picture's width and height.
+    std::optional<double> pictureAtRest(std::uint32_t patch, const std::vector<double>& tileChanges,
+                                        double shownAt) const
     {
         const Bench::FrameBuffer::Box inner = m_screen.boxOf(patch);
+        if (inner.right <= inner.left)
+            return std::nullopt;
         const int halfWidth = (inner.right - inner.left) / 2;
         const int halfHeight = (inner.bottom - inner.top) / 2;
         double atRest = shownAt;
