@@ -261,8 +261,8 @@ double bareWindowSeconds(const Testing::Desktop& desktop, const std::string& pat
 }
 
 // What the screen did after a key, in seconds from its sending: when it first changed at all, when the patch
-// of another picture covered enough of it, and when it last changed before it came to rest, which is the end
-// of a transition.
+// of another picture covered enough of it, and when the part of the screen that this picture covers last
+// changed before it came to rest, which is the end of a transition.
 struct KeyOnScreen {
     double firstChange = std::numeric_limits<double>::infinity();
     double shown = std::numeric_limits<double>::infinity();
@@ -302,39 +302,49 @@ public:
     }
 
     // Follows the screen from a key that was sent at `sent` until it is at rest after another patch came, as
-    // waitForOther does.
+    // waitForOther does. The picture is at rest once its own part of the screen no longer changes: a pane
+    // beside it that fills in later, such as a histogram, is not the picture settling.
     std::pair<std::optional<std::uint32_t>, KeyOnScreen> follow(std::uint32_t shown, double sent,
                                                                 std::chrono::milliseconds patience) const
     {
-        const std::uint64_t before = m_screen.fingerprint();
-        std::uint64_t last = before;
+        std::vector<std::uint64_t> last = m_screen.tileFingerprints();
+        // When each tile last changed; the key's sending for those that did not.
+        std::vector<double> tileChanges(last.size(), sent);
         KeyOnScreen times;
         std::optional<std::uint32_t> next;
+        double shownAt = sent;
         double lastChange = sent;
         const auto deadline = std::chrono::steady_clock::now() + patience;
         while (std::chrono::steady_clock::now() < deadline) {
-            const std::uint64_t print = m_screen.fingerprint();
+            const std::vector<std::uint64_t> prints = m_screen.tileFingerprints();
             const double time = now();
-            if (print != last) {
-                last = print;
-                lastChange = time;
-                times.firstChange = std::min(times.firstChange, time - sent);
+            for (std::size_t tile = 0; tile < prints.size(); ++tile) {
+                if (prints[tile] != last[tile]) {
+                    tileChanges[tile] = time;
+                    lastChange = time;
+                    times.firstChange = std::min(times.firstChange, time - sent);
+                }
             }
+            last = prints;
             for (const std::uint32_t patch : kPatchColors) {
                 if (!next && patch != shown && m_screen.share(patch) >= kShownShare) {
-                    // The screen may have changed only since its fingerprint was taken.
+                    // The screen may have changed only since its fingerprints were taken.
                     next = patch;
-                    lastChange = now();
-                    times.shown = lastChange - sent;
+                    shownAt = lastChange = now();
+                    times.shown = shownAt - sent;
                     times.firstChange = std::min(times.firstChange, times.shown);
                 }
             }
-            if (next && time - lastChange >= std::chrono::duration<double>(kStill).count()) {
-                times.atRest = lastChange - sent;
-                return {next, times};
-            }
+            if (next && time - lastChange >= std::chrono::duration<double>(kStill).count())
+                break;
             std::this_thread::sleep_for(kPollInterval);
         }
+        // A picture that was still changing when the patience ran out, or that left the screen again, never
+        // came to rest.
+        if (const std::optional<double> atRest =
+                next ? pictureAtRest(*next, tileChanges, shownAt) : std::nullopt;
+            atRest && now() - *atRest >= std::chrono::duration<double>(kStill).count())
+            times.atRest = *atRest - sent;
         return {next, times};
     }
 
@@ -351,6 +361,24 @@ public:
     }
 
 private:
+    // When the part of the screen that the picture with this patch covers last changed, or when the patch
+    // came if that is later; none when the patch is no longer on the screen. The patch is the middle half of
+    // its picture's width and height.
+    std::optional<double> pictureAtRest(std::uint32_t patch, const std::vector<double>& tileChanges,
+                                        double shownAt) const
+    {
+        const Bench::FrameBuffer::Box inner = m_screen.boxOf(patch);
+        if (inner.right <= inner.left)
+            return std::nullopt;
+        const int halfWidth = (inner.right - inner.left) / 2;
+        const int halfHeight = (inner.bottom - inner.top) / 2;
+        double atRest = shownAt;
+        for (const std::size_t tile : m_screen.tilesOf({inner.left - halfWidth, inner.top - halfHeight,
+                                                        inner.right + halfWidth, inner.bottom + halfHeight}))
+            atRest = std::max(atRest, tileChanges[tile]);
+        return atRest;
+    }
+
     Bench::FrameBuffer m_screen;
 };
 

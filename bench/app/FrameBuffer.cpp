@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -31,6 +32,9 @@ constexpr int kSampleStep = 4;
 constexpr int kTolerance = 24;
 // Every other pixel of every other line: a frame two pixels wide around a selected thumbnail still shows.
 constexpr int kFingerprintStep = 2;
+// FNV-1a over that grid.
+constexpr std::uint64_t kBasis = 14695981039346656037ULL;
+constexpr std::uint64_t kPrime = 1099511628211ULL;
 
 std::uint32_t field(const std::byte* header, HeaderField index)
 {
@@ -96,19 +100,78 @@ double FrameBuffer::share(std::uint32_t color) const
     return samples == 0 ? 0 : static_cast<double>(matching) / static_cast<double>(samples);
 }
 
-std::uint64_t FrameBuffer::fingerprint() const
+int FrameBuffer::tileColumns() const
 {
-    // FNV-1a over a sparse grid of pixels.
-    constexpr std::uint64_t kBasis = 14695981039346656037ULL;
-    constexpr std::uint64_t kPrime = 1099511628211ULL;
-    std::uint64_t hash = kBasis;
+    return (m_width + kTileSize - 1) / kTileSize;
+}
+
+int FrameBuffer::tileRows() const
+{
+    return (m_height + kTileSize - 1) / kTileSize;
+}
+
+std::vector<std::uint64_t> FrameBuffer::tileFingerprints() const
+{
+    const int columns = tileColumns();
+    std::vector<std::uint64_t> hashes(
+        static_cast<std::size_t>(columns) * static_cast<std::size_t>(tileRows()), kBasis);
     for (int y = 0; y < m_height; y += kFingerprintStep) {
         const auto* line =
             reinterpret_cast<const std::uint32_t*>(m_pixels + m_bytesPerLine * static_cast<std::size_t>(y));
-        for (int x = 0; x < m_width; x += kFingerprintStep)
+        std::uint64_t* row = hashes.data() + static_cast<std::size_t>(y / kTileSize * columns);
+        for (int x = 0; x < m_width; x += kFingerprintStep) {
+            std::uint64_t& hash = row[x / kTileSize];
             hash = (hash ^ line[x]) * kPrime;
+        }
     }
-    return hash;
+    return hashes;
+}
+
+std::vector<std::size_t> FrameBuffer::tilesOf(const Box& box) const
+{
+    const int columns = tileColumns();
+    const int rows = tileRows();
+    std::vector<std::size_t> tiles;
+    for (int row = std::max(0, box.top / kTileSize);
+         row < std::min(rows, (box.bottom + kTileSize - 1) / kTileSize); ++row) {
+        for (int column = std::max(0, box.left / kTileSize);
+             column < std::min(columns, (box.right + kTileSize - 1) / kTileSize); ++column)
+            tiles.push_back(static_cast<std::size_t>(row * columns + column));
+    }
+    return tiles;
+}
+
+FrameBuffer::Box FrameBuffer::boxOf(std::uint32_t color) const
+{
+    // The rows and columns that cross the largest area of the colour, so that a thumbnail of the same
+    // picture does not widen the box.
+    std::vector<int> rows(static_cast<std::size_t>(m_height / kSampleStep + 1));
+    std::vector<int> columns(static_cast<std::size_t>(m_width / kSampleStep + 1));
+    for (int y = 0; y < m_height; y += kSampleStep) {
+        const auto* line =
+            reinterpret_cast<const std::uint32_t*>(m_pixels + m_bytesPerLine * static_cast<std::size_t>(y));
+        for (int x = 0; x < m_width; x += kSampleStep) {
+            if (isNear(line[x], color)) {
+                ++rows[static_cast<std::size_t>(y / kSampleStep)];
+                ++columns[static_cast<std::size_t>(x / kSampleStep)];
+            }
+        }
+    }
+    const auto span = [](const std::vector<int>& counts) {
+        const int most = *std::max_element(counts.begin(), counts.end());
+        int first = -1;
+        int last = -1;
+        for (int index = 0; most > 0 && index < static_cast<int>(counts.size()); ++index) {
+            if (2 * counts[static_cast<std::size_t>(index)] >= most) {
+                first = first < 0 ? index : first;
+                last = index;
+            }
+        }
+        return std::pair{first * kSampleStep, (last + 1) * kSampleStep};
+    };
+    const auto [top, bottom] = span(rows);
+    const auto [left, right] = span(columns);
+    return top < 0 ? Box{} : Box{left, top, right, bottom};
 }
 
 } // namespace Bench

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Bench {
 
@@ -19,10 +20,27 @@ public:
     // The share of the screen, from 0 to 1, that shows the colour (0xRRGGBB), give or take what a JPEG
     // changes in a flat area.
     double share(std::uint32_t color) const;
-    // Changes with almost any change on the screen, and is quick enough to be asked every millisecond.
-    std::uint64_t fingerprint() const;
+    // A part of the screen, in pixels; right and bottom are outside it.
+    struct Box {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+    // The screen cut into square tiles of this many pixels, row by row.
+    static constexpr int kTileSize = 32;
+    // A fingerprint of each tile, which changes with almost any change in it. All of them together are
+    // quick enough to be asked every millisecond.
+    std::vector<std::uint64_t> tileFingerprints() const;
+    // The tiles that a box covers at least in part, as indexes into tileFingerprints.
+    std::vector<std::size_t> tilesOf(const Box& box) const;
+    // Around what shows the colour, as share() sees it; empty when nothing does.
+    Box boxOf(std::uint32_t color) const;
 
 private:
+    int tileColumns() const;
+    int tileRows() const;
+
     const std::byte* m_map = nullptr;
     std::size_t m_mapSize = 0;
     const std::byte* m_pixels = nullptr;
