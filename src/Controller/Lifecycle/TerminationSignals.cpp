@@ -42,17 +42,15 @@ void wakeEventLoop(int)
 }
 
 // Signals that whoever started us ignores, as nohup does, stay ignored.
-void install(void (*handler)(int), bool hasEnded)
+void install(const Termination& termination, void (*handler)(int))
 {
-    for (const Termination& termination : kSignals) {
-        struct sigaction action = {};
-        sigaction(termination.number, nullptr, &action);
-        if (action.sa_handler == SIG_IGN)
-            continue;
-        action.sa_handler = hasEnded && termination.isForcedTheSecondTime ? SIG_DFL : handler;
-        action.sa_flags = SA_RESTART | (termination.isForcedTheSecondTime ? SA_RESETHAND : 0);
-        sigaction(termination.number, &action, nullptr);
-    }
+    struct sigaction action = {};
+    sigaction(termination.number, nullptr, &action);
+    if (action.sa_handler == SIG_IGN)
+        return;
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART | (termination.isForcedTheSecondTime ? SA_RESETHAND : 0);
+    sigaction(termination.number, &action, nullptr);
 }
 
 } // namespace
@@ -65,12 +63,16 @@ TerminationSignals::TerminationSignals(std::function<void()> handler)
         eventfd_read(wakeDescriptor, &count);
         handler();
     });
-    install(wakeEventLoop, false);
+    for (const Termination& termination : kSignals)
+        install(termination, wakeEventLoop);
 }
 
-// The event loop has ended, and the program with it: TERM and HUP are taken and left unread until the exit.
+// The event loop has ended, and the program with it. TERM and HUP keep their handler and are left unread
+// until the exit; an INT ends the process at once.
 TerminationSignals::~TerminationSignals()
 {
-    m_notifier.setEnabled(false);
-    install(wakeEventLoop, true);
+    for (const Termination& termination : kSignals) {
+        if (termination.isForcedTheSecondTime)
+            install(termination, SIG_DFL);
+    }
 }
