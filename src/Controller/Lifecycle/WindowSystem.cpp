@@ -31,7 +31,7 @@ struct WindowSystemOption {
 };
 
 // Those of Qt's own, its widgets' and its X11 plug-in's, with one dash. Qt takes any of them with two as
-// well.
+// well. Those that Qt takes only on X11 are taken out on any window system, where they mean nothing.
 constexpr WindowSystemOption kWindowSystemOptions[] = {
     {"-platform", WindowSystemOption::Value::Next},
     {"-platformpluginpath", WindowSystemOption::Value::Next},
@@ -56,6 +56,7 @@ constexpr WindowSystemOption kWindowSystemOptions[] = {
     {"-nograb", WindowSystemOption::Value::None},
     {"-dograb", WindowSystemOption::Value::None},
     {"-qdevel", WindowSystemOption::Value::None},
+    {"-qdebug", WindowSystemOption::Value::None},
 };
 
 // The option that the word is, and whether it carries its value after "=".

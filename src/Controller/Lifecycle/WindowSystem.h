@@ -11,8 +11,8 @@
 // process ends with EX_UNAVAILABLE. Main thread, before anything else of Qt.
 std::unique_ptr<QApplication> startWindowSystem(int& argc, char** argv);
 
-// The words left when the options that Qt takes for itself are taken out, each with its value: "-platform
-// NAME",
-// "-style=NAME", "-reverse" and the rest, with one dash or two. Known without Qt, so that a command line can
-// be answered before there is a display. Throws Platform::UsageError for such an option without its value.
+// The words left when the options that Qt takes for itself are taken out, each with its value:
+// "-platform NAME", "-style=NAME", "-reverse" and the rest, with one dash or two. Known without Qt, so that a
+// command line can be answered before there is a display. Throws Platform::UsageError for such an option
+// without its value.
 std::vector<std::string> withoutWindowSystemOptions(std::vector<std::string> words);
