@@ -33,17 +33,18 @@ library; 73 when its lock cannot be made; 75 when another user or program holds 
 int main(int argc, char** argv)
 {
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-    // Help needs no display, so it comes before Qt.
-    if (Platform::answersHelp(std::vector<std::string>(argv + 1, argv + argc), kUsage))
+    // Help and a wrong option need no display, so they come before Qt.
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (Platform::answersHelp(words, kUsage))
         return 0;
-    // Qt takes its own options out of the arguments. The rest are files, and stay the bytes that they are.
-    const std::unique_ptr<QApplication> application = startWindowSystem(argc, argv);
+    // Qt takes its own options, and the rest are files, which stay the bytes that they are.
     std::vector<std::string> files;
     try {
-        files = Platform::CommandLine({argv + 1, argv + argc}).rest();
+        files = Platform::CommandLine(withoutWindowSystemOptions(words)).rest();
     } catch (const Platform::UsageError& error) {
         return Platform::refuse("quillon", kUsage, error);
     }
+    const std::unique_ptr<QApplication> application = startWindowSystem(argc, argv);
     const Platform::MainLoop mainLoop;
     return AppDelegate(MainWindowController::create).run(files);
 }

@@ -1,4 +1,3 @@
-#include "Platform/Folders.h"
 #include "support/Sandbox.h"
 #include "support/TestCamera.h"
 
@@ -18,12 +17,17 @@ struct Answer {
 // A program that took an option for a file could start and wait for the user.
 constexpr int kLongestAnswerSeconds = 20;
 
-Answer run(const std::string& folder, const std::string& program, const std::string& arguments)
+// Where the documents send users: the programs of the build, without those of the tests.
+const std::string kProgramsFolder = std::filesystem::path(QUILLON_PROGRAM).parent_path();
+
+Answer run(const std::string& folder, const std::string& program, const std::string& arguments,
+           const std::string& environment)
 {
     const std::string errors = folder + "/../errors";
-    const Testing::CommandResult result = Testing::runCommand(
-        "cd '" + folder + "' && QT_QPA_PLATFORM=offscreen timeout " + std::to_string(kLongestAnswerSeconds) +
-        " '" + Platform::executableFolder() + "/" + program + "' " + arguments + " 2>'" + errors + "'");
+    const Testing::CommandResult result =
+        Testing::runCommand("cd '" + folder + "' && QT_QPA_PLATFORM=offscreen " + environment + " timeout " +
+                            std::to_string(kLongestAnswerSeconds) + " '" + kProgramsFolder + "/" + program +
+                            "' " + arguments + " 2>'" + errors + "'");
     return {result.status, result.output, Testing::readFile(errors)};
 }
 
@@ -34,13 +38,23 @@ TEST(CommandLine, EveryProgramAnswersForHelpAndTakesNoOptionForAName)
         const char* arguments;
         int status;
         const char* said; // On standard output with 0, on standard error otherwise.
+        const char* environment = "";
     };
+    // Options are answered before Qt looks for a display, and Qt's own are taken with their values.
+    constexpr const char* kNoDisplay = "QT_QPA_PLATFORM=xcb DISPLAY= WAYLAND_DISPLAY=";
     const Case cases[] = {
         {"quillon", "--help", 0, "^Usage: quillon \\[FILE...\\]"},
         {"quillon", "-h", 0, "^Usage: quillon"},
         {"quillon", "A.KDW -h", 0, "^Usage: quillon"},
         {"quillon", "--bogus", 2, "^quillon: unknown option --bogus\n\nUsage: quillon"},
         {"quillon", "-x.KDW", 2, "unknown option -x.KDW"},
+        {"quillon", "--bogus", 2, "^quillon: unknown option --bogus\n\nUsage: quillon", kNoDisplay},
+        {"quillon", "-style Fusion --reverse -qdebug -x.KDW", 2, "^quillon: unknown option -x.KDW\n",
+         kNoDisplay},
+        {"quillon", "--style=Fusion -platform", 2, "^quillon: -platform needs a value\n", kNoDisplay},
+        {"quillon", "-h", 0, "^Usage: quillon", kNoDisplay},
+        {"quillon", "-qwindowtitle -x.KDW A.KDW", 69, "^quillon: Quillon needs a graphical session",
+         kNoDisplay},
         {"quillon-camera", "--help", 0, "^Usage: quillon-camera.*ConvertImage"},
         {"quillon-camera", "-h", 0, "^Usage: quillon-camera"},
         {"quillon-camera", "fail -h", 0, "^Usage: quillon-camera"},
@@ -66,8 +80,8 @@ TEST(CommandLine, EveryProgramAnswersForHelpAndTakesNoOptionForAName)
     };
     const std::string folder = Testing::makeFolder();
     for (const Case& each : cases) {
-        SCOPED_TRACE(std::string(each.program) + " " + each.arguments);
-        const Answer answer = run(folder, each.program, each.arguments);
+        SCOPED_TRACE(std::string(each.environment) + " " + each.program + " " + each.arguments);
+        const Answer answer = run(folder, each.program, each.arguments, each.environment);
         EXPECT_EQ(answer.status, each.status);
         EXPECT_THAT(each.status == 0 ? answer.output : answer.errors, testing::ContainsRegex(each.said));
         EXPECT_EQ(each.status == 0 ? answer.errors : answer.output, "");

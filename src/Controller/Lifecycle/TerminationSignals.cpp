@@ -9,9 +9,30 @@
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+struct Termination {
+    int number;
+    // Whether the signal, given twice, ends the process without waiting for the end.
+    bool isForcedTheSecondTime;
+};
 
+constexpr Termination kSignals[] = {{SIGTERM, false}, {SIGHUP, false}, {SIGINT, true}};
+
+// One for the whole process, and never closed: a signal that comes after the end of the event loop, on the
+// way to the exit, still has somewhere to go, and its handler never writes to a descriptor that was closed
+// and handed to another file meanwhile.
 std::atomic<int> wakeDescriptor = -1;
+
+int openWakeDescriptor()
+{
+    int expected = -1;
+    const int descriptor = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (!wakeDescriptor.compare_exchange_strong(expected, descriptor))
+        close(descriptor);
+    // Signals that came after an earlier event loop had ended ask nothing of this one.
+    eventfd_t count = 0;
+    eventfd_read(wakeDescriptor, &count);
+    return wakeDescriptor;
+}
 
 void wakeEventLoop(int)
 {
@@ -20,37 +41,38 @@ void wakeEventLoop(int)
     errno = interruptedError;
 }
 
-void install(void (*handler)(int))
+// Signals that whoever started us ignores, as nohup does, stay ignored.
+void install(const Termination& termination, void (*handler)(int))
 {
-    for (const int number : kSignals) {
-        struct sigaction action = {};
-        sigaction(number, nullptr, &action);
-        // Whoever started us, nohup for one, meant it to be ignored.
-        if (action.sa_handler == SIG_IGN)
-            continue;
-        action.sa_handler = handler;
-        action.sa_flags = SA_RESTART | SA_RESETHAND;
-        sigaction(number, &action, nullptr);
-    }
+    struct sigaction action = {};
+    sigaction(termination.number, nullptr, &action);
+    if (action.sa_handler == SIG_IGN)
+        return;
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART | (termination.isForcedTheSecondTime ? SA_RESETHAND : 0);
+    sigaction(termination.number, &action, nullptr);
 }
 
 } // namespace
 
 TerminationSignals::TerminationSignals(std::function<void()> handler)
-    : m_notifier(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), QSocketNotifier::Read)
+    : m_notifier(openWakeDescriptor(), QSocketNotifier::Read)
 {
-    wakeDescriptor = static_cast<int>(m_notifier.socket());
     QObject::connect(&m_notifier, &QSocketNotifier::activated, &m_notifier, [handler = std::move(handler)] {
         eventfd_t count = 0;
         eventfd_read(wakeDescriptor, &count);
         handler();
     });
-    install(wakeEventLoop);
+    for (const Termination& termination : kSignals)
+        install(termination, wakeEventLoop);
 }
 
+// The event loop has ended, and the program with it. TERM and HUP keep their handler and are left unread
+// until the exit; an INT ends the process at once.
 TerminationSignals::~TerminationSignals()
 {
-    install(SIG_DFL);
-    m_notifier.setEnabled(false);
-    close(wakeDescriptor.exchange(-1));
+    for (const Termination& termination : kSignals) {
+        if (termination.isForcedTheSecondTime)
+            install(termination, SIG_DFL);
+    }
 }

@@ -1,5 +1,6 @@
 #include "Controller/Lifecycle/WindowSystem.h"
 
+#include "Platform/CommandLine.h"
 #include "Platform/Strings.h"
 
 #include <QDir>
@@ -7,9 +8,11 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <sysexits.h>
 #include <utility>
 
@@ -19,6 +22,57 @@ constexpr QLatin1String kWayland("wayland");
 constexpr QLatin1String kX11("xcb");
 // Where a Wayland client looks when WAYLAND_DISPLAY is not set.
 constexpr const char* kDefaultWaylandDisplay = "wayland-0";
+
+// An option that Qt takes out of the command line, and how it takes its value.
+struct WindowSystemOption {
+    enum class Value { None, Next, NextOrJoined };
+    std::string_view name;
+    Value value;
+};
+
+// Those of Qt's own, its widgets' and its X11 plug-in's, with one dash. Qt takes any of them with two as
+// well. Those that Qt takes only on X11 are taken out on any window system, where they mean nothing.
+constexpr WindowSystemOption kWindowSystemOptions[] = {
+    {"-platform", WindowSystemOption::Value::Next},
+    {"-platformpluginpath", WindowSystemOption::Value::Next},
+    {"-platformtheme", WindowSystemOption::Value::Next},
+    {"-plugin", WindowSystemOption::Value::Next},
+    {"-qmljsdebugger", WindowSystemOption::Value::NextOrJoined},
+    {"-qwindowgeometry", WindowSystemOption::Value::Next},
+    {"-qwindowicon", WindowSystemOption::Value::Next},
+    {"-qwindowtitle", WindowSystemOption::Value::Next},
+    {"-session", WindowSystemOption::Value::Next},
+    {"-style", WindowSystemOption::Value::NextOrJoined},
+    {"-stylesheet", WindowSystemOption::Value::NextOrJoined},
+    {"-display", WindowSystemOption::Value::Next},
+    {"-geometry", WindowSystemOption::Value::Next},
+    {"-title", WindowSystemOption::Value::Next},
+    {"-icon", WindowSystemOption::Value::Next},
+    {"-name", WindowSystemOption::Value::Next},
+    {"-visual", WindowSystemOption::Value::Next},
+    {"-reverse", WindowSystemOption::Value::None},
+    {"-widgetcount", WindowSystemOption::Value::None},
+    {"-testability", WindowSystemOption::Value::None},
+    {"-nograb", WindowSystemOption::Value::None},
+    {"-dograb", WindowSystemOption::Value::None},
+    {"-qdevel", WindowSystemOption::Value::None},
+    {"-qdebug", WindowSystemOption::Value::None},
+};
+
+// The option that the word is, and whether it carries its value after "=".
+std::pair<const WindowSystemOption*, bool> windowSystemOption(std::string_view word)
+{
+    if (word.starts_with("--"))
+        word.remove_prefix(1);
+    for (const WindowSystemOption& option : kWindowSystemOptions) {
+        if (word == option.name)
+            return {&option, false};
+        if (option.value == WindowSystemOption::Value::NextOrJoined && word.starts_with(option.name) &&
+            word.substr(option.name.size()).starts_with('='))
+            return {&option, true};
+    }
+    return {nullptr, false};
+}
 
 // What Qt says while it looks for a window system. Shown once it has found one; when it finds none, the
 // sentence of ours says what these lines would, and they are left out.
@@ -123,4 +177,20 @@ std::unique_ptr<QApplication> startWindowSystem(int& argc, char** argv)
     for (const QString& line : std::exchange(heldMessages(), {}))
         std::fprintf(stderr, "%s\n", qPrintable(line));
     return application;
+}
+
+std::vector<std::string> withoutWindowSystemOptions(std::vector<std::string> words)
+{
+    std::vector<std::string> rest;
+    for (auto word = words.begin(); word != words.end(); ++word) {
+        const auto [option, isJoined] = windowSystemOption(*word);
+        if (!option) {
+            rest.push_back(std::move(*word));
+        } else if (option->value != WindowSystemOption::Value::None && !isJoined) {
+            if (word + 1 == words.end())
+                throw Platform::UsageError(*word + " needs a value");
+            ++word;
+        }
+    }
+    return rest;
 }

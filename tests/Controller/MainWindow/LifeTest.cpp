@@ -374,6 +374,40 @@ TEST_F(Life, ASignalEndsTheProgramAsQuitDoesWhateverQuestionIsOpen)
     }
 }
 
+// A logout or a script may send TERM and HUP again while the program ends, and the end must not be cut short:
+// the same moment as the first, while the window closes, and after the event loop on the way to the exit.
+TEST_F(Life, FurtherSignalsWaitForTheEndThatTheFirstBegan)
+{
+    constexpr QSize kWindowSize(1100, 700);
+    writeKdw(app.path("A.KDW"));
+    // Whoever started the tests may have meant them to be ignored.
+    const auto term = std::signal(SIGTERM, SIG_DFL);
+    const auto hangUp = std::signal(SIGHUP, SIG_DFL);
+    bool hasEndBegun = false;
+    bool wasLockHeld = false;
+    EXPECT_EQ(app.run([&] {
+        app.settle();
+        app.window().resize(kWindowSize);
+        wasLockHeld = isLockHeld();
+        std::raise(SIGTERM);
+        std::raise(SIGTERM);
+        hasEndBegun = waitUntil([&] { return !app.window().isVisible(); });
+        std::raise(SIGHUP);
+        std::raise(SIGTERM);
+    }),
+              0);
+    std::raise(SIGTERM);
+    std::raise(SIGHUP);
+    std::signal(SIGTERM, term);
+    std::signal(SIGHUP, hangUp);
+
+    EXPECT_TRUE(hasEndBegun);
+    EXPECT_EQ(storedSetting("configsettings.plist", "ApplicationRunning"), 0);
+    EXPECT_EQ(storedSetting("layoutsettings.plist", "WindowSizeWidth"), kWindowSize.width());
+    EXPECT_TRUE(wasLockHeld);
+    EXPECT_FALSE(isLockHeld());
+}
+
 TEST_F(Life, TheWindowCannotBeClosedUnderAJob)
 {
     app.launch();

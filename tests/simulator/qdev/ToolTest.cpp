@@ -1,5 +1,4 @@
 #include "LibraryTest.h"
-#include "Platform/Folders.h"
 #include "simulator/camera/CallControl.h"
 #include "simulator/picture/JpegSegments.h"
 #include "simulator/picture/KdwContainer.h"
@@ -12,7 +11,7 @@ namespace {
 
 Testing::CommandResult tool(const std::string& arguments)
 {
-    return Testing::runCommand("'" + Platform::executableFolder() + "/quillon-camera' " + arguments);
+    return Testing::runCommand("'" QUILLON_CAMERA_PROGRAM "' " + arguments);
 }
 
 } // namespace
