@@ -4,15 +4,20 @@
 #include "Common/AppShell.h"
 #include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
 #include "Controller/MainWindow/JobScope.h"
+#include "Controller/MainWindow/MainWindow.h"
 #include "Controller/MainWindow/WindowContext.h"
 #include "Platform/Gui/Text.h"
 #include "QLN/Common/TraceLog.h"
 #include "QLN/FileController.h"
 #include "QLN/MainController.h"
 #include "QLN/PreferenceController.h"
+#include "Views/PreviewPain/PreviewPainView.h"
+#include "Views/PreviewPain/PreviewView.h"
+#include "Views/ThumbnailPain/ThumbnailPainView.h"
 
 #include <QPushButton>
 
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -22,6 +27,15 @@ using Admission = BatchJob::Admission;
 
 constexpr std::int64_t kNoRating = -1;
 constexpr std::int64_t kHighestRating = 5;
+
+// Nothing when the step would leave the stars.
+std::optional<std::int64_t> steppedRating(const QLNFileInfo& file, bool increase)
+{
+    const std::int64_t rating = file.GetEffectiveRating() + (increase ? 1 : -1);
+    if (rating < 0 || rating > kHighestRating)
+        return std::nullopt;
+    return rating;
+}
 
 } // namespace
 
@@ -38,6 +52,9 @@ void RatingJobs::stop()
 
 void RatingJobs::doSetRating(const FileIDList& targets, std::int64_t rating, FailureHandler onFailure)
 {
+    if (holdOrRefuse(
+            targets, [rating](const QLNFileInfo&) { return rating; }, false))
+        return;
     start(targets, [this, rating, onFailure = std::move(onFailure)](const QLNFileInfo& file) {
         const std::int64_t result = setRating(file, rating);
         if (result != CoreResult::kOk && onFailure)
@@ -48,7 +65,58 @@ void RatingJobs::doSetRating(const FileIDList& targets, std::int64_t rating, Fai
 
 void RatingJobs::doChangeRating(const FileIDList& targets, bool increase)
 {
-    start(targets, [this, increase](const QLNFileInfo& file) { return changeRating(file, increase); });
+    const auto stepped = [increase](const QLNFileInfo& file) { return steppedRating(file, increase); };
+    if (holdOrRefuse(targets, stepped, true))
+        return;
+    start(targets, [this, stepped](const QLNFileInfo& file) { return changeRating(file, stepped(file)); });
+}
+
+// A rating asked for while a preview is made would wait for it anyway, and is held rather than lost. So is
+// one asked for after a held one and before the window has given it, which keeps the order.
+bool RatingJobs::holdOrRefuse(const FileIDList& targets, const RatingOf& ratingOf, bool isStep)
+{
+    const AppShell& shell = AppShell::shared();
+    if (shell.isIdle() && m_heldRatings.empty())
+        return false;
+    if (!shell.acceptsRating())
+        return true;
+
+    for (const Ref<QLNFileInfo>& file : FileQueries::records(targets)) {
+        const std::optional<std::int64_t> rating =
+            FileQueries::isContainsSupportRating({file->m_fileID}) ? ratingOf(*file) : std::nullopt;
+        if (!rating)
+            continue;
+        std::erase_if(m_heldRatings, [&](const HeldRating& held) { return held.fileID == file->m_fileID; });
+        m_heldRatings.push_back({file->m_fileID, *rating, isStep});
+        showRating(file->m_fileID, *rating);
+    }
+    if (!m_heldRatings.empty() && !std::exchange(m_isHeldRatingWaiting, true)) {
+        m_context.tasks.runWhen([] { return AppShell::shared().isIdle(); },
+                                [this] {
+                                    m_isHeldRatingWaiting = false;
+                                    giveHeldRatings();
+                                });
+    }
+    return true;
+}
+
+// One job for all of them, which lists the files that failed once at its end.
+void RatingJobs::giveHeldRatings()
+{
+    FileIDList targets;
+    std::unordered_map<std::string, HeldRating> ratings;
+    for (HeldRating& held : std::exchange(m_heldRatings, {})) {
+        targets.push_back(held.fileID);
+        ratings.emplace(held.fileID, std::move(held));
+    }
+    start(targets, [this, ratings = std::move(ratings)](const QLNFileInfo& file) {
+        const HeldRating& held = ratings.at(file.m_fileID);
+        const std::int64_t result =
+            held.isStep ? changeRating(file, held.rating) : setRating(file, held.rating);
+        if (result != CoreResult::kOk)
+            m_context.tasks.postToMain([this, fileID = file.m_fileID] { showStoredRating(fileID); });
+        return result;
+    });
 }
 
 void RatingJobs::start(const FileIDList& targets, std::function<std::int64_t(const QLNFileInfo&)> write)
@@ -75,13 +143,12 @@ std::int64_t RatingJobs::setRating(const QLNFileInfo& file, std::int64_t rating)
     return followWrite(file, result);
 }
 
-std::int64_t RatingJobs::changeRating(const QLNFileInfo& file, bool increase)
+std::int64_t RatingJobs::changeRating(const QLNFileInfo& file, std::optional<std::int64_t> rating)
 {
     TRACE_LOG("------change rating Target File %s", file.m_fileID.c_str());
-    const std::int64_t rating = file.GetEffectiveRating() + (increase ? 1 : -1);
     std::int64_t result = CoreResult::kOk;
-    if (rating >= 0 && rating <= kHighestRating)
-        result = followWrite(file, m_context.core.SetRating(file.GetFullPath(), 0, 1, rating));
+    if (rating)
+        result = followWrite(file, m_context.core.SetRating(file.GetFullPath(), 0, 1, *rating));
     TRACE_LOG("<------Finish Change Rating %s", file.m_fileID.c_str());
     return result;
 }
@@ -95,6 +162,27 @@ std::int64_t RatingJobs::followWrite(const QLNFileInfo& file, std::int64_t resul
     if (const std::string newFileID = CreateFileID(file.m_folder, file.m_fileName); !newFileID.empty())
         m_context.thumbnails->updateFileInfo(file.m_fileID, newFileID, false);
     return result;
+}
+
+void RatingJobs::showRating(const std::string& fileID, std::int64_t rating)
+{
+    const Ref<QLNFileInfo> file = FileQueries::record(fileID);
+    if (!file)
+        return;
+    file->m_rating = rating;
+    m_context.window.thumbnailPainView->updateThumbnailItem(fileID);
+    for (int index = 0; PreviewView* area = m_context.window.previewPainView->getPreviewAtIndex(index);
+         ++index) {
+        if (area->currentfileID() == fileID)
+            area->setRatingState(file->GetEffectiveRating(), file->m_objectInfo.favorites);
+    }
+}
+
+// What the last inspection found, which follows every successful write.
+void RatingJobs::showStoredRating(const std::string& fileID)
+{
+    if (const Ref<QLNFileInfo> file = FileQueries::record(fileID))
+        showRating(fileID, file->m_objectInfo.rating);
 }
 
 void RatingJobs::createFavoritesFileIDList(const FileIDList& thumbnailData)

@@ -1,5 +1,7 @@
 #include "JobTest.h"
 
+#include <QTest>
+
 #include "Common/Alerts/QLNConfirmWindowController.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Views/LeftPain/FolderSelectPain/FolderView.h"
@@ -52,6 +54,72 @@ TEST_F(Rating, ThreeQuickStepsGiveThreeStarsEverywhereWithoutAReload)
     // The settings pane has followed the file through its new IDs.
     app.chooseSetting(kStockmode, kMonochrome);
     EXPECT_EQ(colorOf(), "grey");
+    expectWindowGivenBack();
+}
+
+// A rating asked for while a preview develops waits for it instead of being lost. The stars show it at once;
+// it goes to the files that were selected when it was asked, in the order asked, a later rating of a file
+// replacing the earlier; and one that cannot be written is listed with the rest and its stars fall back.
+TEST_F(Rating, RatingsAskedForWhileAPreviewDevelopsAreGivenOnceItHasEnded)
+{
+    const Names names = writeRawFiles(8);
+    app.launchWithCamera();
+    const auto clickStar = [&](int star) {
+        const QWidget& button = child(*app.window().previewPainView, QString("btnRatingStar%1").arg(star));
+        QTest::mouseClick(app.window().windowHandle(), Qt::LeftButton, {},
+                          button.mapTo(&app.window(), button.rect().center()));
+        // A star under the pointer looks lit.
+        QTest::mouseMove(app.window().windowHandle(), {});
+    };
+    // Each round develops files of its own, since a file is developed once.
+    for (const bool isWritten : {true, false}) {
+        SCOPED_TRACE(isWritten);
+        const std::size_t first = isWritten ? 0 : 4;
+        const std::string& developed = names[first + 1];
+        const Names rated(names.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+                          names.begin() + static_cast<std::ptrdiff_t>(first) + 4);
+        app.click(names[first]);
+        {
+            CallLatch render("PreviewImage");
+            app.press(Qt::Key_Right);
+            reach(render);
+            ASSERT_EQ(status(), ProcessingStatus::Rendering);
+            app.press(Qt::Key_3);
+            app.press(Qt::Key_2);
+            app.press(Qt::Key_Right);
+            app.press(Qt::Key_3);
+            app.press(Qt::Key_BracketRight);
+            app.press(Qt::Key_Right);
+            app.choose("MENU_RATING_RATE1");
+            EXPECT_EQ(app.shown(), developed);
+            clickStar(4);
+            EXPECT_EQ(starsOf(*app.window().previewPainView), 4);
+            EXPECT_THAT((std::vector{starsOf(app.cell(rated[0])), starsOf(app.cell(rated[1])),
+                                     starsOf(app.cell(rated[2]))}),
+                        ElementsAre(4, 4, 1));
+            EXPECT_EQ(storedRating(developed), 0);
+            if (!isWritten)
+                failCall("SetRating", QDEV_ERROR_WRITE);
+        }
+        app.settle();
+        failCall("SetRating", QDEV_OK);
+
+        std::vector<std::int64_t> ratings;
+        std::vector<int> stars;
+        for (std::size_t index = first; index < first + 4; ++index) {
+            ratings.push_back(storedRating(names[index]));
+            stars.push_back(starsOf(app.cell(names[index])));
+        }
+        if (isWritten) {
+            EXPECT_THAT(ratings, ElementsAre(0, 4, 4, 1));
+            EXPECT_THAT(stars, ElementsAre(0, 4, 4, 1));
+        } else {
+            expectList("RATING_ERROR",
+                       {failed(rated[1], kWrite), failed(rated[2], kWrite), failed(rated[0], kWrite)});
+            EXPECT_THAT(ratings, ElementsAre(0, 0, 0, 0));
+            EXPECT_THAT(stars, ElementsAre(0, 0, 0, 0));
+        }
+    }
     expectWindowGivenBack();
 }
 
