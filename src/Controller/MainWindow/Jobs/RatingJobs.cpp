@@ -52,8 +52,8 @@ void RatingJobs::stop()
 
 void RatingJobs::doSetRating(const FileIDList& targets, std::int64_t rating, FailureHandler onFailure)
 {
-    if (holdOrRefuse(
-            targets, [rating](const QLNFileInfo&) { return rating; }, false))
+    const auto sameForEveryFile = [rating](const QLNFileInfo&) { return std::optional(rating); };
+    if (holdOrRefuse(targets, sameForEveryFile, false))
         return;
     start(targets, [this, rating, onFailure = std::move(onFailure)](const QLNFileInfo& file) {
         const std::int64_t result = setRating(file, rating);
