@@ -82,12 +82,14 @@ bool RatingJobs::holdOrRefuse(const FileIDList& targets, const RatingOf& ratingO
         return true;
 
     for (const Ref<QLNFileInfo>& file : FileQueries::records(targets)) {
-        const std::optional<std::int64_t> rating =
-            FileQueries::isContainsSupportRating({file->m_fileID}) ? ratingOf(*file) : std::nullopt;
+        if (!FileQueries::isContainsSupportRating({file->m_fileID}))
+            continue;
+        const std::optional<std::int64_t> rating = ratingOf(*file);
         if (!rating)
             continue;
-        std::erase_if(m_heldRatings, [&](const HeldRating& held) { return held.fileID == file->m_fileID; });
-        m_heldRatings.push_back({file->m_fileID, *rating, isStep});
+        HeldRating held{file->GetFullPath(), *rating, isStep};
+        std::erase_if(m_heldRatings, [&](const HeldRating& earlier) { return earlier.path == held.path; });
+        m_heldRatings.push_back(std::move(held));
         showRating(file->m_fileID, *rating);
     }
     if (!m_heldRatings.empty() && !std::exchange(m_isHeldRatingWaiting, true)) {
@@ -100,14 +102,19 @@ bool RatingJobs::holdOrRefuse(const FileIDList& targets, const RatingOf& ratingO
     return true;
 }
 
-// One job for all of them, which lists the files that failed once at its end.
+// One job for all of them, which lists the files that failed once at its end. A file is found by its path,
+// since the folder watch may have given it another ID meanwhile.
 void RatingJobs::giveHeldRatings()
 {
     FileIDList targets;
     std::unordered_map<std::string, HeldRating> ratings;
     for (HeldRating& held : std::exchange(m_heldRatings, {})) {
-        targets.push_back(held.fileID);
-        ratings.emplace(held.fileID, std::move(held));
+        // A file that has gone meanwhile shows no stars and takes no rating.
+        const Ref<QLNFileInfo> file = m_context.files().GetFileInfoByPath(held.path);
+        if (!file)
+            continue;
+        targets.push_back(file->m_fileID);
+        ratings.emplace(file->m_fileID, std::move(held));
     }
     start(targets, [this, ratings = std::move(ratings)](const QLNFileInfo& file) {
         const HeldRating& held = ratings.at(file.m_fileID);

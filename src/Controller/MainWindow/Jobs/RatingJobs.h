@@ -47,7 +47,8 @@ public:
 
 private:
     struct HeldRating {
-        std::string fileID;
+        // The folder watch may give the file another ID before the rating is given.
+        std::string path;
         std::int64_t rating;
         // Asked for as a step up or down, which the core is told.
         bool isStep;

@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <chrono>
+#include <filesystem>
+
 #include "Common/Alerts/QLNConfirmWindowController.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Views/LeftPain/FolderSelectPain/FolderView.h"
@@ -120,6 +123,32 @@ TEST_F(Rating, RatingsAskedForWhileAPreviewDevelopsAreGivenOnceItHasEnded)
             EXPECT_THAT(stars, ElementsAre(0, 0, 0, 0));
         }
     }
+    expectWindowGivenBack();
+}
+
+// The folder watch gives a file another ID when it changes, and the held rating follows the file.
+TEST_F(Rating, AHeldRatingFollowsItsFileToANewID)
+{
+    const Names names = writeRawFiles(3);
+    app.launchWithCamera();
+    app.click(names[0]);
+    const std::string firstID = app.fileID(names[2]);
+    {
+        CallLatch render("PreviewImage");
+        app.press(Qt::Key_Right);
+        reach(render);
+        app.press(Qt::Key_Right);
+        app.press(Qt::Key_2);
+        const std::filesystem::path path = app.path(names[2]);
+        std::filesystem::last_write_time(path,
+                                         std::filesystem::last_write_time(path) - std::chrono::hours(1));
+        app.wakeWatch();
+        ASSERT_TRUE(
+            waitUntil([&] { return app.fileID(names[2]) != firstID && !app.fileID(names[2]).empty(); }));
+    }
+    app.settle();
+    EXPECT_EQ(storedRating(names[2]), 2);
+    EXPECT_EQ(starsOf(app.cell(names[2])), 2);
     expectWindowGivenBack();
 }
 
