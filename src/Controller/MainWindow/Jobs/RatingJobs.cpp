@@ -4,6 +4,7 @@
 #include "Common/AppShell.h"
 #include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
 #include "Controller/MainWindow/JobScope.h"
+#include "Controller/MainWindow/Jobs/JobFailure.h"
 #include "Controller/MainWindow/MainWindow.h"
 #include "Controller/MainWindow/WindowContext.h"
 #include "Platform/Gui/Text.h"
@@ -17,6 +18,8 @@
 
 #include <QPushButton>
 
+#include <cstdio>
+#include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -48,6 +51,31 @@ void RatingJobs::stop()
     m_runner.stop();
     if (m_question)
         m_question->closeWindow();
+    writeHeldRatingsBeforeTheEnd();
+}
+
+// The window will not be idle again, and no window is left to list a failure. The camera queue writes them
+// behind the preview in hand, and the end waits for that queue.
+void RatingJobs::writeHeldRatingsBeforeTheEnd()
+{
+    if (m_heldRatings.empty())
+        return;
+    m_context.tasks.postToCamera([this, ratings = std::exchange(m_heldRatings, {})] {
+        JobFailures failures;
+        for (const HeldRating& held : ratings) {
+            const std::int64_t result =
+                m_context.core.SetRating(held.path, 0, held.isStep ? 1 : 0, held.rating);
+            if (result != CoreResult::kOk)
+                failures.push_back({std::filesystem::path(held.path).filename().string(), result});
+        }
+        if (failures.empty())
+            return;
+        std::string told =
+            "quillon: " + Platform::localizedString(failureMessageKey({"RATING_ERROR"}, failures)) + '\n';
+        for (const JobFailure& failure : failures)
+            told += "  " + failureLine(failure) + '\n';
+        std::fputs(told.c_str(), stderr);
+    });
 }
 
 void RatingJobs::doSetRating(const FileIDList& targets, std::int64_t rating, FailureHandler onFailure)

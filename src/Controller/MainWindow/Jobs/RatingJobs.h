@@ -42,7 +42,8 @@ public:
     // dropped with the list.
     void doConvertFavorites();
 
-    // The window is closing: a running job must return as soon as it can.
+    // The window is closing: a running job must return as soon as it can, and the held ratings are written
+    // before the program ends. A failure is then told on standard error.
     void stop();
 
 private:
@@ -59,6 +60,7 @@ private:
     // False when the rating is to be given now.
     bool holdOrRefuse(const FileIDList& targets, const RatingOf& ratingOf, bool isStep);
     void giveHeldRatings();
+    void writeHeldRatingsBeforeTheEnd();
     void start(const FileIDList& targets, std::function<std::int64_t(const QLNFileInfo&)> write);
     void offerConvertFavorites();
     bool confirmConvertFavoritesStart();

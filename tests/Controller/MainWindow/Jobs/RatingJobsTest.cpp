@@ -6,9 +6,13 @@
 #include <filesystem>
 
 #include "Common/Alerts/QLNConfirmWindowController.h"
+#include "Controller/AppDelegate.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Views/LeftPain/FolderSelectPain/FolderView.h"
 #include "Views/ThumbnailPain/Cell/ThumbnailItem.h"
+
+using testing::HasSubstr;
+using testing::Not;
 
 class Rating : public JobTest {
 protected:
@@ -122,6 +126,61 @@ TEST_F(Rating, RatingsAskedForWhileAPreviewDevelopsAreGivenOnceItHasEnded)
             EXPECT_THAT(ratings, ElementsAre(0, 0, 0, 0));
             EXPECT_THAT(stars, ElementsAre(0, 0, 0, 0));
         }
+    }
+    expectWindowGivenBack();
+}
+
+// Every way of ending waits for the preview in hand, and the ratings held for it are written before the
+// program ends. No window is left to list a failure, so standard error names the file and the cause.
+TEST_F(Rating, RatingsHeldWhenTheProgramEndsAreWrittenBeforeIt)
+{
+    struct Ending {
+        const char* name;
+        std::function<void()> end;
+        std::int64_t code;
+    };
+    const Ending endings[] = {
+        {"Ctrl+Q", [&] { app.press(QKeySequence("Ctrl+Q")); }, QDEV_OK},
+        {"closing the window", [&] { app.window().close(); }, QDEV_OK},
+        {"a signal", [&] { app.delegate().terminateOnRequest(); }, QDEV_OK},
+        {"Ctrl+Q with a failing write", [&] { app.press(QKeySequence("Ctrl+Q")); }, QDEV_ERROR_WRITE},
+    };
+    const Names names = writeRawFiles(3 * static_cast<int>(std::size(endings)));
+    app.launchWithCamera();
+    auto first = names.begin();
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const Names rated(first + 1, first + 3);
+        app.click(*first);
+        testing::internal::CaptureStderr();
+        {
+            CallLatch render("PreviewImage");
+            app.press(Qt::Key_Right);
+            reach(render);
+            app.press(Qt::Key_3);
+            app.press(Qt::Key_Right);
+            app.press(Qt::Key_4);
+            failCall("SetRating", ending.code);
+            ending.end();
+        }
+        ASSERT_TRUE(waitUntil([&] { return app.delegate().isTerminated(); }));
+        app.quit();
+        failCall("SetRating", QDEV_OK);
+        const std::string told = testing::internal::GetCapturedStderr();
+
+        if (ending.code == QDEV_OK) {
+            EXPECT_EQ(storedRating(rated[0]), 3);
+            EXPECT_EQ(storedRating(rated[1]), 4);
+            EXPECT_THAT(told, Not(HasSubstr(failed(rated[0], kWrite))));
+        } else {
+            EXPECT_EQ(storedRating(rated[0]), 0);
+            EXPECT_EQ(storedRating(rated[1]), 0);
+            EXPECT_THAT(told, HasSubstr(Platform::text("RATING_ERROR").toStdString()));
+            EXPECT_THAT(told, HasSubstr(failed(rated[0], kWrite)));
+            EXPECT_THAT(told, HasSubstr(failed(rated[1], kWrite)));
+        }
+        first += 3;
+        app.launch();
     }
     expectWindowGivenBack();
 }
