@@ -197,6 +197,23 @@ TEST_F(Menu, AKeyWorksWhereAndOnlyWhereItsItemCanBeChosen)
     EXPECT_TRUE(waitUntil([&] { return application->isTerminated(); }));
 }
 
+// The keys of the menus act on the main window, which a modal window holds back.
+TEST_F(Menu, AModalWindowKeepsTheKeysOfTheMenus)
+{
+    window().facts = {"isSelectedThumbnails", "isSelectedRatingSupportImages"};
+    const WhenShown<VersionInformationWindowController> about([&](VersionInformationWindowController& shown) {
+        AppShell::shared().updateMenuState();
+        EXPECT_TRUE(item("MENU_QUIT_APP").isEnabled() && item("MENU_RATING_RATE2").isEnabled());
+        for (const char* keys : {"Ctrl+Q", "2", "]"})
+            QTest::keySequence(&shown, QKeySequence(keys));
+        QTest::keyClick(&shown, Qt::Key_Escape);
+    });
+    item("MENU_ABOUT").trigger();
+    EXPECT_EQ(about.count(), 1);
+    EXPECT_FALSE(application->isTerminated());
+    EXPECT_THAT(takeCommands(), IsEmpty());
+}
+
 TEST_F(Menu, ATextFieldKeepsItsKeys)
 {
     window().facts = {"isSelectedThumbnails", "isSelectedRatingSupportImages"};
