@@ -9,7 +9,7 @@ ProcessingView::ProcessingView()
 
 void ProcessingView::uncover(std::vector<QWidget*> controls)
 {
-    m_uncovered = std::move(controls);
+    m_uncovered.assign(controls.begin(), controls.end());
     updateMask();
 }
 
@@ -21,8 +21,10 @@ void ProcessingView::updateMask()
     }
     // Clicks outside the mask go to what lies beneath.
     QRegion mask(rect());
-    for (const QWidget* control : m_uncovered)
-        mask -= QRect(mapFromGlobal(control->mapToGlobal(QPoint())), control->size());
+    for (const QWidget* control : m_uncovered) {
+        if (control)
+            mask -= QRect(mapFromGlobal(control->mapToGlobal(QPoint())), control->size());
+    }
     setMask(mask);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -23,5 +24,6 @@ protected:
 private:
     void updateMask();
 
-    std::vector<QWidget*> m_uncovered;
+    // A preview area and its stars may go while the sheet shows.
+    std::vector<QPointer<QWidget>> m_uncovered;
 };
