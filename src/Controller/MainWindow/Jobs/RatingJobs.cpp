@@ -2,6 +2,7 @@
 
 #include "Common/Alerts/QLNConfirmWindowController.h"
 #include "Common/AppShell.h"
+#include "Controller/MainWindow/AttentionPresenter.h"
 #include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
 #include "Controller/MainWindow/JobScope.h"
 #include "Controller/MainWindow/Jobs/JobFailure.h"
@@ -54,13 +55,24 @@ void RatingJobs::stop()
     writeHeldRatingsBeforeTheEnd();
 }
 
-// The window will not be idle again, and no window is left to list a failure. The camera queue writes them
-// behind the preview in hand, and the end waits for that queue.
+// No window is left to list a failure.
 void RatingJobs::writeHeldRatingsBeforeTheEnd()
 {
-    if (m_heldRatings.empty())
+    writeByPath(std::exchange(m_heldRatings, {}), [](const JobFailures& failures) {
+        std::string told =
+            "quillon: " + Platform::localizedString(failureMessageKey({"RATING_ERROR"}, failures)) + '\n';
+        for (const JobFailure& failure : failures)
+            told += "  " + failureLine(failure) + '\n';
+        std::fputs(told.c_str(), stderr);
+    });
+}
+
+// The camera queue writes them behind the preview in hand, and the end waits for that queue.
+void RatingJobs::writeByPath(std::vector<HeldRating> ratings, std::function<void(const JobFailures&)> tell)
+{
+    if (ratings.empty())
         return;
-    m_context.tasks.postToCamera([this, ratings = std::exchange(m_heldRatings, {})] {
+    m_context.tasks.postToCamera([this, ratings = std::move(ratings), tell = std::move(tell)] {
         JobFailures failures;
         for (const HeldRating& held : ratings) {
             const std::int64_t result =
@@ -68,13 +80,8 @@ void RatingJobs::writeHeldRatingsBeforeTheEnd()
             if (result != CoreResult::kOk)
                 failures.push_back({std::filesystem::path(held.path).filename().string(), result});
         }
-        if (failures.empty())
-            return;
-        std::string told =
-            "quillon: " + Platform::localizedString(failureMessageKey({"RATING_ERROR"}, failures)) + '\n';
-        for (const JobFailure& failure : failures)
-            told += "  " + failureLine(failure) + '\n';
-        std::fputs(told.c_str(), stderr);
+        if (!failures.empty())
+            tell(failures);
     });
 }
 
@@ -131,19 +138,26 @@ bool RatingJobs::holdOrRefuse(const FileIDList& targets, const RatingOf& ratingO
 }
 
 // One job for all of them, which lists the files that failed once at its end. A file is found by its path,
-// since the folder watch may have given it another ID meanwhile.
+// since the folder watch may have given it another ID meanwhile; one that the window no longer shows, as when
+// another folder was chosen, still gets its rating.
 void RatingJobs::giveHeldRatings()
 {
     FileIDList targets;
     std::unordered_map<std::string, HeldRating> ratings;
+    std::vector<HeldRating> unshown;
     for (HeldRating& held : std::exchange(m_heldRatings, {})) {
-        // A file that has gone meanwhile shows no stars and takes no rating.
         const Ref<QLNFileInfo> file = m_context.files().GetFileInfoByPath(held.path);
-        if (!file)
+        if (!file) {
+            unshown.push_back(std::move(held));
             continue;
+        }
         targets.push_back(file->m_fileID);
         ratings.emplace(file->m_fileID, std::move(held));
     }
+    writeByPath(std::move(unshown), [this](const JobFailures& failures) {
+        m_context.tasks.postToMain(
+            [this, failures] { m_context.attention->showFailures({"RATING_ERROR"}, failures); });
+    });
     start(targets, [this, ratings = std::move(ratings)](const QLNFileInfo& file) {
         const HeldRating& held = ratings.at(file.m_fileID);
         const std::int64_t result =

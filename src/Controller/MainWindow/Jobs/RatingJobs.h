@@ -61,6 +61,7 @@ private:
     bool holdOrRefuse(const FileIDList& targets, const RatingOf& ratingOf, bool isStep);
     void giveHeldRatings();
     void writeHeldRatingsBeforeTheEnd();
+    void writeByPath(std::vector<HeldRating> ratings, std::function<void(const JobFailures&)> tell);
     void start(const FileIDList& targets, std::function<std::int64_t(const QLNFileInfo&)> write);
     void offerConvertFavorites();
     bool confirmConvertFavoritesStart();

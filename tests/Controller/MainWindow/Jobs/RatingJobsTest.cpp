@@ -185,10 +185,11 @@ TEST_F(Rating, RatingsHeldWhenTheProgramEndsAreWrittenBeforeIt)
     expectWindowGivenBack();
 }
 
-// The folder watch gives a file another ID when it changes, and the held rating follows the file.
-TEST_F(Rating, AHeldRatingFollowsItsFileToANewID)
+// A held rating follows its file by its path: to the new ID that the folder watch gives a file that changed,
+// and, for a file that has gone, into the list of failures under its name.
+TEST_F(Rating, AHeldRatingFollowsItsFileByItsPath)
 {
-    const Names names = writeRawFiles(3);
+    const Names names = writeRawFiles(4);
     app.launchWithCamera();
     app.click(names[0]);
     const std::string firstID = app.fileID(names[2]);
@@ -198,16 +199,25 @@ TEST_F(Rating, AHeldRatingFollowsItsFileToANewID)
         reach(render);
         app.press(Qt::Key_Right);
         app.press(Qt::Key_2);
-        const std::filesystem::path path = app.path(names[2]);
-        std::filesystem::last_write_time(path,
-                                         std::filesystem::last_write_time(path) - std::chrono::hours(1));
+        app.press(Qt::Key_Right);
+        app.press(Qt::Key_4);
+        const std::filesystem::path changed = app.path(names[2]);
+        std::filesystem::last_write_time(changed,
+                                         std::filesystem::last_write_time(changed) - std::chrono::hours(1));
+        std::filesystem::remove(app.path(names[3]));
         app.wakeWatch();
-        ASSERT_TRUE(
-            waitUntil([&] { return app.fileID(names[2]) != firstID && !app.fileID(names[2]).empty(); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return app.fileID(names[2]) != firstID && !app.fileID(names[2]).empty() &&
+                   app.fileID(names[3]).empty();
+        }));
     }
     app.settle();
     EXPECT_EQ(storedRating(names[2]), 2);
     EXPECT_EQ(starsOf(app.cell(names[2])), 2);
+    ASSERT_TRUE(waitUntil([&] { return alert() != nullptr; }));
+    EXPECT_EQ(alert()->warnListView()->count(), 1);
+    EXPECT_THAT(alert()->warnListView()->item(0)->text().toStdString(), testing::StartsWith(names[3]));
+    alert()->btnOKErrorAlert()->click();
     expectWindowGivenBack();
 }
 
