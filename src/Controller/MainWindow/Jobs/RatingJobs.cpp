@@ -52,27 +52,15 @@ void RatingJobs::stop()
     m_runner.stop();
     if (m_question)
         m_question->closeWindow();
-    writeHeldRatingsBeforeTheEnd();
-}
-
-// No window is left to list a failure.
-void RatingJobs::writeHeldRatingsBeforeTheEnd()
-{
-    writeByPath(std::exchange(m_heldRatings, {}), [](const JobFailures& failures) {
-        std::string told =
-            "quillon: " + Platform::localizedString(failureMessageKey({"RATING_ERROR"}, failures)) + '\n';
-        for (const JobFailure& failure : failures)
-            told += "  " + failureLine(failure) + '\n';
-        std::fputs(told.c_str(), stderr);
-    });
+    writeByPath(std::exchange(m_heldRatings, {}));
 }
 
 // The camera queue writes them behind the preview in hand, and the end waits for that queue.
-void RatingJobs::writeByPath(std::vector<HeldRating> ratings, std::function<void(const JobFailures&)> tell)
+void RatingJobs::writeByPath(std::vector<HeldRating> ratings)
 {
     if (ratings.empty())
         return;
-    m_context.tasks.postToCamera([this, ratings = std::move(ratings), tell = std::move(tell)] {
+    m_context.tasks.postToCamera([this, ratings = std::move(ratings)] {
         JobFailures failures;
         for (const HeldRating& held : ratings) {
             const std::int64_t result =
@@ -80,8 +68,19 @@ void RatingJobs::writeByPath(std::vector<HeldRating> ratings, std::function<void
             if (result != CoreResult::kOk)
                 failures.push_back({std::filesystem::path(held.path).filename().string(), result});
         }
-        if (!failures.empty())
-            tell(failures);
+        if (failures.empty())
+            return;
+        if (!m_context.tasks.isClosing()) {
+            m_context.tasks.postToMain(
+                [this, failures] { m_context.attention->showFailures({"RATING_ERROR"}, failures); });
+            return;
+        }
+        // No window is left to list them.
+        std::string told =
+            "quillon: " + Platform::localizedString(failureMessageKey({"RATING_ERROR"}, failures)) + '\n';
+        for (const JobFailure& failure : failures)
+            told += "  " + failureLine(failure) + '\n';
+        std::fputs(told.c_str(), stderr);
     });
 }
 
@@ -154,10 +153,7 @@ void RatingJobs::giveHeldRatings()
         targets.push_back(file->m_fileID);
         ratings.emplace(file->m_fileID, std::move(held));
     }
-    writeByPath(std::move(unshown), [this](const JobFailures& failures) {
-        m_context.tasks.postToMain(
-            [this, failures] { m_context.attention->showFailures({"RATING_ERROR"}, failures); });
-    });
+    writeByPath(std::move(unshown));
     start(targets, [this, ratings = std::move(ratings)](const QLNFileInfo& file) {
         const HeldRating& held = ratings.at(file.m_fileID);
         const std::int64_t result =

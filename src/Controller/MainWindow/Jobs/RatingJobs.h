@@ -60,8 +60,9 @@ private:
     // False when the rating is to be given now.
     bool holdOrRefuse(const FileIDList& targets, const RatingOf& ratingOf, bool isStep);
     void giveHeldRatings();
-    void writeHeldRatingsBeforeTheEnd();
-    void writeByPath(std::vector<HeldRating> ratings, std::function<void(const JobFailures&)> tell);
+    // For files that no job can take: those of a closing window, or that it no longer shows. The failures
+    // are listed, or told on standard error once the window is closing.
+    void writeByPath(std::vector<HeldRating> ratings);
     void start(const FileIDList& targets, std::function<std::int64_t(const QLNFileInfo&)> write);
     void offerConvertFavorites();
     bool confirmConvertFavoritesStart();
