@@ -29,6 +29,15 @@ public:
     ProcessingStatus getProcessingStatus() const { return m_processingStatus; }
     bool isIdle() const { return m_processingStatus == ProcessingStatus::Idle; }
     bool isCroppingProcess() const { return m_processingStatus == ProcessingStatus::Cropping; }
+    // Nothing but the load or the development of a preview, which takes about a second with a real camera.
+    // The user may quit meanwhile, and a rating is held until the window is idle.
+    bool isOnlyMakingPreview() const
+    {
+        const ProcessingStatus status = m_processingStatus;
+        return status == ProcessingStatus::LoadingPreview || status == ProcessingStatus::Rendering;
+    }
+    // A rating asked for now is given, at once or once the window is idle.
+    bool acceptsRating() const { return isIdle() || isOnlyMakingPreview(); }
 
     // A request, not an assignment: a long job keeps its status while the previews inside it ask for theirs.
     // EndBatchJob looks at the busy overlay and so belongs to the main thread.

@@ -76,15 +76,22 @@ void BusyIndicator::updatePreviewIndicators()
     }
 }
 
-// Convert stays enabled while the preview works, so it is left uncovered then: the conversion starts once the
-// preview is done. A job or a pane that holds the window covers it too.
+// Convert and the shown file's stars stay usable while the preview works, so they are left uncovered then:
+// the conversion starts, and the rating is given, once the preview is done. A job or a pane that holds the
+// window covers them too.
 void BusyIndicator::update()
 {
     MainWindow& window = m_context.window;
     const bool isOnlyPreviewing =
         m_preview.overlay && !m_job.overlay && !m_pane.overlay && m_isMainWindowEnabled;
-    window.progressIndicatorView->uncover(isOnlyPreviewing ? window.rawSettingPainView->convertImageButton()
-                                                           : nullptr);
+    std::vector<QWidget*> uncovered;
+    if (isOnlyPreviewing) {
+        uncovered.push_back(window.rawSettingPainView->convertImageButton());
+        const PreviewView* area = window.previewPainView->getActivePreview();
+        if (area && area->ratingBar()->isVisible())
+            uncovered.push_back(area->ratingBar());
+    }
+    window.progressIndicatorView->uncover(std::move(uncovered));
     window.progressIndicatorView->setVisible(isOverlayVisible());
     updatePreviewIndicators();
 }

@@ -7,21 +7,25 @@ ProcessingView::ProcessingView()
     setCursor(Qt::BusyCursor);
 }
 
-void ProcessingView::uncover(QWidget* control)
+void ProcessingView::uncover(std::vector<QWidget*> controls)
 {
-    m_uncovered = control;
+    m_uncovered.assign(controls.begin(), controls.end());
     updateMask();
 }
 
 void ProcessingView::updateMask()
 {
-    if (!m_uncovered) {
+    if (m_uncovered.empty()) {
         clearMask();
         return;
     }
     // Clicks outside the mask go to what lies beneath.
-    const QRect hole(mapFromGlobal(m_uncovered->mapToGlobal(QPoint())), m_uncovered->size());
-    setMask(QRegion(rect()).subtracted(hole));
+    QRegion mask(rect());
+    for (const QWidget* control : m_uncovered) {
+        if (control)
+            mask -= QRect(mapFromGlobal(control->mapToGlobal(QPoint())), control->size());
+    }
+    setMask(mask);
 }
 
 void ProcessingView::cover(QWidget* view)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 // A transparent sheet over the whole of its parent. While it shows, no click reaches what lies beneath; keys
 // and the wheel still do. Main thread.
@@ -11,8 +14,8 @@ public:
     // It starts hidden.
     void cover(QWidget* view);
 
-    // Leaves one control of the covered view uncovered, or none. Such a control must act once it can.
-    void uncover(QWidget* control);
+    // Leaves these controls of the covered view uncovered, and no other. Such a control must act once it can.
+    void uncover(std::vector<QWidget*> controls);
 
 protected:
     bool event(QEvent* event) override;
@@ -21,5 +24,6 @@ protected:
 private:
     void updateMask();
 
-    QWidget* m_uncovered = nullptr;
+    // A preview area and its stars may go while the sheet shows.
+    std::vector<QPointer<QWidget>> m_uncovered;
 };

@@ -7,6 +7,7 @@
 #include "QLN/FolderHistory.h"
 #include "QLN/MainController.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -58,11 +59,12 @@ void MainMenu::attach(MainWindowInterface& controller)
         m_statusMenu.submenu()->removeAction(menu);
         controller.window()->menuBar()->addAction(menu);
     }
-    controller.window()->installEventFilter(this);
+    qApp->installEventFilter(this);
 }
 
 void MainMenu::detach()
 {
+    qApp->removeEventFilter(this);
     setMenuEnabled(false);
     m_controller = nullptr;
 }
@@ -108,10 +110,13 @@ bool MainMenu::canPasteProfile() const
     return m_controller && validator().canPasteProfile();
 }
 
-// Qt announces a key with this event before it looks for a shortcut, and passes over disabled items.
-bool MainMenu::eventFilter(QObject*, QEvent* event)
+// Qt announces a key with this event before it looks for a shortcut, and passes over disabled items. The
+// event climbs from the focus to its window, unless a widget that takes the key, such as a text field, stops
+// it; the shortcuts work in every window that leaves the main one usable.
+bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride &&
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() &&
         m_shortcutKeys.contains(static_cast<QKeyEvent*>(event)->key()))
         updateMenuState();
     return false;

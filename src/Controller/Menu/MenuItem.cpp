@@ -14,6 +14,9 @@ MenuItem::MenuItem(const MenuItemLayout& layout, MenuItem* parentItem, Handler h
     setSeparator(layout.titleKey.empty() && m_command == MenuCommand::None);
     setMenuRole(NoRole);
     setShortcuts(*layout.shortcuts ? QKeySequence::listFromString(layout.shortcuts) : QList<QKeySequence>());
+    // A key does what the item does, also from a window in front that leaves the menus usable, such as a
+    // list of failures. A modal window still keeps them.
+    setShortcutContext(Qt::ApplicationShortcut);
     setAutoRepeat(m_command == MenuCommand::doMenuStepZoomIn || m_command == MenuCommand::doMenuStepZoomOut);
     connect(this, &QAction::triggered, this, [this] { m_handler(*this); });
 

@@ -37,8 +37,12 @@ MenuValidator::MenuValidator(MainWindowInterface& controller, bool isPreferenceW
 
 void MenuValidator::setMenuState(MenuItem& menu) const
 {
-    if (!AppShell::shared().isIdle() && !m_isCropping)
-        return setMenuStateForceChange(menu, false);
+    if (!AppShell::shared().isIdle() && !m_isCropping) {
+        setMenuStateForceChange(menu, false);
+        if (AppShell::shared().isOnlyMakingPreview())
+            setMenuStateWhileMakingPreview(menu);
+        return;
+    }
     if (m_isPreferenceWindowOpen)
         return setMenuStateForceChange(menu,
                                        menu.tag() == MenuTag::kApplication || menu.tag() == MenuTag::kHelp);
@@ -71,6 +75,19 @@ void MenuValidator::setMenuStateForceChange(MenuItem& menu, bool isEnable)
 {
     for (MenuItem* item : menu.items())
         item->setEnabled(isEnable);
+}
+
+// A preview is ready in a second or so, and nothing else waits for it: the user may quit, and rate as fast as
+// they browse.
+void MenuValidator::setMenuStateWhileMakingPreview(MenuItem& menu) const
+{
+    if (menu.tag() == MenuTag::kApplication) {
+        menu.itemWithCommand(willTerminate).setEnabled(true);
+    } else if (menu.tag() == MenuTag::kThumbnail && !m_isPreferenceWindowOpen) {
+        MenuItem& ratings = menu.submenuWithTag(MenuTag::kSetRating);
+        ratings.setEnabled(m_controller.isSelectedRatingSupportImages());
+        setMenuRatingState(ratings);
+    }
 }
 
 void MenuValidator::setMenuQLNState(MenuItem& menu) const

@@ -20,6 +20,7 @@ public:
 private:
     static void setMenuStateForceChange(MenuItem& menu, bool isEnable);
 
+    void setMenuStateWhileMakingPreview(MenuItem& menu) const;
     void setMenuQLNState(MenuItem& menu) const;
     void setMenuConversionState(MenuItem& menu) const;
     void setMenuViewState(MenuItem& menu) const;

@@ -240,6 +240,11 @@ QAbstractButton* PreviewView::btnUpdatePreview() const
     return m_overlays->btnUpdatePreview();
 }
 
+QWidget* PreviewView::ratingBar() const
+{
+    return m_overlays->ratingBar();
+}
+
 void PreviewView::updateRatingVisibility()
 {
     const bool isConverting = AppShell::shared().getProcessingStatus() == ProcessingStatus::Converting;
@@ -254,7 +259,7 @@ void PreviewView::onPushUpdatePreview()
 
 void PreviewView::onClickStar(std::int64_t rating)
 {
-    if (!AppShell::shared().isIdle())
+    if (!AppShell::shared().acceptsRating())
         return;
     TRACE_LOG("set rating [%ld]", rating);
     setRatingState(rating, rating);

@@ -79,6 +79,8 @@ public:
     void setIndicatorHidden(bool hidden);
     QWidget* indicatorView() const;
     QAbstractButton* btnUpdatePreview() const;
+    // The stars of the shown file.
+    QWidget* ratingBar() const;
 
     // Modes.
     ActionMode actionMode() const;

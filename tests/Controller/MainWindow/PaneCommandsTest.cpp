@@ -103,7 +103,7 @@ TEST_F(PaneCommands, AStarShowsOnlyARatingThatIsWritten)
     failCall("SetRating", 0);
     EXPECT_EQ(shownRating("A.jpg"), 4);
 
-    AppShell::shared().setProcessingStatus(ProcessingStatus::Rendering);
+    AppShell::shared().setProcessingStatus(ProcessingStatus::Deleting);
     clickStar(5);
     AppShell::shared().setProcessingStatus(ProcessingStatus::Idle);
     app.settle();

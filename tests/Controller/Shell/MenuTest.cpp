@@ -1,3 +1,4 @@
+#include "Common/Alerts/ErrorAlertWindowController.h"
 #include "Common/Alerts/QLNAlertWindowController.h"
 #include "Controller/Windows/VersionInformationWindowController.h"
 #include "Platform/Strings.h"
@@ -120,6 +121,97 @@ TEST_F(Menu, ShortcutsFollowTheStateOfTheMoment)
     AppShell::shared().setProcessingStatus(ProcessingStatus::EndConversion);
     type("F5");
     EXPECT_THAT(takeCommands(), ElementsAre("doRefreshThumbnail"));
+}
+
+// Whatever the user can choose from the menus at a moment, its key does then, and nothing else: in front of a
+// window that leaves the menus usable, and while a preview is made, which leaves quitting and rating open.
+TEST_F(Menu, AKeyWorksWhereAndOnlyWhereItsItemCanBeChosen)
+{
+    window().facts = {"isSelectedSupportImages",
+                      "isSelectedRatingSupportImages",
+                      "isSelectedThumbnails",
+                      "isShowThumbnailImages",
+                      "isShowEnableImage",
+                      "isActiveImagesSupported",
+                      "isActiveImageHasProfile",
+                      "isActiveImagesSupportedAndHasProfile",
+                      "isActiveImageMultiOrLarge",
+                      "isEnableUnDo",
+                      "isEnableReDo",
+                      "isActiveImageSupportedCrop"};
+    const std::set<std::string> ratings = {"MENU_RATING_RATE0",    "MENU_RATING_RATE1",   "MENU_RATING_RATE2",
+                                           "MENU_RATING_RATE3",    "MENU_RATING_RATE4",   "MENU_RATING_RATE5",
+                                           "MENU_DECREASE_RATING", "MENU_INCREASE_RATING"};
+    // Those of the application and help menus open windows or end the program. Paste, enabled while its menu
+    // is closed, looks for a copied profile itself.
+    const auto isNoted = [&](const MenuItem& candidate) {
+        const QObject* menu = &candidate;
+        while (menu->parent() != &application->mainMenu()->statusMenu())
+            menu = menu->parent();
+        const int tag = static_cast<const MenuItem*>(menu)->tag();
+        return tag != MenuTag::kApplication && tag != MenuTag::kHelp &&
+               candidate.command() != MenuCommand::doMenuProfilePaste;
+    };
+
+    ErrorAlertWindowController list;
+    list.setAlertTitleTextValue("A failure");
+    struct Moment {
+        const char* name;
+        ProcessingStatus status;
+        bool isListInFront;
+    };
+    const Moment moments[] = {{"idle", ProcessingStatus::Idle, false},
+                              {"idle behind a list", ProcessingStatus::Idle, true},
+                              {"loading", ProcessingStatus::LoadingPreview, false},
+                              {"developing behind a list", ProcessingStatus::Rendering, true}};
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        AppShell::shared().setProcessingStatus(moment.status);
+        QWidget& front = moment.isListInFront ? static_cast<QWidget&>(list) : *window().window();
+        if (moment.isListInFront)
+            list.showWindow();
+        front.activateWindow();
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &front; }));
+
+        std::set<std::string> choosable;
+        std::set<std::string> done;
+        for (const MenuItem* candidate : allItems()) {
+            if (candidate->shortcuts().isEmpty() || !isNoted(*candidate))
+                continue;
+            const std::string key = candidate->objectName().toStdString();
+            AppShell::shared().updateMenuState();
+            if (candidate->isReachable())
+                choosable.insert(key);
+            QTest::keySequence(&front, candidate->shortcuts().front());
+            if (!takeCommands().empty())
+                done.insert(key);
+        }
+        EXPECT_EQ(done, choosable);
+        if (moment.status == ProcessingStatus::Idle)
+            EXPECT_TRUE(std::ranges::includes(choosable, ratings));
+        else
+            EXPECT_EQ(choosable, ratings);
+    }
+
+    QTest::keySequence(&list, QKeySequence("Ctrl+Q"));
+    EXPECT_TRUE(waitUntil([&] { return application->isTerminated(); }));
+}
+
+// The keys of the menus act on the main window, which a modal window holds back.
+TEST_F(Menu, AModalWindowKeepsTheKeysOfTheMenus)
+{
+    window().facts = {"isSelectedThumbnails", "isSelectedRatingSupportImages"};
+    const WhenShown<VersionInformationWindowController> about([&](VersionInformationWindowController& shown) {
+        AppShell::shared().updateMenuState();
+        EXPECT_TRUE(item("MENU_QUIT_APP").isEnabled() && item("MENU_RATING_RATE2").isEnabled());
+        for (const char* keys : {"Ctrl+Q", "2", "]"})
+            QTest::keySequence(&shown, QKeySequence(keys));
+        QTest::keyClick(&shown, Qt::Key_Escape);
+    });
+    item("MENU_ABOUT").trigger();
+    EXPECT_EQ(about.count(), 1);
+    EXPECT_FALSE(application->isTerminated());
+    EXPECT_THAT(takeCommands(), IsEmpty());
 }
 
 TEST_F(Menu, ATextFieldKeepsItsKeys)

@@ -318,7 +318,8 @@ TEST_F(Area, TheFileNameCastsASoftShadowDownAndToTheRight)
     EXPECT_GT(darkest, kBright / 2 + 8);
 }
 
-TEST_F(Area, StarsRateOnlyWhileIdleAndALoneStarGoesOut)
+// A preview that is being made holds the rating back, but a conversion refuses it.
+TEST_F(Area, StarsRateOnlyWhileIdleOrMakingAPreviewAndALoneStarGoesOut)
 {
     showJpeg();
     const auto star = [&](int rating) -> QAbstractButton& {
@@ -327,10 +328,14 @@ TEST_F(Area, StarsRateOnlyWhileIdleAndALoneStarGoesOut)
     for (const int rating : {1, 1, 3})
         star(rating).click();
     AppShell::shared().setProcessingStatus(ProcessingStatus::Rendering);
+    star(4).click();
+    AppShell::shared().setProcessingStatus(ProcessingStatus::Converting);
     star(5).click();
-    EXPECT_THAT(ratings, testing::ElementsAre(1, 0, 3));
-    EXPECT_EQ(star(3).icon().name(), "STAR_ON_P");
-    EXPECT_EQ(star(4).icon().name(), "STAR_OFF_P");
+    AppShell::shared().setProcessingStatus(ProcessingStatus::EndConversion);
+    AppShell::shared().setProcessingStatus(ProcessingStatus::Rendering);
+    EXPECT_THAT(ratings, testing::ElementsAre(1, 0, 3, 4));
+    EXPECT_EQ(star(4).icon().name(), "STAR_ON_P");
+    EXPECT_EQ(star(5).icon().name(), "STAR_OFF_P");
 
     click("cropBtn");
     EXPECT_FALSE(shows("viewRatingBG"));

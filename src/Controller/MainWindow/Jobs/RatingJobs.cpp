@@ -2,18 +2,27 @@
 
 #include "Common/Alerts/QLNConfirmWindowController.h"
 #include "Common/AppShell.h"
+#include "Controller/MainWindow/AttentionPresenter.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
 #include "Controller/MainWindow/JobScope.h"
+#include "Controller/MainWindow/Jobs/JobFailure.h"
+#include "Controller/MainWindow/MainWindow.h"
 #include "Controller/MainWindow/WindowContext.h"
 #include "Platform/Gui/Text.h"
 #include "QLN/Common/TraceLog.h"
 #include "QLN/FileController.h"
 #include "QLN/MainController.h"
 #include "QLN/PreferenceController.h"
+#include "Views/PreviewPain/PreviewPainView.h"
+#include "Views/PreviewPain/PreviewView.h"
+#include "Views/ThumbnailPain/ThumbnailPainView.h"
 
 #include <QPushButton>
 
+#include <cstdio>
+#include <filesystem>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -23,6 +32,15 @@ using Admission = BatchJob::Admission;
 
 constexpr std::int64_t kNoRating = -1;
 constexpr std::int64_t kHighestRating = 5;
+
+// Nothing when the step would leave the stars.
+std::optional<std::int64_t> steppedRating(const QLNFileInfo& file, bool increase)
+{
+    const std::int64_t rating = file.GetEffectiveRating() + (increase ? 1 : -1);
+    if (rating < 0 || rating > kHighestRating)
+        return std::nullopt;
+    return rating;
+}
 
 } // namespace
 
@@ -35,10 +53,43 @@ void RatingJobs::stop()
     m_runner.stop();
     if (m_question)
         m_question->closeWindow();
+    writeByPath(std::exchange(m_heldRatings, {}));
+}
+
+// The camera queue writes them behind the preview in hand, and the end waits for that queue.
+void RatingJobs::writeByPath(std::vector<HeldRating> ratings)
+{
+    if (ratings.empty())
+        return;
+    m_context.tasks.postToCamera([this, ratings = std::move(ratings)] {
+        JobFailures failures;
+        for (const HeldRating& held : ratings) {
+            const std::int64_t result =
+                m_context.core.SetRating(held.path, 0, held.isStep ? 1 : 0, held.rating);
+            if (result != CoreResult::kOk)
+                failures.push_back({std::filesystem::path(held.path).filename().string(), result});
+        }
+        if (failures.empty())
+            return;
+        if (!m_context.tasks.isClosing()) {
+            m_context.tasks.postToMain(
+                [this, failures] { m_context.attention->showFailures({"RATING_ERROR"}, failures); });
+            return;
+        }
+        // No window is left to list them.
+        std::string told =
+            "quillon: " + Platform::localizedString(failureMessageKey({"RATING_ERROR"}, failures)) + '\n';
+        for (const JobFailure& failure : failures)
+            told += "  " + failureLine(failure) + '\n';
+        std::fputs(told.c_str(), stderr);
+    });
 }
 
 void RatingJobs::doSetRating(const FileIDList& targets, std::int64_t rating, FailureHandler onFailure)
 {
+    const auto sameForEveryFile = [rating](const QLNFileInfo&) { return std::optional(rating); };
+    if (holdOrRefuse(targets, sameForEveryFile, false))
+        return;
     start(targets, [this, rating, onFailure = std::move(onFailure)](const QLNFileInfo& file) {
         const std::int64_t result = setRating(file, rating);
         if (result != CoreResult::kOk && onFailure)
@@ -49,7 +100,69 @@ void RatingJobs::doSetRating(const FileIDList& targets, std::int64_t rating, Fai
 
 void RatingJobs::doChangeRating(const FileIDList& targets, bool increase)
 {
-    start(targets, [this, increase](const QLNFileInfo& file) { return changeRating(file, increase); });
+    const auto stepped = [increase](const QLNFileInfo& file) { return steppedRating(file, increase); };
+    if (holdOrRefuse(targets, stepped, true))
+        return;
+    start(targets, [this, stepped](const QLNFileInfo& file) { return changeRating(file, stepped(file)); });
+}
+
+// A rating asked for while a preview is made would wait for it anyway, and is held rather than lost. So is
+// one asked for after a held one and before the window has given it, which keeps the order.
+bool RatingJobs::holdOrRefuse(const FileIDList& targets, const RatingOf& ratingOf, bool isStep)
+{
+    const AppShell& shell = AppShell::shared();
+    if (shell.isIdle() && m_heldRatings.empty())
+        return false;
+    if (!shell.acceptsRating())
+        return true;
+
+    for (const Ref<QLNFileInfo>& file : FileQueries::records(targets)) {
+        if (!FileQueries::isContainsSupportRating({file->m_fileID}))
+            continue;
+        const std::optional<std::int64_t> rating = ratingOf(*file);
+        if (!rating)
+            continue;
+        HeldRating held{file->GetFullPath(), *rating, isStep};
+        std::erase_if(m_heldRatings, [&](const HeldRating& earlier) { return earlier.path == held.path; });
+        m_heldRatings.push_back(std::move(held));
+        showRating(file->m_fileID, *rating);
+    }
+    if (!m_heldRatings.empty() && !std::exchange(m_isHeldRatingWaiting, true)) {
+        m_context.tasks.runWhen([] { return AppShell::shared().isIdle(); },
+                                [this] {
+                                    m_isHeldRatingWaiting = false;
+                                    giveHeldRatings();
+                                });
+    }
+    return true;
+}
+
+// One job for all of them, which lists the files that failed once at its end. A file is found by its path,
+// since the folder watch may have given it another ID meanwhile; one that the window no longer shows, as when
+// another folder was chosen, still gets its rating.
+void RatingJobs::giveHeldRatings()
+{
+    FileIDList targets;
+    std::unordered_map<std::string, HeldRating> ratings;
+    std::vector<HeldRating> unshown;
+    for (HeldRating& held : std::exchange(m_heldRatings, {})) {
+        const Ref<QLNFileInfo> file = m_context.files().GetFileInfoByPath(held.path);
+        if (!file) {
+            unshown.push_back(std::move(held));
+            continue;
+        }
+        targets.push_back(file->m_fileID);
+        ratings.emplace(file->m_fileID, std::move(held));
+    }
+    writeByPath(std::move(unshown));
+    start(targets, [this, ratings = std::move(ratings)](const QLNFileInfo& file) {
+        const HeldRating& held = ratings.at(file.m_fileID);
+        const std::int64_t result =
+            held.isStep ? changeRating(file, held.rating) : setRating(file, held.rating);
+        if (result != CoreResult::kOk)
+            m_context.tasks.postToMain([this, fileID = file.m_fileID] { showStoredRating(fileID); });
+        return result;
+    });
 }
 
 void RatingJobs::start(const FileIDList& targets, std::function<std::int64_t(const QLNFileInfo&)> write)
@@ -76,13 +189,12 @@ std::int64_t RatingJobs::setRating(const QLNFileInfo& file, std::int64_t rating)
     return followWrite(file, result);
 }
 
-std::int64_t RatingJobs::changeRating(const QLNFileInfo& file, bool increase)
+std::int64_t RatingJobs::changeRating(const QLNFileInfo& file, std::optional<std::int64_t> rating)
 {
     TRACE_LOG("------change rating Target File %s", file.m_fileID.c_str());
-    const std::int64_t rating = file.GetEffectiveRating() + (increase ? 1 : -1);
     std::int64_t result = CoreResult::kOk;
-    if (rating >= 0 && rating <= kHighestRating)
-        result = followWrite(file, m_context.core.SetRating(file.GetFullPath(), 0, 1, rating));
+    if (rating)
+        result = followWrite(file, m_context.core.SetRating(file.GetFullPath(), 0, 1, *rating));
     TRACE_LOG("<------Finish Change Rating %s", file.m_fileID.c_str());
     return result;
 }
@@ -96,6 +208,27 @@ std::int64_t RatingJobs::followWrite(const QLNFileInfo& file, std::int64_t resul
     if (const std::string newFileID = CreateFileID(file.m_folder, file.m_fileName); !newFileID.empty())
         m_context.thumbnails->updateFileInfo(file.m_fileID, newFileID, false);
     return result;
+}
+
+void RatingJobs::showRating(const std::string& fileID, std::int64_t rating)
+{
+    const Ref<QLNFileInfo> file = FileQueries::record(fileID);
+    if (!file)
+        return;
+    file->m_rating = rating;
+    m_context.window.thumbnailPainView->updateThumbnailItem(fileID);
+    for (int index = 0; PreviewView* area = m_context.window.previewPainView->getPreviewAtIndex(index);
+         ++index) {
+        if (area->currentfileID() == fileID)
+            area->setRatingState(file->GetEffectiveRating(), file->m_objectInfo.favorites);
+    }
+}
+
+// What the last inspection found, which follows every successful write.
+void RatingJobs::showStoredRating(const std::string& fileID)
+{
+    if (const Ref<QLNFileInfo> file = FileQueries::record(fileID))
+        showRating(fileID, file->m_objectInfo.rating);
 }
 
 void RatingJobs::createFavoritesFileIDList(const FileIDList& thumbnailData)

@@ -101,6 +101,11 @@ void PreviewOverlays::setRating(std::int64_t rating)
     m_viewRatingBG->setRating(rating);
 }
 
+QWidget* PreviewOverlays::ratingBar() const
+{
+    return m_viewRatingBG;
+}
+
 void PreviewOverlays::setRatingVisible(bool visible)
 {
     m_viewRatingBG->setVisible(visible);

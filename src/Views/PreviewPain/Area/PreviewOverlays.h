@@ -34,6 +34,7 @@ public:
 
     QWidget* indicatorView() const { return m_indicatorView; }
     QAbstractButton* btnUpdatePreview() const { return m_btnUpdatePreview; }
+    QWidget* ratingBar() const;
 
     void centerActiveBar();
     void layOut();

@@ -120,7 +120,7 @@ bool ThumbnailItemContentView::isTIFFIconHidden() const
 
 void ThumbnailItemContentView::onClickStar(int stars)
 {
-    if (!AppShell::shared().isIdle())
+    if (!AppShell::shared().acceptsRating())
         return;
     const int rating = stars == 1 && m_isFirstStarOn ? 0 : stars;
     m_isFirstStarOn = rating == 1;

@@ -1,9 +1,18 @@
 #include "JobTest.h"
 
+#include <QTest>
+
+#include <chrono>
+#include <filesystem>
+
 #include "Common/Alerts/QLNConfirmWindowController.h"
+#include "Controller/AppDelegate.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Views/LeftPain/FolderSelectPain/FolderView.h"
 #include "Views/ThumbnailPain/Cell/ThumbnailItem.h"
+
+using testing::HasSubstr;
+using testing::Not;
 
 class Rating : public JobTest {
 protected:
@@ -52,6 +61,163 @@ TEST_F(Rating, ThreeQuickStepsGiveThreeStarsEverywhereWithoutAReload)
     // The settings pane has followed the file through its new IDs.
     app.chooseSetting(kStockmode, kMonochrome);
     EXPECT_EQ(colorOf(), "grey");
+    expectWindowGivenBack();
+}
+
+// A rating asked for while a preview develops waits for it instead of being lost. The stars show it at once;
+// it goes to the files that were selected when it was asked, in the order asked, a later rating of a file
+// replacing the earlier; and one that cannot be written is listed with the rest and its stars fall back.
+TEST_F(Rating, RatingsAskedForWhileAPreviewDevelopsAreGivenOnceItHasEnded)
+{
+    const Names names = writeRawFiles(8);
+    app.launchWithCamera();
+    const auto clickStar = [&](int star) {
+        const QWidget& button = child(*app.window().previewPainView, QString("btnRatingStar%1").arg(star));
+        QTest::mouseClick(app.window().windowHandle(), Qt::LeftButton, {},
+                          button.mapTo(&app.window(), button.rect().center()));
+        // A star under the pointer looks lit.
+        QTest::mouseMove(app.window().windowHandle(), {});
+    };
+    // Each round develops files of its own, since a file is developed once.
+    for (const bool isWritten : {true, false}) {
+        SCOPED_TRACE(isWritten);
+        const std::size_t first = isWritten ? 0 : 4;
+        const std::string& developed = names[first + 1];
+        const Names rated(names.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+                          names.begin() + static_cast<std::ptrdiff_t>(first) + 4);
+        app.click(names[first]);
+        {
+            CallLatch render("PreviewImage");
+            app.press(Qt::Key_Right);
+            reach(render);
+            ASSERT_EQ(status(), ProcessingStatus::Rendering);
+            app.press(Qt::Key_3);
+            app.press(Qt::Key_2);
+            app.press(Qt::Key_Right);
+            app.press(Qt::Key_3);
+            app.press(Qt::Key_BracketRight);
+            app.press(Qt::Key_Right);
+            app.choose("MENU_RATING_RATE1");
+            EXPECT_EQ(app.shown(), developed);
+            clickStar(4);
+            EXPECT_EQ(starsOf(*app.window().previewPainView), 4);
+            EXPECT_THAT((std::vector{starsOf(app.cell(rated[0])), starsOf(app.cell(rated[1])),
+                                     starsOf(app.cell(rated[2]))}),
+                        ElementsAre(4, 4, 1));
+            EXPECT_EQ(storedRating(developed), 0);
+            if (!isWritten)
+                failCall("SetRating", QDEV_ERROR_WRITE);
+        }
+        app.settle();
+        failCall("SetRating", QDEV_OK);
+
+        std::vector<std::int64_t> ratings;
+        std::vector<int> stars;
+        for (std::size_t index = first; index < first + 4; ++index) {
+            ratings.push_back(storedRating(names[index]));
+            stars.push_back(starsOf(app.cell(names[index])));
+        }
+        if (isWritten) {
+            EXPECT_THAT(ratings, ElementsAre(0, 4, 4, 1));
+            EXPECT_THAT(stars, ElementsAre(0, 4, 4, 1));
+        } else {
+            expectList("RATING_ERROR",
+                       {failed(rated[1], kWrite), failed(rated[2], kWrite), failed(rated[0], kWrite)});
+            EXPECT_THAT(ratings, ElementsAre(0, 0, 0, 0));
+            EXPECT_THAT(stars, ElementsAre(0, 0, 0, 0));
+        }
+    }
+    expectWindowGivenBack();
+}
+
+// Every way of ending waits for the preview in hand, and the ratings held for it are written before the
+// program ends. No window is left to list a failure, so standard error names the file and the cause.
+TEST_F(Rating, RatingsHeldWhenTheProgramEndsAreWrittenBeforeIt)
+{
+    struct Ending {
+        const char* name;
+        std::function<void()> end;
+        std::int64_t code;
+    };
+    const Ending endings[] = {
+        {"Ctrl+Q", [&] { app.press(QKeySequence("Ctrl+Q")); }, QDEV_OK},
+        {"closing the window", [&] { app.window().close(); }, QDEV_OK},
+        {"a signal", [&] { app.delegate().terminateOnRequest(); }, QDEV_OK},
+        {"Ctrl+Q with a failing write", [&] { app.press(QKeySequence("Ctrl+Q")); }, QDEV_ERROR_WRITE},
+    };
+    const Names names = writeRawFiles(3 * static_cast<int>(std::size(endings)));
+    app.launchWithCamera();
+    auto first = names.begin();
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const Names rated(first + 1, first + 3);
+        app.click(*first);
+        testing::internal::CaptureStderr();
+        {
+            CallLatch render("PreviewImage");
+            app.press(Qt::Key_Right);
+            reach(render);
+            app.press(Qt::Key_3);
+            app.press(Qt::Key_Right);
+            app.press(Qt::Key_4);
+            failCall("SetRating", ending.code);
+            ending.end();
+        }
+        ASSERT_TRUE(waitUntil([&] { return app.delegate().isTerminated(); }));
+        app.quit();
+        failCall("SetRating", QDEV_OK);
+        const std::string told = testing::internal::GetCapturedStderr();
+
+        if (ending.code == QDEV_OK) {
+            EXPECT_EQ(storedRating(rated[0]), 3);
+            EXPECT_EQ(storedRating(rated[1]), 4);
+            EXPECT_THAT(told, Not(HasSubstr(failed(rated[0], kWrite))));
+        } else {
+            EXPECT_EQ(storedRating(rated[0]), 0);
+            EXPECT_EQ(storedRating(rated[1]), 0);
+            EXPECT_THAT(told, HasSubstr(Platform::text("RATING_ERROR").toStdString()));
+            EXPECT_THAT(told, HasSubstr(failed(rated[0], kWrite)));
+            EXPECT_THAT(told, HasSubstr(failed(rated[1], kWrite)));
+        }
+        first += 3;
+        app.launch();
+    }
+    expectWindowGivenBack();
+}
+
+// A held rating follows its file by its path: to the new ID that the folder watch gives a file that changed,
+// and, for a file that has gone, into the list of failures under its name.
+TEST_F(Rating, AHeldRatingFollowsItsFileByItsPath)
+{
+    const Names names = writeRawFiles(4);
+    app.launchWithCamera();
+    app.click(names[0]);
+    const std::string firstID = app.fileID(names[2]);
+    {
+        CallLatch render("PreviewImage");
+        app.press(Qt::Key_Right);
+        reach(render);
+        app.press(Qt::Key_Right);
+        app.press(Qt::Key_2);
+        app.press(Qt::Key_Right);
+        app.press(Qt::Key_4);
+        const std::filesystem::path changed = app.path(names[2]);
+        std::filesystem::last_write_time(changed,
+                                         std::filesystem::last_write_time(changed) - std::chrono::hours(1));
+        std::filesystem::remove(app.path(names[3]));
+        app.wakeWatch();
+        ASSERT_TRUE(waitUntil([&] {
+            return app.fileID(names[2]) != firstID && !app.fileID(names[2]).empty() &&
+                   app.fileID(names[3]).empty();
+        }));
+    }
+    app.settle();
+    EXPECT_EQ(storedRating(names[2]), 2);
+    EXPECT_EQ(starsOf(app.cell(names[2])), 2);
+    ASSERT_TRUE(waitUntil([&] { return alert() != nullptr; }));
+    EXPECT_EQ(alert()->warnListView()->count(), 1);
+    EXPECT_THAT(alert()->warnListView()->item(0)->text().toStdString(), testing::StartsWith(names[3]));
+    alert()->btnOKErrorAlert()->click();
     expectWindowGivenBack();
 }
 
