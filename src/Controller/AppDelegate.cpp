@@ -4,6 +4,7 @@
 #include "Common/AppShell.h"
 #include "Common/UIUtility.h"
 #include "Controller/Lifecycle/OpenableFiles.h"
+#include "Controller/Lifecycle/StandardError.h"
 #include "Controller/Lifecycle/StartFolder.h"
 #include "Controller/Lifecycle/TerminationSignals.h"
 #include "Controller/Menu/MainMenu.h"
@@ -291,8 +292,10 @@ void AppDelegate::startFileAndFolderObserverThread()
     // this copy hears of them now, as a later copy's hears of what it hands over.
     MainController& core = *MainController::GetInstance();
     const OpenableFiles::Sorted files = OpenableFiles::sort(m_openFilenames);
-    if (!files.refused.empty())
-        OpenableFiles::writeToStandardError(OpenableFiles::noticeOf(files.refused, !files.openable.empty()));
+    if (!files.refused.empty()) {
+        const OpenableFiles::Notice notice = OpenableFiles::noticeOf(files.refused, !files.openable.empty());
+        StandardError::tell(notice.messageKey, notice.lines);
+    }
     const std::string folder =
         files.openable.empty() ? StartFolder::settleAccessibleFolder() : StartFolder::beginIn(files.folder);
     core.m_threadObserveFile->setFolderPath(folder);
@@ -331,12 +334,12 @@ void AppDelegate::handOverToRunningCopy(InstanceLock::Result lock)
     const OpenableFiles::Sorted files = OpenableFiles::sort(paths);
     const OpenableFiles::Notice notice = OpenableFiles::noticeOf(files.refused, !files.openable.empty());
     if (lock == InstanceLock::Result::HeldByAnother && files.openable.empty() && !files.refused.empty()) {
-        OpenableFiles::writeToStandardError(notice);
+        StandardError::tell(notice.messageKey, notice.lines);
         refuseStart(Platform::text(notice.messageKey), EX_NOINPUT, notice.lines);
     } else if (Platform::sendOpenRequest(InstanceLock::openRequestName(),
                                          files.openable.empty() ? files.openable : paths)) {
         if (!files.refused.empty())
-            OpenableFiles::writeToStandardError(notice);
+            StandardError::tell(notice.messageKey, notice.lines);
         terminate();
     } else {
         refuseStart(lockFailureMessage(lock, m_instanceLock), lockFailureStatus(lock));

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -65,27 +64,6 @@ std::string causeOf(const Refusal& refusal)
     return {};
 }
 
-// A file name may hold any byte but the slash. One that is a control character, such as a line break or the
-// escape that starts a terminal's command, is written as \xHH, so that each path stays on its line and the
-// terminal shows it as text.
-std::string forTerminal(const std::string& text)
-{
-    constexpr char kHexDigits[] = "0123456789ABCDEF";
-    constexpr unsigned char kDelete = 0x7F;
-    std::string shown;
-    for (const char byte : text) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (code >= ' ' && code != kDelete) {
-            shown += byte;
-            continue;
-        }
-        shown += "\\x";
-        shown += kHexDigits[code >> 4];
-        shown += kHexDigits[code & 0xF];
-    }
-    return shown;
-}
-
 } // namespace
 
 Sorted sort(const std::vector<std::string>& paths)
@@ -131,14 +109,6 @@ Notice noticeOf(const std::vector<Refusal>& refused, bool othersOpened)
     for (const Refusal& refusal : refused)
         notice.lines.push_back(refusal.path + ": " + causeOf(refusal));
     return notice;
-}
-
-void writeToStandardError(const Notice& notice)
-{
-    std::string text = "quillon: " + Platform::localizedString(notice.messageKey) + '\n';
-    for (const std::string& line : notice.lines)
-        text += "  " + forTerminal(line) + '\n';
-    std::fputs(text.c_str(), stderr);
 }
 
 } // namespace OpenableFiles

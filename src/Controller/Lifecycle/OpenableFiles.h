@@ -47,7 +47,4 @@ struct Notice {
 
 Notice noticeOf(const std::vector<Refusal>& refused, bool othersOpened);
 
-// Writes the notice to standard error, so that a start from a terminal also says why.
-void writeToStandardError(const Notice& notice);
-
 } // namespace OpenableFiles

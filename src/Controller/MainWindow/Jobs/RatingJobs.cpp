@@ -2,6 +2,7 @@
 
 #include "Common/Alerts/QLNConfirmWindowController.h"
 #include "Common/AppShell.h"
+#include "Controller/Lifecycle/StandardError.h"
 #include "Controller/MainWindow/AttentionPresenter.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
@@ -20,7 +21,6 @@
 
 #include <QPushButton>
 
-#include <cstdio>
 #include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
@@ -77,11 +77,10 @@ void RatingJobs::writeByPath(std::vector<HeldRating> ratings)
             return;
         }
         // No window is left to list them.
-        std::string told =
-            "quillon: " + Platform::localizedString(failureMessageKey({"RATING_ERROR"}, failures)) + '\n';
+        std::vector<std::string> lines;
         for (const JobFailure& failure : failures)
-            told += "  " + failureLine(failure) + '\n';
-        std::fputs(told.c_str(), stderr);
+            lines.push_back(failureLine(failure));
+        StandardError::tell(failureMessageKey({"RATING_ERROR"}, failures), lines);
     });
 }
 
