@@ -556,6 +556,14 @@ TEST_F(Preview, InformationThatCannotBeReadIsNamedOnceWithItsCauseAndShowsNoMade
     app.click("B.KDW");
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(listed(), QStringList{"B.KDW" + cause});
+    alert()->btnOKErrorAlert()->click();
+
+    // A code that tells of a write names no cause for a read: the heading speaks for the file.
+    failCall("GetImageFileInfo", QDEV_ERROR_WRITE);
+    app.click("C.KDW");
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->alertTitleText()->text(), Platform::text("IMAGE_INFORMATION_ERROR_1"));
+    EXPECT_EQ(listed(), QStringList{"C.KDW"});
 }
 
 TEST_F(Preview, UnpluggingDuringARenderEndsWithTheEmbeddedImage)

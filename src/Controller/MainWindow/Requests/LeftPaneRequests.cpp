@@ -65,7 +65,8 @@ void LeftPaneRequests::delegateImageInformationPainViewViewExifInfo(PhotoInfoOut
 void LeftPaneRequests::delegateImageInformationPainDidFailToRead(const std::string& fileName,
                                                                  std::int64_t result)
 {
-    m_context.attention->showFailures({"IMAGE_INFORMATION_ERROR"}, {{fileName, result}});
+    m_context.attention->showFailures({.key = "IMAGE_INFORMATION_ERROR", .onlyReads = true},
+                                      {{fileName, result}});
 }
 
 void LeftPaneRequests::delegateLeftPainOutlineViewKeyDown(LeftPainOutlineView*, QKeyEvent* event)
