@@ -172,7 +172,7 @@ void putCodes(ImageFileInfoRecord& record, const PictureHeader& header)
 QDEV_RESULT QDEV_GetImageFileInfo(const char* path, ImageFileInfoRecord* record)
 {
     return answer(__func__, [&] {
-        // The caller shows the record even after a failure, and a code of 0 has a label.
+        // After a failure the record says that nothing is known: zero is a value of most of its codes.
         putCodes(required(record), PictureHeader());
         const PictureHeader header = PictureHeader::read(requiredPath(path));
         putCodes(*record, header);

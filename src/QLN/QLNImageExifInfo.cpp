@@ -118,73 +118,76 @@ std::string FormatModificationTime(std::optional<std::time_t> modified)
 QLNImageExifInfo::QLNImageExifInfo()
 {
     SetImageInfo(nullptr, nullptr, std::nullopt);
-    for (ExifViewerItem& item : m_items)
-        item.value.clear();
 }
 
 void QLNImageExifInfo::SetImageInfo(const InspectInfo* file, const ImageFileInfoRecord* image,
                                     std::optional<std::time_t> modified)
 {
-    BuildViewerData(file ? *file : InspectInfo{}, image ? *image : ImageFileInfoRecord{}, modified);
+    BuildViewerData(file ? *file : InspectInfo{}, image, modified);
 }
 
-void QLNImageExifInfo::BuildViewerData(const InspectInfo& file, const ImageFileInfoRecord& image,
+void QLNImageExifInfo::BuildViewerData(const InspectInfo& file, const ImageFileInfoRecord* read,
                                        std::optional<std::time_t> modified)
 {
     m_items.clear();
     const auto add = [this](int32_t id, const char* titleKey, std::string value) {
         m_items.push_back({id, Platform::localizedString(titleKey), std::move(value)});
     };
+    // Zero is a value of most fields, so a record that was never read must not be formatted as one.
+    const ImageFileInfoRecord image = read ? *read : ImageFileInfoRecord{};
+    const auto addRead = [&](int32_t id, const char* titleKey, std::string value) {
+        add(id, titleKey, read ? std::move(value) : std::string());
+    };
 
     add(0, "IMAGEINFOPAIN_MSG_DATETIMEORIGINAL", FormatText(file.dateTimeColon));
-    add(1, "IMAGEINFOPAIN_MSG_IMAGEWIDTHLENGTH", FormatText(image.imageSize));
-    add(2, "IMAGEINFOPAIN_MSG_MODEL", FormatText(image.model));
-    add(3, "Exif_Param_CameraSerial", FormatText(image.cameraSerial));
-    add(4, "Exif_Param_Lens", FormatText(image.lens));
-    add(5, "Exif_Param_LensSerial", FormatText(image.lensSerial));
-    add(6, "IMAGEINFOPAIN_MSG_FOCALLENGTH", FormatText(image.focalLength));
-    add(7, "IMAGEINFOPAIN_MSG_SOFTWARE", FormatText(image.software));
-    add(8, "Exif_Param_ImageQuality", GetCodeText(kImageQuality, image.imageQuality));
-    add(9, "Exif_Param_RawRecording", GetCodeText(kRawRecording, image.rawRecording));
-    add(10, "Exif_Param_OutPutDepth", GetCodeText(kOutputDepth, image.outputDepth));
-    add(11, "Exif_Param_DigitalTeleConv", GetCodeText(kDigitalTeleConv, image.digitalTeleConv));
-    add(12, "IMAGEINFOPAIN_MSG_COLORSPACE", GetCodeText(kColorSpace, image.colorSpace));
-    add(13, "Exif_Param_ExposureProgram", GetCodeText(kExposureProgram, image.exposureProgram));
-    add(14, "Exif_Param_MeteringMode", GetCodeText(kMeteringMode, image.meteringMode));
-    add(15, "IMAGEINFOPAIN_MSG_EXPOSURETIME", FormatText(image.exposureTime));
-    add(16, "IMAGEINFOPAIN_MSG_APERTUREVALUE", FormatText(image.aperture));
-    add(17, "IMAGEINFOPAIN_MSG_ISOSPEED", FormatIso(image.isoSpeed));
-    add(18, "IMAGEINFOPAIN_MSG_EXPOSUREBIASVALUE", FormatText(image.exposureBias));
-    add(19, "Exif_Param_DynamicRange", GetCodeText(kDynamicRange, image.dynamicRange));
-    add(20, "Exif_Param_Stocmode", GetCodeText(kStockmode, image.stockmode));
-    add(21, "Exif_Param_MonochromaticColor",
-        FormatMonochromaticColor(image.monochromaticWarmCool, image.monochromaticMagentaGreen));
-    add(22, "Exif_Param_WhiteBalance", FormatWhiteBalance(image.whiteBalance, image.colorTemperature));
-    add(23, "Exif_Param_WBShift", FormatShift(image.shiftRed, image.shiftBlue));
-    add(24, "Exif_Param_HighlightTone", kToneScale.FormatTenths(image.highlightTone).value_or(""));
-    add(25, "Exif_Param_ShadowTone", kToneScale.FormatTenths(image.shadowTone).value_or(""));
-    add(26, "Exif_Param_ColorMode", kColorAndSharpnessScale.FormatTenths(image.color).value_or(""));
-    add(27, "Exif_Param_Sharpness", kColorAndSharpnessScale.FormatTenths(image.sharpness).value_or(""));
-    add(28, "Exif_Param_NoiseReduction", FormatNoiseReduction(image.noiseReduction));
-    add(29, "Exif_Param_Clarity", kClarityScale.FormatTenths(image.clarity).value_or(""));
-    add(30, "Exif_Param_TSXMode", GetCodeText(kTessaline, image.tessaline));
-    add(31, "Exif_Param_ColorVarnelEffect", GetCodeText(kColorVarnelEffect, image.varnelEffect));
-    add(32, "Exif_Param_ColorVarnelBlue", GetCodeText(kColorVarnelBlue, image.colorVarnelBlue));
-    add(33, "Exif_Param_GrainEffect", GetCodeText(kGrainEffect, image.grainEffect));
-    add(34, "Exif_Param_GrainEffectSize", GetCodeText(kGrainEffectSize, image.grainEffectSize));
-    add(35, "Exif_Param_SmoothSkinEffect", GetCodeText(kSmoothSkinEffect, image.smoothSkinEffect));
-    add(36, "Exif_Param_FocusMode", GetCodeText(kFocusMode, image.focusMode));
-    add(37, "Exif_Param_FocusPriority", GetCodeText(kFocusPriority, image.focusPriority));
-    add(38, "Exif_Param_FocusAreaPosition", FormatFocusArea(image.focusAreaX, image.focusAreaY));
-    add(42, "Exif_Param_ShutterType", GetCodeText(kShutterType, image.shutterType));
-    add(43, "Exif_Param_CompositeImage", GetCodeText(kCompositeImage, image.compositeImage));
-    add(44, "Exif_Param_HDRMode", GetCodeText(kHdr, image.hdr));
-    add(45, "Exif_Param_MutiExposure", GetCodeText(kMultipleExposure, image.multipleExposure));
-    add(46, "Exif_Param_SceneRecognition", FormatScenes(image));
-    add(48, "Exif_Param_Copyright1", FormatText(image.copyright1));
-    add(49, "Exif_Param_Copyright2", FormatText(image.copyright2));
-    add(50, "Exif_Param_Artist", FormatText(image.artist));
-    add(51, "Exif_Param_Comment", FormatText(image.comment));
+    addRead(1, "IMAGEINFOPAIN_MSG_IMAGEWIDTHLENGTH", FormatText(image.imageSize));
+    addRead(2, "IMAGEINFOPAIN_MSG_MODEL", FormatText(image.model));
+    addRead(3, "Exif_Param_CameraSerial", FormatText(image.cameraSerial));
+    addRead(4, "Exif_Param_Lens", FormatText(image.lens));
+    addRead(5, "Exif_Param_LensSerial", FormatText(image.lensSerial));
+    addRead(6, "IMAGEINFOPAIN_MSG_FOCALLENGTH", FormatText(image.focalLength));
+    addRead(7, "IMAGEINFOPAIN_MSG_SOFTWARE", FormatText(image.software));
+    addRead(8, "Exif_Param_ImageQuality", GetCodeText(kImageQuality, image.imageQuality));
+    addRead(9, "Exif_Param_RawRecording", GetCodeText(kRawRecording, image.rawRecording));
+    addRead(10, "Exif_Param_OutPutDepth", GetCodeText(kOutputDepth, image.outputDepth));
+    addRead(11, "Exif_Param_DigitalTeleConv", GetCodeText(kDigitalTeleConv, image.digitalTeleConv));
+    addRead(12, "IMAGEINFOPAIN_MSG_COLORSPACE", GetCodeText(kColorSpace, image.colorSpace));
+    addRead(13, "Exif_Param_ExposureProgram", GetCodeText(kExposureProgram, image.exposureProgram));
+    addRead(14, "Exif_Param_MeteringMode", GetCodeText(kMeteringMode, image.meteringMode));
+    addRead(15, "IMAGEINFOPAIN_MSG_EXPOSURETIME", FormatText(image.exposureTime));
+    addRead(16, "IMAGEINFOPAIN_MSG_APERTUREVALUE", FormatText(image.aperture));
+    addRead(17, "IMAGEINFOPAIN_MSG_ISOSPEED", FormatIso(image.isoSpeed));
+    addRead(18, "IMAGEINFOPAIN_MSG_EXPOSUREBIASVALUE", FormatText(image.exposureBias));
+    addRead(19, "Exif_Param_DynamicRange", GetCodeText(kDynamicRange, image.dynamicRange));
+    addRead(20, "Exif_Param_Stocmode", GetCodeText(kStockmode, image.stockmode));
+    addRead(21, "Exif_Param_MonochromaticColor",
+            FormatMonochromaticColor(image.monochromaticWarmCool, image.monochromaticMagentaGreen));
+    addRead(22, "Exif_Param_WhiteBalance", FormatWhiteBalance(image.whiteBalance, image.colorTemperature));
+    addRead(23, "Exif_Param_WBShift", FormatShift(image.shiftRed, image.shiftBlue));
+    addRead(24, "Exif_Param_HighlightTone", kToneScale.FormatTenths(image.highlightTone).value_or(""));
+    addRead(25, "Exif_Param_ShadowTone", kToneScale.FormatTenths(image.shadowTone).value_or(""));
+    addRead(26, "Exif_Param_ColorMode", kColorAndSharpnessScale.FormatTenths(image.color).value_or(""));
+    addRead(27, "Exif_Param_Sharpness", kColorAndSharpnessScale.FormatTenths(image.sharpness).value_or(""));
+    addRead(28, "Exif_Param_NoiseReduction", FormatNoiseReduction(image.noiseReduction));
+    addRead(29, "Exif_Param_Clarity", kClarityScale.FormatTenths(image.clarity).value_or(""));
+    addRead(30, "Exif_Param_TSXMode", GetCodeText(kTessaline, image.tessaline));
+    addRead(31, "Exif_Param_ColorVarnelEffect", GetCodeText(kColorVarnelEffect, image.varnelEffect));
+    addRead(32, "Exif_Param_ColorVarnelBlue", GetCodeText(kColorVarnelBlue, image.colorVarnelBlue));
+    addRead(33, "Exif_Param_GrainEffect", GetCodeText(kGrainEffect, image.grainEffect));
+    addRead(34, "Exif_Param_GrainEffectSize", GetCodeText(kGrainEffectSize, image.grainEffectSize));
+    addRead(35, "Exif_Param_SmoothSkinEffect", GetCodeText(kSmoothSkinEffect, image.smoothSkinEffect));
+    addRead(36, "Exif_Param_FocusMode", GetCodeText(kFocusMode, image.focusMode));
+    addRead(37, "Exif_Param_FocusPriority", GetCodeText(kFocusPriority, image.focusPriority));
+    addRead(38, "Exif_Param_FocusAreaPosition", FormatFocusArea(image.focusAreaX, image.focusAreaY));
+    addRead(42, "Exif_Param_ShutterType", GetCodeText(kShutterType, image.shutterType));
+    addRead(43, "Exif_Param_CompositeImage", GetCodeText(kCompositeImage, image.compositeImage));
+    addRead(44, "Exif_Param_HDRMode", GetCodeText(kHdr, image.hdr));
+    addRead(45, "Exif_Param_MutiExposure", GetCodeText(kMultipleExposure, image.multipleExposure));
+    addRead(46, "Exif_Param_SceneRecognition", FormatScenes(image));
+    addRead(48, "Exif_Param_Copyright1", FormatText(image.copyright1));
+    addRead(49, "Exif_Param_Copyright2", FormatText(image.copyright2));
+    addRead(50, "Exif_Param_Artist", FormatText(image.artist));
+    addRead(51, "Exif_Param_Comment", FormatText(image.comment));
     add(52, "IMAGEINFOPAIN_MSG_FILENAME", FormatText(file.fileName));
     add(53, "IMAGEINFOPAIN_MSG_FILESIZE", FormatFileSize(static_cast<int64_t>(file.fileSize)));
     add(54, "IMAGEINFOPAIN_MSG_DATETIMEUPDATE", FormatModificationTime(modified));

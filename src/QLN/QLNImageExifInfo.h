@@ -21,15 +21,15 @@ public:
     // Starts with the titles and no values.
     QLNImageExifInfo();
 
-    // A null record reads as all zeros. The modification time is the file's own, since both dates of the
-    // block are the shooting time.
+    // A null block reads as all zeros. A null record is one that could not be read: its rows stay empty.
+    // The modification time is the file's own, since both dates of the block are the shooting time.
     void SetImageInfo(const InspectInfo* file, const ImageFileInfoRecord* image,
                       std::optional<std::time_t> modified);
 
     const std::vector<ExifViewerItem>& GetViewerData() const { return m_items; }
 
 private:
-    void BuildViewerData(const InspectInfo& file, const ImageFileInfoRecord& image,
+    void BuildViewerData(const InspectInfo& file, const ImageFileInfoRecord* read,
                          std::optional<std::time_t> modified);
 
     std::vector<ExifViewerItem> m_items;

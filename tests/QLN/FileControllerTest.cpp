@@ -205,6 +205,8 @@ TEST_F(FileControllerTest, FiltersByKindSupportAndRating)
         {0x408001, {"b.jpg", "c.kdw", "a.jpg"}},
         {0x120003, {"b.jpg", "c.kdw", "e.jpg"}},
         {0x430003, {"a.jpg", "d.kdw"}},
+        // Linked, a pair whose KDW file fails the rating follows the pairs that pass, whatever the names.
+        {0x438003, {"d.kdw", "a.jpg"}},
         {0x300003, {}},
         {0x238003, {"a.jpg"}},
     };

@@ -94,7 +94,7 @@ void AttentionPresenter::showFailures(const FailureHeading& heading, const JobFa
         return;
     FailureList list{failureMessageKey(heading, failures), {}};
     for (const JobFailure& failure : failures)
-        list.lines.push_back(failureLine(failure));
+        list.lines.push_back(failureLine(heading, failure));
     if (m_attentionWindow && m_showsList) {
         m_waitingList = std::move(list);
         return;

@@ -31,6 +31,7 @@ PhotoInfoOutLineView::PhotoInfoOutLineView(QWidget* parent)
     m_outline->setObjectName("infomationOutLineView");
     m_histogramPane->setDelegate(this);
     m_histogramPane->setSuspended(true);
+    m_informationPane->setDelegate(this);
     m_outline->addSection(kHistogramHeader, kHistogramContent, m_histogramPane);
     m_outline->addSection(kInformationHeader, kInformationContent, m_informationPane);
 }
@@ -106,4 +107,11 @@ void PhotoInfoOutLineView::delegateHistogramPainViewSetHistogramImageInfo()
 {
     if (m_delegate)
         m_delegate->delegateHistogramPainViewSetHistogramImageInfo(this);
+}
+
+void PhotoInfoOutLineView::delegateImageInformationpainDidFailToRead(const std::string& fileName,
+                                                                     std::int64_t result)
+{
+    if (m_delegate)
+        m_delegate->delegateImageInformationPainDidFailToRead(fileName, result);
 }

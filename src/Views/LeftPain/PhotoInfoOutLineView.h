@@ -17,10 +17,16 @@ public:
     // A pane wants to be given the active image.
     virtual void delegateHistogramPainViewSetHistogramImageInfo(PhotoInfoOutLineView* outline) = 0;
     virtual void delegateImageInformationPainViewViewExifInfo(PhotoInfoOutLineView* outline) = 0;
+    // The information of a file could not be read, for the result's cause.
+    virtual void delegateImageInformationPainDidFailToRead(const std::string& fileName,
+                                                           std::int64_t result) = 0;
 };
 
 // The lower half of the left pane: the collapsible histogram and image-information sections. Main thread.
-class PhotoInfoOutLineView final : public QWidget, private SectionSource, private HistogramPainViewDelegate {
+class PhotoInfoOutLineView final : public QWidget,
+                                   private SectionSource,
+                                   private HistogramPainViewDelegate,
+                                   private ImageInformationpainDelegate {
 public:
     explicit PhotoInfoOutLineView(QWidget* parent = nullptr);
 
@@ -45,6 +51,7 @@ protected:
 private:
     void sectionDidToggle(const std::string& header, bool isExpanded) override;
     void delegateHistogramPainViewSetHistogramImageInfo() override;
+    void delegateImageInformationpainDidFailToRead(const std::string& fileName, std::int64_t result) override;
 
     LeftPainOutlineView* m_outline;
     HIstogramPainView* m_histogramPane;

@@ -20,6 +20,7 @@
 #include "Views/ThumbnailPain/Cell/ThumbnailItem.h"
 #include "Views/ThumbnailPain/Cell/ThumbnailItemContentView.h"
 
+#include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
 
@@ -519,6 +520,50 @@ TEST_F(Preview, AFileThatCannotBeSentIsNamedOnceAndTheOthersStillWork)
     app.click("A.KDW");
     EXPECT_EQ(app.shown(), "");
     EXPECT_EQ(alert(), nullptr);
+}
+
+TEST_F(Preview, InformationThatCannotBeReadIsNamedOnceWithItsCauseAndShowsNoMadeUpValue)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    const auto valueOf = [&](const char* title) {
+        const QTableWidget& table = *app.window().information().exifTable();
+        const QList<QTableWidgetItem*> rows = table.findItems(title, Qt::MatchExactly);
+        return rows.isEmpty() ? QString("no row") : table.item(rows.front()->row(), 1)->text();
+    };
+    const auto listed = [] {
+        QStringList lines;
+        for (int row = 0; row < alert()->warnListView()->count(); ++row)
+            lines.append(alert()->warnListView()->item(row)->text());
+        return lines;
+    };
+    const QString cause = ": " + Platform::text("FAILURE_CAUSE_FILE_READ");
+
+    failCall("GetImageFileInfo", QDEV_ERROR_FILE_READ);
+    app.click("A.KDW");
+    EXPECT_EQ(colorOf(), "red");
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->alertTitleText()->text(), Platform::text("IMAGE_INFORMATION_ERROR_1"));
+    EXPECT_EQ(listed(), QStringList{"A.KDW" + cause});
+    EXPECT_EQ(valueOf("Sensitivity"), "");
+    EXPECT_EQ(valueOf("RAW Recording"), "");
+    EXPECT_EQ(valueOf("File Name"), "A.KDW");
+    alert()->btnOKErrorAlert()->click();
+
+    app.press(QKeySequence(Qt::Key_3));
+    app.settle();
+    EXPECT_EQ(alert(), nullptr);
+    app.click("B.KDW");
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(listed(), QStringList{"B.KDW" + cause});
+    alert()->btnOKErrorAlert()->click();
+
+    // A code that tells of a write names no cause for a read: the heading speaks for the file.
+    failCall("GetImageFileInfo", QDEV_ERROR_WRITE);
+    app.click("C.KDW");
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->alertTitleText()->text(), Platform::text("IMAGE_INFORMATION_ERROR_1"));
+    EXPECT_EQ(listed(), QStringList{"C.KDW"});
 }
 
 TEST_F(Preview, UnpluggingDuringARenderEndsWithTheEmbeddedImage)

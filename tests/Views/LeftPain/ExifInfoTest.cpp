@@ -59,7 +59,18 @@ TEST(ExifInfo, AnUntouchedRecordShowsWhatZeroMeans)
         {26, "0"},           {27, "0"},    {28, "+2"},
         {29, "0"},           {38, "0, 0"}, {44, "Off"},
     };
-    EXPECT_EQ(valuesOf(nullptr, nullptr), expected);
+    const Record untouched{};
+    EXPECT_EQ(valuesOf(nullptr, &untouched), expected);
+}
+
+TEST(ExifInfo, ARecordThatWasNotReadShowsOnlyWhatTheFileBlockKnows)
+{
+    InspectInfo file{};
+    file.fileSize = 1572864;
+    std::strcpy(file.fileName, "A.KDW");
+    std::strcpy(file.dateTimeColon, "2024:05:17 10:30:00");
+    const std::map<int, std::string> expected = {{0, "2024:05:17 10:30:00"}, {52, "A.KDW"}, {53, "1.50MB"}};
+    EXPECT_EQ(valuesOf(&file, nullptr), expected);
 }
 
 TEST(ExifInfo, FormatsNumbersAndCodes)

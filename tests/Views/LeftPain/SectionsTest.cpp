@@ -1,4 +1,5 @@
 #include "Common/AppShell.h"
+#include "QDEV.h"
 #include "QLN/MainController.h"
 #include "Views/LeftPain/FolderSelectOutLineView.h"
 #include "Views/LeftPain/HIstogramPain/HistogramView.h"
@@ -83,6 +84,11 @@ struct Host : FolderSelectOutLineViewDelegate, PhotoInfoOutLineViewDelegate, Lef
     void delegateImageInformationPainViewViewExifInfo(PhotoInfoOutLineView*) override
     {
         log.push_back("wants information");
+    }
+
+    void delegateImageInformationPainDidFailToRead(const std::string& fileName, std::int64_t result) override
+    {
+        log.push_back("could not read " + fileName + ": " + std::to_string(result));
     }
 
     void delegateLeftPainOutlineViewKeyDown(LeftPainOutlineView*, QKeyEvent*) override
@@ -261,6 +267,46 @@ TEST_F(LeftPane, DateModifiedIsWhenTheFileWasWrittenNotWhenItWasTaken)
     std::filesystem::remove(folder + "/D.JPG");
     pane.viewExifInfo(gone);
     EXPECT_EQ(valuesIn(pane).count("Date Modified"), 0U);
+}
+
+// A load shows its file twice, and a rating renames it: the user hears of a failure once, and again only
+// after the file was read.
+TEST_F(LeftPane, InformationThatCannotBeReadIsLeftEmptyAndToldOnceForAsLongAsItFails)
+{
+    Host host;
+    ImageInformationpain& pane = *host.info.imageInformationPain();
+    const std::string a = registerFile(Testing::writeKdw(folder + "/A.KDW"));
+    const std::string b = registerFile(Testing::writeKdw(folder + "/B.KDW"));
+    const auto show = [&](const std::string& fileID) {
+        pane.viewExifInfo(fileID);
+        QApplication::processEvents();
+    };
+    host.takeLog();
+    const std::string failed = ": " + std::to_string(QDEV_ERROR_FILE_READ);
+
+    Testing::failCall("GetImageFileInfo", QDEV_ERROR_FILE_READ);
+    show(a);
+    const auto values = valuesIn(pane);
+    EXPECT_EQ(values.at("File Name"), "A.KDW");
+    EXPECT_EQ(values.at("Date Taken"), "2024:05:17 10:30:00");
+    for (const char* unread : {"Camera", "Sensitivity", "RAW Recording", "White Balance Shift"})
+        EXPECT_EQ(values.count(unread), 0U) << unread;
+    show(a);
+    pane.clearExifInfo();
+    show(a);
+    show("no such file");
+    show(a);
+    EXPECT_THAT(host.takeLog(), ElementsAre("could not read A.KDW" + failed));
+
+    show(b);
+    show(a);
+    Testing::failCall("GetImageFileInfo", 0);
+    show(a);
+    EXPECT_EQ(valuesIn(pane).at("Camera"), "Simulator");
+    Testing::failCall("GetImageFileInfo", QDEV_ERROR_FILE_READ);
+    show(a);
+    EXPECT_THAT(host.takeLog(), ElementsAre("could not read B.KDW" + failed, "could not read A.KDW" + failed,
+                                            "could not read A.KDW" + failed));
 }
 
 TEST_F(LeftPane, InformationThatWasOvertakenIsDropped)

@@ -15,10 +15,12 @@ struct FailureCause {
     bool isTheCamera = false;
     // The text names the file of the picture's settings and rating, which the user must find.
     bool namesSidecar = false;
+    bool isARead = false;
 };
 
 constexpr bool kCamera = true;
 constexpr bool kNamesSidecar = true;
+constexpr bool kRead = true;
 
 // Only codes that tell a cause apart: the rest leave the job's own message to speak for them.
 constexpr FailureCause kFailureCauses[] = {
@@ -29,8 +31,8 @@ constexpr FailureCause kFailureCauses[] = {
     {QDEV_ERROR_UNSUPPORTED, "FAILURE_CAUSE_UNSUPPORTED", kCamera},
     {QDEV_ERROR_COMBINATION, "FAILURE_CAUSE_UNSUPPORTED", kCamera},
     {QDEV_ERROR_IMAGE_REFUSED, "FAILURE_CAUSE_CAMERA_REFUSED", kCamera},
-    {QDEV_ERROR_FILE_OPEN, "FAILURE_CAUSE_FILE_OPEN"},
-    {QDEV_ERROR_FILE_READ, "FAILURE_CAUSE_FILE_READ"},
+    {QDEV_ERROR_FILE_OPEN, "FAILURE_CAUSE_FILE_OPEN", !kCamera, !kNamesSidecar, kRead},
+    {QDEV_ERROR_FILE_READ, "FAILURE_CAUSE_FILE_READ", !kCamera, !kNamesSidecar, kRead},
     {QDEV_ERROR_FILE_DELETE, "FAILURE_CAUSE_FOLDER_LOCKED"},
     {QDEV_ERROR_FILE_RENAME, "FAILURE_CAUSE_FOLDER_LOCKED"},
     {QDEV_ERROR_SIDECAR_STAYED, "FAILURE_CAUSE_SIDECAR_STAYED"},
@@ -56,10 +58,10 @@ bool isOnlyTheSidecar(const JobFailure& failure)
 
 } // namespace
 
-std::string failureLine(const JobFailure& failure)
+std::string failureLine(const FailureHeading& heading, const JobFailure& failure)
 {
     const FailureCause* cause = causeOf(failure);
-    if (!cause)
+    if (!cause || (heading.onlyReads && !cause->isARead))
         return failure.name;
     const QString text = cause->namesSidecar
                              ? Platform::text(cause->key, {failure.name + QDEV_SIDECAR_SUFFIX})
@@ -72,7 +74,7 @@ std::string failureMessageKey(const FailureHeading& heading, const JobFailures& 
     std::string key = heading.key;
     if (heading.mayBlameCamera && std::ranges::any_of(failures, mayBeTheCamera))
         key += "_CAMERA";
-    else if (std::ranges::all_of(failures, isOnlyTheSidecar))
+    else if (!heading.onlyReads && std::ranges::all_of(failures, isOnlyTheSidecar))
         key += "_SIDECAR";
     return failures.size() == 1 ? key + "_1" : key;
 }

@@ -12,10 +12,6 @@ struct JobFailure {
 
 using JobFailures = std::vector<JobFailure>;
 
-// One line of a job's failure list: the file's name and, where the code tells it, the cause. Bytes, like
-// the name.
-std::string failureLine(const JobFailure& failure);
-
 // The message above a job's list of failures, by one rule for every job: `key` names the text for several
 // files and key + "_1" the one for a single file. A job that works through the camera has a second pair,
 // key + "_CAMERA" and key + "_CAMERA_1", which name the camera. It is taken only when a line's cause is the
@@ -24,6 +20,13 @@ std::string failureLine(const JobFailure& failure);
 struct FailureHeading {
     std::string key;
     bool mayBlameCamera = false;
+    // Work that only reads names no cause but a read's: a code that tells of a write or of the camera would
+    // name a cause that is not one, so the message speaks for that file.
+    bool onlyReads = false;
 };
 
 std::string failureMessageKey(const FailureHeading& heading, const JobFailures& failures);
+
+// One line of a job's failure list: the file's name and, where the code tells it, the cause. Bytes, like
+// the name.
+std::string failureLine(const FailureHeading& heading, const JobFailure& failure);

@@ -71,16 +71,17 @@ void RatingJobs::writeByPath(std::vector<HeldRating> ratings)
         }
         if (failures.empty())
             return;
+        const FailureHeading heading{"RATING_ERROR"};
         if (!m_context.tasks.isClosing()) {
             m_context.tasks.postToMain(
-                [this, failures] { m_context.attention->showFailures({"RATING_ERROR"}, failures); });
+                [this, heading, failures] { m_context.attention->showFailures(heading, failures); });
             return;
         }
         // No window is left to list them.
         std::vector<std::string> lines;
         for (const JobFailure& failure : failures)
-            lines.push_back(failureLine(failure));
-        StandardError::tell(failureMessageKey({"RATING_ERROR"}, failures), lines);
+            lines.push_back(failureLine(heading, failure));
+        StandardError::tell(failureMessageKey(heading, failures), lines);
     });
 }
 

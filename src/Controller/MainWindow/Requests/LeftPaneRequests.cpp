@@ -1,6 +1,7 @@
 #include "Controller/MainWindow/Requests/LeftPaneRequests.h"
 
 #include "Common/CustomSplitView.h"
+#include "Controller/MainWindow/AttentionPresenter.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/Layout/WindowLayout.h"
 #include "Controller/MainWindow/MainWindow.h"
@@ -59,6 +60,13 @@ void LeftPaneRequests::delegateImageInformationPainViewViewExifInfo(PhotoInfoOut
 {
     if (m_context.selection->isShowEnableImage())
         m_context.window.information().viewExifInfo(m_context.selection->shownFileID());
+}
+
+void LeftPaneRequests::delegateImageInformationPainDidFailToRead(const std::string& fileName,
+                                                                 std::int64_t result)
+{
+    m_context.attention->showFailures({.key = "IMAGE_INFORMATION_ERROR", .onlyReads = true},
+                                      {{fileName, result}});
 }
 
 void LeftPaneRequests::delegateLeftPainOutlineViewKeyDown(LeftPainOutlineView*, QKeyEvent* event)

@@ -25,6 +25,7 @@ public:
     void delegatePhotoInfoOutLineViewExpandCollapseItem(HIstogramPainView* pane) override;
     void delegateHistogramPainViewSetHistogramImageInfo(PhotoInfoOutLineView* outline) override;
     void delegateImageInformationPainViewViewExifInfo(PhotoInfoOutLineView* outline) override;
+    void delegateImageInformationPainDidFailToRead(const std::string& fileName, std::int64_t result) override;
 
     void delegateLeftPainOutlineViewKeyDown(LeftPainOutlineView* outline, QKeyEvent* event) override;
     void delegateLeftPainOutlineViewKeyUp(LeftPainOutlineView* outline, QKeyEvent* event) override;

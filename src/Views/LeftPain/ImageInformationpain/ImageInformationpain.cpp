@@ -20,24 +20,6 @@ constexpr int kRowSpacing = 3;
 constexpr int kLeftMargin = 4;
 constexpr qreal kFontScale = 0.9;
 
-std::vector<std::string> readValues(const std::string& fileID)
-{
-    const Ref<QLNFileInfo> file = MainController::GetInstance()->m_fileController->GetFileInfo(fileID);
-    if (!file)
-        return {};
-
-    // Whatever QDEV could not read stays zero, so its result adds nothing.
-    ImageFileInfoRecord record{};
-    QDEV_GetImageFileInfo(file->GetFullPath().c_str(), &record);
-
-    QLNImageExifInfo model;
-    model.SetImageInfo(&file->m_objectInfo, &record, file->ReadModificationTime());
-    std::vector<std::string> values;
-    for (const ExifViewerItem& item : model.GetViewerData())
-        values.push_back(item.value);
-    return values;
-}
-
 QString textIfUtf8(const std::string& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -94,6 +76,25 @@ void ImageInformationpain::initializeProperty()
     m_exifTable->resizeColumnToContents(kTitleColumn);
 }
 
+ImageInformationpain::Values ImageInformationpain::readValues(const std::string& fileID)
+{
+    const Ref<QLNFileInfo> file = MainController::GetInstance()->m_fileController->GetFileInfo(fileID);
+    if (!file)
+        return {};
+
+    Values values;
+    ImageFileInfoRecord record{};
+    const std::string path = file->GetFullPath();
+    if (const QDEV_RESULT result = QDEV_GetImageFileInfo(path.c_str(), &record); result != QDEV_OK)
+        values.failure = ReadFailure{path, file->m_fileName, result};
+
+    QLNImageExifInfo model;
+    model.SetImageInfo(&file->m_objectInfo, values.failure ? nullptr : &record, file->ReadModificationTime());
+    for (const ExifViewerItem& item : model.GetViewerData())
+        values.texts.push_back(item.value);
+    return values;
+}
+
 void ImageInformationpain::viewExifInfo(const std::string& fileID)
 {
     TRACE_SCOPE_AS("-[ImageInformationpain viewExifInfo:imageInfo:]");
@@ -107,16 +108,34 @@ void ImageInformationpain::clearExifInfo()
     reloadTableView(++m_generation, {});
 }
 
-void ImageInformationpain::reloadTableView(std::uint64_t generation, std::vector<std::string> values)
+void ImageInformationpain::reloadTableView(std::uint64_t generation, Values values)
 {
     Platform::forwardToMain(m_lifetime.guard([this, generation, values = std::move(values)] {
         if (generation != m_generation)
             return;
+        const std::vector<std::string>& texts = values.texts;
         for (int row = 0; row < m_exifTable->rowCount(); ++row) {
-            const QString value = row < std::ssize(values) ? textIfUtf8(values[row]) : QString();
+            const QString value = row < std::ssize(texts) ? textIfUtf8(texts[row]) : QString();
             QTableWidgetItem* cell = m_exifTable->item(row, kValueColumn);
             cell->setText(value);
             cell->setToolTip(value.isEmpty() ? QString() : Platform::plainToolTip(value));
         }
+        tellIfNew(values);
     }));
+}
+
+void ImageInformationpain::tellIfNew(const Values& values)
+{
+    // Emptied values say nothing of the file, which the next call may show again.
+    if (!values.failure) {
+        if (!values.texts.empty())
+            m_toldFailure.reset();
+        return;
+    }
+    if (values.failure == m_toldFailure)
+        return;
+    m_toldFailure = values.failure;
+    if (m_delegate)
+        m_delegate->delegateImageInformationpainDidFailToRead(values.failure->fileName,
+                                                              values.failure->result);
 }
