@@ -123,6 +123,7 @@ DynamicSection readDynamicSection(const Reader& file, std::span<const ProgramHea
     std::vector<DynamicEntry> entries(table->p_filesz / sizeof(DynamicEntry));
     if (!file.read(*tableAt, std::as_writable_bytes(std::span(entries))))
         return section;
+    entries.erase(std::ranges::find(entries, DT_NULL, &DynamicEntry::d_tag), entries.end());
 
     std::uint64_t stringsAddress = 0;
     std::uint64_t stringsSize = 0;
@@ -140,8 +141,6 @@ DynamicSection readDynamicSection(const Reader& file, std::span<const ProgramHea
         return offset < strings.size() ? std::string(strings.c_str() + offset) : std::string();
     };
     for (const DynamicEntry& entry : entries) {
-        if (entry.d_tag == DT_NULL)
-            break;
         if (entry.d_tag == DT_NEEDED)
             section.needed.push_back(text(entry.d_un.d_val));
         else if (entry.d_tag == DT_RUNPATH)
@@ -229,6 +228,8 @@ std::optional<fs::path> locate(const std::string& name, const DynamicSection& se
     return std::nullopt;
 }
 
+/// `file` is the path under which the loader finds the library: its $ORIGIN is that path's folder, with no
+/// link followed.
 std::string whyNot(const fs::path& file, std::set<fs::path>& seen)
 {
     std::error_code error;
@@ -240,7 +241,7 @@ std::string whyNot(const fs::path& file, std::set<fs::path>& seen)
     if (std::string reason = reader.isOpen() ? inspect(reader, section) : ""; !reason.empty())
         return reason;
     for (const std::string& name : section.needed)
-        if (const auto needed = locate(name, section, real.parent_path()))
+        if (const auto needed = locate(name, section, file.parent_path()))
             if (const std::string reason = whyNot(*needed, seen); !reason.empty())
                 return "needs " + needed->native() + ", which " + reason;
     return {};
