@@ -168,9 +168,9 @@ std::string inspect(const Reader& file, DynamicSection& section)
         return {};
 
     std::vector<ProgramHeader> segments(header.e_phnum);
-    const std::uint64_t segmentsEnd = endOf(header.e_phoff, segments.size() * sizeof(ProgramHeader));
-    if (segmentsEnd > file.size() || !file.read(header.e_phoff, std::as_writable_bytes(std::span(segments))))
-        return cutShort(file.size(), "its program headers end", segmentsEnd);
+    if (!file.read(header.e_phoff, std::as_writable_bytes(std::span(segments))))
+        return cutShort(file.size(), "its program headers end",
+                        endOf(header.e_phoff, segments.size() * sizeof(ProgramHeader)));
     for (const ProgramHeader& segment : segments)
         if (const std::uint64_t end = endOf(segment.p_offset, segment.p_filesz);
             segment.p_type == PT_LOAD && end > file.size())
