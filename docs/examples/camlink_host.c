@@ -153,7 +153,11 @@ static bool work(const char* rawPath, const char* folder)
         return false;
     }
     QCAM_HANDLE camera = NULL;
-    if (!succeeded(QCAM_Open(0, &camera, NULL, 0), NULL))
+    const bool isOpen = succeeded(QCAM_Open(0, &camera, NULL, 0), NULL);
+    /* One transport is enough and a model module is optional, so a camera that works may hide a file that did
+     * not load; opening the camera has loaded its module. */
+    tellLoadFailures("Camlink could not load:");
+    if (!isOpen)
         return false;
     const bool done = shoot(camera) && fetch(camera, folder) && sendRaw(camera, rawPath) &&
                       developBrighter(camera) && fetch(camera, folder);

@@ -95,3 +95,65 @@ TEST(ExampleHost, NamesEachTransportThatItCouldNotLoadAndWhy)
             EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("IP transport")));
     }
 }
+
+// A download broken off or a full disk leaves a library cut short, which the dynamic loader would map all the
+// same: the host would die at the first touch of a page past the file's end. Camlink names such a file, or
+// the one that a transport needs, with where it ends, and the host tells it even when the other transport
+// finds the camera.
+TEST(ExampleHost, NamesALibraryThatIsCutShortAndWhereItEnds)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        std::size_t length;
+        int status;
+        const char* headline;
+        std::string usbReason;
+        std::string ipReason;
+    };
+    const std::string cut = "it is cut short: ";
+    const std::string segment = "it ends at byte [0-9]+, but a segment that it loads ends at byte [0-9]+";
+    const std::string cameras = "it needs <lib>/libCamlinkCameras.so, which is cut short: " + segment;
+    const Case cases[] = {
+        {"the header cut", "ZEBPTP.dylib", 40, 1, "No camera is connected.",
+         cut + "it ends at byte 40, but its header ends at byte 64", ""},
+        {"the program headers cut", "ZEBPTP.dylib", 100, 1, "No camera is connected.",
+         cut + "it ends at byte 100, but its program headers end at byte [0-9]+", ""},
+        {"a segment cut", "ZEBPTP.dylib", 4096, 1, "No camera is connected.", cut + segment, ""},
+        {"the IP transport cut beside a USB one that works", "ZEBPTPIP.dylib", 6000, 0, "SHOT0002.JPG: saved",
+         "", cut + segment},
+        {"the cameras' library cut", "libCamlinkCameras.so", 8192, 1, "Camlink could load neither transport.",
+         cameras, cameras},
+    };
+    // What the host says of one transport, with its folder written <lib>: nothing when it loaded.
+    const auto reasonFor = [](std::string output, const std::string& lib, const std::string& prefix) {
+        for (std::size_t at; (at = output.find(lib)) != std::string::npos;)
+            output.replace(at, lib.size(), "<lib>");
+        const std::size_t at = output.find(prefix);
+        return at == std::string::npos
+                   ? ""
+                   : output.substr(at + prefix.size(), output.find('\n', at) - at - prefix.size());
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string folder = Testing::makeFolder();
+        const std::string lib = folder + "/lib";
+        fs::create_directory(lib);
+        for (const std::string name : {"libCamlink.so", "ZEBPTP.dylib", "ZEBPTPIP.dylib"})
+            if (name != each.file)
+                fs::create_symlink(CAMLINK_FOLDER "/" + name, lib + "/" + name);
+        Testing::writeFile(lib + "/" + each.file,
+                           Testing::readFile(CAMLINK_FOLDER "/" + each.file).substr(0, each.length));
+        Testing::writeKdw(folder + "/A.KDW", {.color = 0x606060});
+
+        // The transports look for the cameras' library where LD_LIBRARY_PATH says before their own run path.
+        const auto run = Testing::runCommand(
+            "cd '" + folder + "' && LD_LIBRARY_PATH=lib '" CAMLINK_HOST "' lib/libCamlink.so A.KDW 2>&1");
+        EXPECT_EQ(run.status, each.status) << run.output;
+        EXPECT_THAT(run.output, testing::HasSubstr(each.headline));
+        EXPECT_THAT(reasonFor(run.output, lib, "USB transport <lib>/ZEBPTP.dylib: "),
+                    testing::MatchesRegex(each.usbReason));
+        EXPECT_THAT(reasonFor(run.output, lib, "IP transport <lib>/ZEBPTPIP.dylib: "),
+                    testing::MatchesRegex(each.ipReason));
+    }
+}

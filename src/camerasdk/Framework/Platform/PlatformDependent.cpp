@@ -1,6 +1,7 @@
 #include "camerasdk/Framework/Platform/PlatformDependent.h"
 
 #include "camerasdk/Framework/Platform/DebugLog.h"
+#include "camerasdk/Framework/Platform/LibraryFile.h"
 
 #include <algorithm>
 #include <dlfcn.h>
@@ -15,15 +16,21 @@ namespace {
 // loaded: opened through a link to it, a transport's name would go on meaning that library once the link
 // has been mended, and the right transport could not be loaded before the host restarts.
 //
-// When a file that is there cannot be loaded, `why` receives the dynamic loader's reason: a library that it
-// needs and cannot find, say, or a file that is not a library. It stays empty for a file that is not there.
+// When a file that is there cannot be loaded, `why` receives the reason: a file cut short, which the dynamic
+// loader would map all the same and so kill the host, or the loader's own reason, a library that it needs and
+// cannot find, say, or a file that is not a library. It stays empty for a file that is not there.
 void* load(const std::filesystem::path& file, std::string& why)
 {
     std::error_code error;
     const std::filesystem::path real = file.empty() ? file : std::filesystem::canonical(file, error);
-    void* library = real.empty() ? nullptr : dlopen(real.c_str(), RTLD_LOCAL | RTLD_LAZY);
+    if (real.empty())
+        return nullptr;
+    why = WhyLibraryCannotBeMapped(real);
+    if (!why.empty())
+        return nullptr;
+    void* library = dlopen(real.c_str(), RTLD_LOCAL | RTLD_LAZY);
     const char* reason = dlerror();
-    if (!library && !real.empty()) {
+    if (!library) {
         // The loader names the file first, which the caller names already.
         std::string_view text = reason ? reason : "it cannot be loaded";
         if (const std::string named = real.native() + ": "; text.starts_with(named))
