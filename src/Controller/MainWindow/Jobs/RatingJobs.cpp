@@ -80,7 +80,7 @@ void RatingJobs::writeByPath(std::vector<HeldRating> ratings)
         std::vector<std::string> lines;
         for (const JobFailure& failure : failures)
             lines.push_back(failureLine(failure));
-        StandardError::tell(failureMessageKey({"RATING_ERROR"}, failures), lines);
+        StandardError::tell(Platform::localizedString(failureMessageKey({"RATING_ERROR"}, failures)), lines);
     });
 }
 
