@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -82,6 +83,13 @@ void DialogWindow::closeAll()
         else
             dialog->reject();
     }
+}
+
+bool DialogWindow::isAnyOpen()
+{
+    return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+        return window->isVisible() && dynamic_cast<const DialogWindow*>(window);
+    });
 }
 
 void DialogWindow::moveInsideScreen(QPoint origin)
@@ -201,6 +209,12 @@ void DialogWindow::showEvent(QShowEvent* event)
     if (!testAttribute(Qt::WA_Moved))
         UIUtility::centerWindowFrame(AppShell::shared().mainWindow(), this);
     windowDidBecomeKey();
+}
+
+void DialogWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    AppShell::shared().dialogDidClose();
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event)

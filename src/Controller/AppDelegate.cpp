@@ -230,6 +230,7 @@ void AppDelegate::installHooks()
                 m_mainWindowController->processingStatusDidChange();
                 Platform::postToMain(updateMenuState);
             },
+        .dialogDidClose = [this] { m_mainWindowController->dialogDidClose(); },
     });
 
     QObject::connect(qApp, &QApplication::applicationStateChanged, m_mainMenu.get(),

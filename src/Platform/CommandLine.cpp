@@ -101,11 +101,11 @@ int refuse(std::string_view program, std::string_view usage, const UsageError& e
 int runTool(std::string_view program, std::string_view usage, int argc, char** argv,
             const std::function<void(CommandLine&)>& body)
 {
-    std::vector<std::string> words(argv + 1, argv + argc);
+    const std::vector<std::string> words(argv + 1, argv + argc);
     if (answersHelp(words, usage))
         return 0;
     try {
-        CommandLine commandLine(std::move(words));
+        CommandLine commandLine(words);
         body(commandLine);
         return 0;
     } catch (const UsageError& error) {
