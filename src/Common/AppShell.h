@@ -52,7 +52,8 @@ public:
     // Main thread.
     void updateMenuState();
     void updateCameraAccessIndicator(ConversionStatus status);
-    // A dialog has left the screen, which what waits for it to be free may now take.
+    // A dialog has left the screen, hidden or destroyed there: what waits for the screen to be free of them
+    // may go on.
     void dialogDidClose();
     QWidget* mainWindow() const { return m_mainWindow; }
     void setMainWindow(QWidget* window) { m_mainWindow = window; }

@@ -46,6 +46,14 @@ DialogWindow::DialogWindow()
     setContentWidth(kDefaultContentWidth);
 }
 
+DialogWindow::~DialogWindow()
+{
+    // Qt hides a window that is destroyed on the screen only once this part of it is gone, so its hideEvent
+    // would not say so.
+    if (isVisible())
+        AppShell::shared().dialogDidClose();
+}
+
 ModalResult DialogWindow::doModal()
 {
     prepareToShow(Qt::ApplicationModal);

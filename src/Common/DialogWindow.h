@@ -23,6 +23,8 @@ enum class ModalResult { Closed = 0, OK = 1, Cancel = 2 };
 // Main thread.
 class DialogWindow : public QDialog {
 public:
+    ~DialogWindow() override;
+
     // Shows the window application-modally until it is closed.
     ModalResult doModal();
     // Shows the window and returns at once.
