@@ -106,6 +106,16 @@ int lockFailureStatus(InstanceLock::Result result)
     return result == InstanceLock::Result::HeldByAnother ? EX_TEMPFAIL : EX_CANTCREAT;
 }
 
+// Names the files that cannot be opened on the standard error of this copy, the terminal that asked,
+// whichever window names them too.
+void tellRefusals(const OpenableFiles::Sorted& files)
+{
+    if (files.refused.empty())
+        return;
+    const OpenableFiles::Notice notice = OpenableFiles::noticeOf(files.refused, !files.openable.empty());
+    StandardError::tell(Platform::localizedString(notice.messageKey), notice.lines);
+}
+
 std::vector<std::string> absolutePaths(std::vector<std::string> paths)
 {
     for (std::string& path : paths) {
@@ -294,10 +304,7 @@ void AppDelegate::startFileAndFolderObserverThread()
     // this copy hears of them now, as a later copy's hears of what it hands over.
     MainController& core = *MainController::GetInstance();
     const OpenableFiles::Sorted files = OpenableFiles::sort(m_openFilenames);
-    if (!files.refused.empty()) {
-        const OpenableFiles::Notice notice = OpenableFiles::noticeOf(files.refused, !files.openable.empty());
-        StandardError::tell(Platform::localizedString(notice.messageKey), notice.lines);
-    }
+    tellRefusals(files);
     const std::string folder =
         files.openable.empty() ? StartFolder::settleAccessibleFolder() : StartFolder::beginIn(files.folder);
     core.m_threadObserveFile->setFolderPath(folder);
@@ -333,10 +340,7 @@ void AppDelegate::handOverToRunningCopy(InstanceLock::Result lock)
     m_openFilesTimer.stop();
     const std::vector<std::string> paths = std::exchange(m_openFilenames, {});
     const OpenableFiles::Sorted files = OpenableFiles::sort(paths);
-    if (!files.refused.empty()) {
-        const OpenableFiles::Notice notice = OpenableFiles::noticeOf(files.refused, !files.openable.empty());
-        StandardError::tell(Platform::localizedString(notice.messageKey), notice.lines);
-    }
+    tellRefusals(files);
     if (!Platform::sendOpenRequest(InstanceLock::openRequestName(), paths))
         return refuseStart(lockFailureMessage(lock, m_instanceLock), lockFailureStatus(lock));
     if (files.openable.empty() && !files.refused.empty())
