@@ -192,28 +192,28 @@ static const char kUsage[] = "Usage: camlink_host PATH/libCamlink.so FILE.KDW [F
  * line. Returns the status to end with, or -1 to go on. */
 static int answerCommandLine(int* argc, char** argv)
 {
-    int names = *argc;
+    int endOfOptions = *argc;
     for (int i = 1; i < *argc; ++i) {
         if (strcmp(argv[i], "--") == 0) {
-            names = i;
+            endOfOptions = i;
             break;
         }
     }
-    for (int i = 1; i < names; ++i) {
+    for (int i = 1; i < endOfOptions; ++i) {
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             fputs(kUsage, stdout);
             return EXIT_SUCCESS;
         }
     }
-    for (int i = 1; i < names; ++i) {
+    for (int i = 1; i < endOfOptions; ++i) {
         if (argv[i][0] == '-') {
             fprintf(stderr, "camlink_host: unknown option %s\n\n%s", argv[i], kUsage);
             return kUsageStatus;
         }
     }
-    if (names < *argc) {
+    if (endOfOptions < *argc) {
         /* With the null pointer that ends the line. */
-        memmove(&argv[names], &argv[names + 1], (size_t)(*argc - names) * sizeof *argv);
+        memmove(&argv[endOfOptions], &argv[endOfOptions + 1], (size_t)(*argc - endOfOptions) * sizeof *argv);
         --*argc;
     }
     if (*argc != 3 && *argc != 4) {
