@@ -21,11 +21,13 @@ picture by name, and every path that it does not open it names with the cause, i
 standard error. While it runs, a second start hands its files to it. It needs a graphical session, and
 takes Qt's options too, such as -platform NAME.
   --help, -h            Show this.
+  --                    End the options: every word after it is a file, even one that starts with -.
 
 Exit status: 0 when it quits, or when it hands its files to the copy that runs or brings that copy forward;
-2 for an option that it does not know; 66 when a second start is given only files that cannot be opened (a
-first copy tells which and why in its window, and stays open); 69 without a display or without the conversion
-library; 73 when its lock cannot be made; 75 when another user or program holds it.
+2 for an option that it does not know; 66 at once when a second start is given only files that cannot be
+opened, which it names on standard error and the copy that runs in its window (a first copy names them and
+stays open); 69 without a display or without the conversion library; 73 when its lock cannot be made; 75 when
+another user or program holds it. A start that cannot go on says why on standard error too, before its alert.
 )";
 
 } // namespace

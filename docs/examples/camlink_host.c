@@ -191,23 +191,36 @@ static bool makeFolder(const char* folder)
 
 static const char kUsage[] = "Usage: camlink_host PATH/libCamlink.so FILE.KDW [FOLDER]\n";
 
-/* Help is asked for anywhere on the line; any other word that starts with "-" is an option that the host does
- * not know, never a file. Returns the status to end with, or -1 to go on. */
-static int answerCommandLine(int argc, char** argv)
+/* Help is asked for anywhere among the options; any other word that starts with "-" is an option that the
+ * host does not know, never a file. A "--" ends the options: every word after it is a name, and it leaves the
+ * line. Returns the status to end with, or -1 to go on. */
+static int answerCommandLine(int* argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
+    int endOfOptions = *argc;
+    for (int i = 1; i < *argc; ++i) {
+        if (strcmp(argv[i], "--") == 0) {
+            endOfOptions = i;
+            break;
+        }
+    }
+    for (int i = 1; i < endOfOptions; ++i) {
         if (strcmp(argv[i], "--help") == 0 || strcmp(argv[i], "-h") == 0) {
             fputs(kUsage, stdout);
             return EXIT_SUCCESS;
         }
     }
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < endOfOptions; ++i) {
         if (argv[i][0] == '-') {
             fprintf(stderr, "camlink_host: unknown option %s\n\n%s", argv[i], kUsage);
             return kUsageStatus;
         }
     }
-    if (argc != 3 && argc != 4) {
+    if (endOfOptions < *argc) {
+        /* With the null pointer that ends the line. */
+        memmove(&argv[endOfOptions], &argv[endOfOptions + 1], (size_t)(*argc - endOfOptions) * sizeof *argv);
+        --*argc;
+    }
+    if (*argc != 3 && *argc != 4) {
         fputs(kUsage, stderr);
         return kUsageStatus;
     }
@@ -216,7 +229,7 @@ static int answerCommandLine(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    const int answered = answerCommandLine(argc, argv);
+    const int answered = answerCommandLine(&argc, argv);
     if (answered >= 0)
         return answered;
     const char* folder = argc == 4 ? argv[3] : ".";

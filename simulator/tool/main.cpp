@@ -40,6 +40,7 @@ constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
   samples FOLDER [--size PIXELS]
                         Draw sample pictures into the folder, and list them.
   --help, -h            Show this.
+  --                    End the options: every word after it is a name, such as a folder.
 
 The camera's state lies in $QUILLON_SIMULATOR_DIR, or else in quillon-simulator under $XDG_STATE_HOME
 (~/.local/state when that is unset).

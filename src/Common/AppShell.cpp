@@ -65,6 +65,12 @@ void AppShell::updateCameraAccessIndicator(ConversionStatus status)
         m_hooks.updateCameraAccessIndicator(status);
 }
 
+void AppShell::dialogDidClose()
+{
+    if (m_hooks.dialogDidClose)
+        m_hooks.dialogDidClose();
+}
+
 void AppShell::setHooks(Hooks hooks)
 {
     const std::lock_guard lock(m_mutex);

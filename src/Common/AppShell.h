@@ -22,6 +22,8 @@ public:
         std::function<void(ConversionStatus)> updateCameraAccessIndicator;
         // Called on the requesting thread with the status locked, so it should only queue its work.
         std::function<void()> processingStatusDidChange;
+        // Main thread.
+        std::function<void()> dialogDidClose;
     };
 
     static AppShell& shared();
@@ -50,6 +52,9 @@ public:
     // Main thread.
     void updateMenuState();
     void updateCameraAccessIndicator(ConversionStatus status);
+    // A dialog has left the screen, hidden or destroyed there: what waits for the screen to be free of them
+    // may go on.
+    void dialogDidClose();
     QWidget* mainWindow() const { return m_mainWindow; }
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
     void setHooks(Hooks hooks);

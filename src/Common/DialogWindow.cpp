@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -43,6 +44,14 @@ DialogWindow::DialogWindow()
     column->addSpacerItem(m_widthStrut);
     column->addLayout(m_buttons);
     setContentWidth(kDefaultContentWidth);
+}
+
+DialogWindow::~DialogWindow()
+{
+    // Qt hides a window that is destroyed on the screen only once this part of it is gone, so its hideEvent
+    // would not say so.
+    if (isVisible())
+        AppShell::shared().dialogDidClose();
 }
 
 ModalResult DialogWindow::doModal()
@@ -82,6 +91,13 @@ void DialogWindow::closeAll()
         else
             dialog->reject();
     }
+}
+
+bool DialogWindow::isAnyOpen()
+{
+    return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+        return window->isVisible() && dynamic_cast<const DialogWindow*>(window);
+    });
 }
 
 void DialogWindow::moveInsideScreen(QPoint origin)
@@ -201,6 +217,12 @@ void DialogWindow::showEvent(QShowEvent* event)
     if (!testAttribute(Qt::WA_Moved))
         UIUtility::centerWindowFrame(AppShell::shared().mainWindow(), this);
     windowDidBecomeKey();
+}
+
+void DialogWindow::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    AppShell::shared().dialogDidClose();
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event)

@@ -23,6 +23,8 @@ enum class ModalResult { Closed = 0, OK = 1, Cancel = 2 };
 // Main thread.
 class DialogWindow : public QDialog {
 public:
+    ~DialogWindow() override;
+
     // Shows the window application-modally until it is closed.
     ModalResult doModal();
     // Shows the window and returns at once.
@@ -32,6 +34,9 @@ public:
     // Closes every dialog that is open, these as closeWindow does and any other, such as a file chooser, as
     // its Cancel would. Each ends its own modal loop, and whoever waits on it goes on as after a refusal.
     static void closeAll();
+    // Whether one of these windows is on the screen. A question of the application's own waits for them to
+    // be answered, rather than open on top of one; AppShell tells when one closes.
+    static bool isAnyOpen();
     // Puts the window's top-left corner at the origin, or as near to it as keeps the whole window inside the
     // available area of the screen there.
     void moveInsideScreen(QPoint origin);
@@ -71,6 +76,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

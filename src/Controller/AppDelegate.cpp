@@ -84,17 +84,18 @@ std::string lockObstacle(InstanceLock::Obstacle obstacle)
 }
 
 // Another copy may be running, or the lock's place is taken by something that is not a lock.
-QString lockFailureMessage(InstanceLock::Result result, const InstanceLock& lock)
+std::string lockFailureMessage(InstanceLock::Result result, const InstanceLock& lock)
 {
     switch (result) {
     case InstanceLock::Result::NotALock:
-        return Platform::text("ERROR_ALERT_MESSAGE_LOCK_NOT_A_LOCK_MSG",
-                              {lock.blockedPath(), lockObstacle(lock.obstacle())});
+        return Platform::formatString(Platform::localizedString("ERROR_ALERT_MESSAGE_LOCK_NOT_A_LOCK_MSG"),
+                                      {lock.blockedPath(), lockObstacle(lock.obstacle())});
     case InstanceLock::Result::Unavailable:
-        return Platform::text("ERROR_ALERT_MESSAGE_LOCK_UNAVAILABLE_MSG",
-                              {lock.blockedPath(), std::strerror(lock.error()), lockCheck(lock.error())});
+        return Platform::formatString(
+            Platform::localizedString("ERROR_ALERT_MESSAGE_LOCK_UNAVAILABLE_MSG"),
+            {lock.blockedPath(), std::strerror(lock.error()), lockCheck(lock.error())});
     default:
-        return Platform::text("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG");
+        return Platform::localizedString("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG");
     }
 }
 
@@ -103,6 +104,16 @@ QString lockFailureMessage(InstanceLock::Result result, const InstanceLock& lock
 int lockFailureStatus(InstanceLock::Result result)
 {
     return result == InstanceLock::Result::HeldByAnother ? EX_TEMPFAIL : EX_CANTCREAT;
+}
+
+// Names the files that cannot be opened on the standard error of this copy, the terminal that asked,
+// whichever window names them too.
+void tellRefusals(const OpenableFiles::Sorted& files)
+{
+    if (files.refused.empty())
+        return;
+    const OpenableFiles::Notice notice = OpenableFiles::noticeOf(files.refused, !files.openable.empty());
+    StandardError::tell(Platform::localizedString(notice.messageKey), notice.lines);
 }
 
 std::vector<std::string> absolutePaths(std::vector<std::string> paths)
@@ -189,7 +200,7 @@ bool AppDelegate::startCore()
 
     MainController& core = *MainController::GetInstance();
     if (core.Init() != 0) {
-        refuseStart(Platform::text("ERROR_ALERT_MESSAGE_LOADLIB_FAIL_MSG"), EX_UNAVAILABLE);
+        refuseStart(Platform::localizedString("ERROR_ALERT_MESSAGE_LOADLIB_FAIL_MSG"), EX_UNAVAILABLE);
         TestLogger::LogAppStart(false);
         return false;
     }
@@ -229,6 +240,7 @@ void AppDelegate::installHooks()
                 m_mainWindowController->processingStatusDidChange();
                 Platform::postToMain(updateMenuState);
             },
+        .dialogDidClose = [this] { m_mainWindowController->dialogDidClose(); },
     });
 
     QObject::connect(qApp, &QApplication::applicationStateChanged, m_mainMenu.get(),
@@ -292,10 +304,7 @@ void AppDelegate::startFileAndFolderObserverThread()
     // this copy hears of them now, as a later copy's hears of what it hands over.
     MainController& core = *MainController::GetInstance();
     const OpenableFiles::Sorted files = OpenableFiles::sort(m_openFilenames);
-    if (!files.refused.empty()) {
-        const OpenableFiles::Notice notice = OpenableFiles::noticeOf(files.refused, !files.openable.empty());
-        StandardError::tell(notice.messageKey, notice.lines);
-    }
+    tellRefusals(files);
     const std::string folder =
         files.openable.empty() ? StartFolder::settleAccessibleFolder() : StartFolder::beginIn(files.folder);
     core.m_threadObserveFile->setFolderPath(folder);
@@ -322,28 +331,21 @@ void AppDelegate::startFileAndFolderObserverThread()
 }
 
 // A file manager starts the program for the files that it opens, and a menu for none, also while a copy runs.
-// That copy, if it is this user's, takes the files or, without any, only comes forward. Files of which none
-// can be opened are told here, and reach no copy; but a lock that cannot be made is the cause to tell, since
-// no copy runs to take any file. Beside files that can be opened, those that cannot go to the copy too, which
-// tells them in its window; only this copy writes them to its standard error, which is the terminal that
-// asked.
+// That copy, if it is this user's, takes them all, tells in its window those that it cannot open, and comes
+// forward. This copy writes those to its standard error, which is the terminal that asked, and ends at once,
+// with a failure when none can be opened, so that a script learns of it without waiting for anyone. When no
+// copy of this user's takes them, the lock is the cause to tell.
 void AppDelegate::handOverToRunningCopy(InstanceLock::Result lock)
 {
     m_openFilesTimer.stop();
     const std::vector<std::string> paths = std::exchange(m_openFilenames, {});
     const OpenableFiles::Sorted files = OpenableFiles::sort(paths);
-    const OpenableFiles::Notice notice = OpenableFiles::noticeOf(files.refused, !files.openable.empty());
-    if (lock == InstanceLock::Result::HeldByAnother && files.openable.empty() && !files.refused.empty()) {
-        StandardError::tell(notice.messageKey, notice.lines);
-        refuseStart(Platform::text(notice.messageKey), EX_NOINPUT, notice.lines);
-    } else if (Platform::sendOpenRequest(InstanceLock::openRequestName(),
-                                         files.openable.empty() ? files.openable : paths)) {
-        if (!files.refused.empty())
-            StandardError::tell(notice.messageKey, notice.lines);
-        terminate();
-    } else {
-        refuseStart(lockFailureMessage(lock, m_instanceLock), lockFailureStatus(lock));
-    }
+    tellRefusals(files);
+    if (!Platform::sendOpenRequest(InstanceLock::openRequestName(), paths))
+        return refuseStart(lockFailureMessage(lock, m_instanceLock), lockFailureStatus(lock));
+    if (files.openable.empty() && !files.refused.empty())
+        m_exitStatus = EX_NOINPUT;
+    terminate();
 }
 
 void AppDelegate::bringMainWindowForward()
@@ -382,19 +384,15 @@ void AppDelegate::openQueuedFiles()
         m_mainWindowController->openFiles(std::exchange(m_openFilenames, {}));
 }
 
-void AppDelegate::refuseStart(const QString& message, int exitStatus, const std::vector<std::string>& lines)
+void AppDelegate::refuseStart(const std::string& message, int exitStatus)
 {
     m_exitStatus = exitStatus;
+    // The alert waits for a click, which a script or a terminal without a display to look at never gives.
+    StandardError::tell(message);
     m_attentionWindow = std::make_unique<ErrorAlertWindowController>();
     m_attentionWindow->setErrorStatus(kErrorStatusTerminate);
     m_attentionWindow->setDelegate(this);
     m_attentionWindow->setTitleTextValue(Platform::text("ERROR_TITLE_MSG"));
-    m_attentionWindow->setAlertTitleTextValue(message);
-    if (!lines.empty()) {
-        QStringList texts;
-        for (const std::string& line : lines)
-            texts.append(Platform::toQString(line));
-        m_attentionWindow->setWarningList(texts);
-    }
+    m_attentionWindow->setAlertTitleTextValue(Platform::toQString(message));
     m_attentionWindow->showWindow();
 }

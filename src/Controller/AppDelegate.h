@@ -77,9 +77,9 @@ private:
     void queueFilesForOpening(const std::vector<std::string>& paths);
     void openQueuedFiles();
 
-    // Tells why the start is refused, above the lines if there are any; answered, the application ends with
+    // Tells why the start is refused, on standard error and in an alert; answered, the application ends with
     // the status.
-    void refuseStart(const QString& message, int exitStatus, const std::vector<std::string>& lines = {});
+    void refuseStart(const std::string& message, int exitStatus);
     void delegateAlertWindowControllerClose(BaseAlertWindowController* alert, std::int64_t status) override;
     void terminate();
     void applicationWillTerminate();

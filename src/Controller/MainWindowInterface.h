@@ -49,6 +49,8 @@ public:
     virtual void closeTooltip() = 0;
     // On the thread that changed it, with the status locked: it may only queue work.
     virtual void processingStatusDidChange() {}
+    // A dialog has left the screen.
+    virtual void dialogDidClose() {}
 
     // Files and folders
     virtual void openFiles(const std::vector<std::string>& paths) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <utility>
 
 namespace Platform {
@@ -17,6 +18,19 @@ bool isOption(const std::string& word)
 }
 
 } // namespace
+
+std::span<const std::string> optionWords(std::span<const std::string> words)
+{
+    return {words.begin(), std::ranges::find(words, kEndOfOptions)};
+}
+
+CommandLine::CommandLine(const std::vector<std::string>& words)
+{
+    const std::span<const std::string> options = optionWords(words);
+    m_words.assign(options.begin(), options.end());
+    if (options.size() < words.size())
+        m_names.assign(words.begin() + static_cast<std::ptrdiff_t>(options.size()) + 1, words.end());
+}
 
 bool CommandLine::flag(std::string_view name)
 {
@@ -37,26 +51,29 @@ std::string CommandLine::option(std::string_view name, const std::string& usual)
 
 std::string CommandLine::next(const std::string& what)
 {
-    if (m_words.empty())
+    std::vector<std::string>& words = m_words.empty() ? m_names : m_words;
+    if (words.empty())
         throw UsageError(what + " is missing");
-    if (isOption(m_words.front()))
-        throw UsageError("unknown option " + m_words.front());
-    std::string word = m_words.front();
-    m_words.erase(m_words.begin());
+    if (&words == &m_words && isOption(words.front()))
+        throw UsageError("unknown option " + words.front());
+    std::string word = std::move(words.front());
+    words.erase(words.begin());
     return word;
 }
 
 std::vector<std::string> CommandLine::rest()
 {
     finishOptions();
-    return std::exchange(m_words, {});
+    std::vector<std::string> names = std::exchange(m_words, {});
+    std::ranges::move(std::exchange(m_names, {}), std::back_inserter(names));
+    return names;
 }
 
 void CommandLine::finish() const
 {
     finishOptions();
-    if (!m_words.empty())
-        throw UsageError("unexpected argument " + m_words.front());
+    if (!empty())
+        throw UsageError("unexpected argument " + (m_words.empty() ? m_names : m_words).front());
 }
 
 void CommandLine::finishOptions() const
@@ -68,7 +85,8 @@ void CommandLine::finishOptions() const
 
 bool answersHelp(std::span<const std::string> words, std::string_view usage)
 {
-    if (std::ranges::find_first_of(words, kHelp) == words.end())
+    const std::span<const std::string> options = optionWords(words);
+    if (std::ranges::find_first_of(options, kHelp) == options.end())
         return false;
     std::cout << usage;
     return true;
@@ -83,11 +101,11 @@ int refuse(std::string_view program, std::string_view usage, const UsageError& e
 int runTool(std::string_view program, std::string_view usage, int argc, char** argv,
             const std::function<void(CommandLine&)>& body)
 {
-    std::vector<std::string> words(argv + 1, argv + argc);
+    const std::vector<std::string> words(argv + 1, argv + argc);
     if (answersHelp(words, usage))
         return 0;
     try {
-        CommandLine commandLine(std::move(words));
+        CommandLine commandLine(words);
         body(commandLine);
         return 0;
     } catch (const UsageError& error) {

@@ -3,6 +3,8 @@
 #include "Common/Alerts/ImageDeleteKDWConfirmWindowController.h"
 #include "Common/Alerts/QLNAlertWindowController.h"
 #include "Common/Alerts/QLNConfirmWindowController.h"
+#include "Common/AppShell.h"
+#include "Common/DialogWindow.h"
 #include "Platform/Gui/Theme.h"
 #include "support/Widgets.h"
 
@@ -132,6 +134,32 @@ TEST(Alerts, ClosingTheErrorAlertAnswersItAndEndsNoOtherLoop)
     });
     EXPECT_EQ(result, ModalResult::OK);
     EXPECT_EQ(owner.answeredStatus, 4);
+}
+
+// What waits for the screen to be free of dialogs hears when one leaves it, whether it is hidden or destroyed
+// while it is on the screen.
+TEST(Alerts, ADialogThatLeavesTheScreenSaysSo)
+{
+    int departures = 0;
+    AppShell::Hooks hooks;
+    hooks.dialogDidClose = [&] { ++departures; };
+    AppShell::shared().setHooks(hooks);
+    {
+        ErrorAlertWindowController hidden;
+        hidden.showWindow();
+        EXPECT_TRUE(DialogWindow::isAnyOpen());
+        hidden.closeWindow();
+        EXPECT_FALSE(DialogWindow::isAnyOpen());
+        EXPECT_EQ(departures, 1);
+    }
+    EXPECT_EQ(departures, 1);
+
+    auto destroyed = std::make_unique<ErrorAlertWindowController>();
+    destroyed->showWindow();
+    destroyed.reset();
+    EXPECT_FALSE(DialogWindow::isAnyOpen());
+    EXPECT_EQ(departures, 2);
+    AppShell::shared().setHooks({});
 }
 
 // A list of one file takes the room of its line, and a long one scrolls in a list of a bounded height.

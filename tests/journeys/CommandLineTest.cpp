@@ -31,6 +31,7 @@ Answer run(const std::string& folder, const std::string& program, const std::str
     return {result.status, result.output, Testing::readFile(errors)};
 }
 
+// A word that starts with "-" is an option, unless it comes after "--": from there on every word is a name.
 TEST(CommandLine, EveryProgramAnswersForHelpAndTakesNoOptionForAName)
 {
     struct Case {
@@ -55,6 +56,11 @@ TEST(CommandLine, EveryProgramAnswersForHelpAndTakesNoOptionForAName)
         {"quillon", "-h", 0, "^Usage: quillon", kNoDisplay},
         {"quillon", "-qwindowtitle -x.KDW A.KDW", 69, "^quillon: Quillon needs a graphical session",
          kNoDisplay},
+        // After "--" every word is a name, for Qt as well: one that took "-platform offscreen" would start.
+        {"quillon", "-- -x.KDW", 69, "^quillon: Quillon needs a graphical session", kNoDisplay},
+        {"quillon", "-- --help", 69, "^quillon: Quillon needs a graphical session", kNoDisplay},
+        {"quillon", "-- -platform offscreen", 69, "^quillon: Quillon needs a graphical session", kNoDisplay},
+        {"quillon", "--bogus -- A.KDW", 2, "^quillon: unknown option --bogus\n"},
         {"quillon-camera", "--help", 0, "^Usage: quillon-camera.*ConvertImage"},
         {"quillon-camera", "-h", 0, "^Usage: quillon-camera"},
         {"quillon-camera", "fail -h", 0, "^Usage: quillon-camera"},
@@ -65,18 +71,25 @@ TEST(CommandLine, EveryProgramAnswersForHelpAndTakesNoOptionForAName)
         {"quillon-camera", "samples -q --size 150", 2, "unknown option -q"},
         {"quillon-camera", "wrap -x.jpg -y.KDW", 2, "unknown option -x.jpg"},
         {"quillon-camera", "plug --two", 2, "unknown option --two"},
+        {"quillon-camera", "fail -- -x 1", 2, "^quillon-camera: -x is not one of the calls"},
+        {"quillon-camera", "-- --help", 2, "^quillon-camera: unknown command --help"},
+        {"quillon-camera", "--bogus -- plug", 2, "unknown option --bogus"},
         {"camlink-table", "--help", 0, "^Usage: camlink-table FILE"},
         {"camlink-table", "-h", 0, "^Usage: camlink-table FILE"},
         {"camlink-table", "-o T.DAT", 2, "unknown option -o\n\nUsage: camlink-table"},
         {"camlink-table", "T.DAT MODEL -m", 2, "unknown option -m"},
         {"camlink-table", "T.DAT MODEL", 2, "the module is missing"},
         {"camlink-table", "", 2, "the file is missing\n\nUsage: camlink-table"},
+        {"camlink-table", "T.DAT -- -m", 2, "the module is missing"},
         {"camlink_host", "--help", 0, "^Usage: camlink_host PATH"},
         {"camlink_host", "A.so -h", 0, "^Usage: camlink_host"},
         {"camlink_host", "--bogus A.so A.KDW", 2,
          "^camlink_host: unknown option --bogus\n\nUsage: camlink_host"},
         {"camlink_host", "A.so -x.KDW", 2, "unknown option -x.KDW"},
         {"camlink_host", "A.so", 2, "^Usage: camlink_host"},
+        {"camlink_host", "-- -h", 2, "^Usage: camlink_host"},
+        // It goes on to start Camlink, which says what it could not load.
+        {"camlink_host", "-- -x.so -y.KDW", 1, "^Call 0x"},
     };
     const std::string folder = Testing::makeFolder();
     for (const Case& each : cases) {

@@ -16,6 +16,7 @@ constexpr char kUsage[] = R"(Usage: camlink-table FILE [MODEL MODULE]...
 Write the table that tells Camlink which model module opens a camera: the model's name as the camera gives
 it, then the module's name, for each model. No name may hold a comma.
   --help, -h            Show this.
+  --                    End the options: every word after it is a name.
 )";
 
 } // namespace

@@ -171,6 +171,9 @@ void holdOrExplain(QtMsgType type, const QMessageLogContext& context, const QStr
 
 std::unique_ptr<QApplication> startWindowSystem(int& argc, char** argv)
 {
+    // Qt would take its options from among the files after "--" too, so it is shown only the words before.
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    argc = 1 + static_cast<int>(Platform::optionWords(words).size());
     const QtMessageHandler usualHandler = qInstallMessageHandler(holdOrExplain);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(usualHandler);
@@ -182,15 +185,18 @@ std::unique_ptr<QApplication> startWindowSystem(int& argc, char** argv)
 std::vector<std::string> withoutWindowSystemOptions(std::vector<std::string> words)
 {
     std::vector<std::string> rest;
-    for (auto word = words.begin(); word != words.end(); ++word) {
+    const auto endOfOptions =
+        words.begin() + static_cast<std::ptrdiff_t>(Platform::optionWords(words).size());
+    for (auto word = words.begin(); word != endOfOptions; ++word) {
         const auto [option, isJoined] = windowSystemOption(*word);
         if (!option) {
             rest.push_back(std::move(*word));
         } else if (option->value != WindowSystemOption::Value::None && !isJoined) {
-            if (word + 1 == words.end())
+            if (word + 1 == endOfOptions)
                 throw Platform::UsageError(*word + " needs a value");
             ++word;
         }
     }
+    rest.insert(rest.end(), std::make_move_iterator(endOfOptions), std::make_move_iterator(words.end()));
     return rest;
 }

@@ -67,6 +67,11 @@ void MainWindowController::processingStatusDidChange()
     m_context.tasks.processingStatusDidChange();
 }
 
+void MainWindowController::dialogDidClose()
+{
+    m_context.tasks.reconsiderWaitingTasks();
+}
+
 void MainWindowController::openFiles(const std::vector<std::string>& paths)
 {
     m_context.fileOpener->openFiles(paths);

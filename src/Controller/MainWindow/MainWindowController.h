@@ -29,6 +29,7 @@ public:
     void updateCameraAccessindicator(ConversionStatus status) override;
     void closeTooltip() override;
     void processingStatusDidChange() override;
+    void dialogDidClose() override;
 
     void openFiles(const std::vector<std::string>& paths) override;
     void restoreActiveThumbnail(const std::string& path) override;

@@ -187,7 +187,8 @@ TEST_F(Lifecycle, AfterACrashTheFolderIsLoadedAgainOnlyIfTheUserWishes)
     EXPECT_EQ(folderAfter(refuse), Platform::desktopFolder());
 }
 
-// Each cause of a refused lock is told with the path that it concerns, and the copy then ends with a failure.
+// Each cause of a refused lock is told with the path that it concerns, in the alert and, before it waits for
+// a click, on standard error. The copy then ends with a failure.
 TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
 {
     const fs::path root = std::getenv("QUILLON_LOCK_ROOT");
@@ -264,10 +265,12 @@ TEST_F(Lifecycle, ARefusedLockNamesItsCauseAndEndsWithAFailureStatus)
             // A file that cannot be opened does not hide a lock that cannot be made.
             if (each.status == EX_CANTCREAT)
                 application->applicationOpenFiles({"/nonexistent/x.KDW"});
+            testing::internal::CaptureStderr();
             {
                 const RightsOfNobody nobody;
                 application->applicationDidFinishLaunching();
             }
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(each.words));
             auto& alert = waitForWindow<ErrorAlertWindowController>();
             EXPECT_THAT(alert.alertTitleText()->text().toStdString(), HasSubstr(each.words));
             alert.close();
@@ -319,10 +322,10 @@ TEST_F(Lifecycle, TheCopyThatRunsTakesTheFilesOfALaterOneOrOnlyComesForward)
     EXPECT_FALSE(sendAsLaterCopy({"/x/a.jpg"}));
 }
 
-// A later copy gives the copy of this user's that runs its files, or without any brings it forward, and ends.
-// Files that cannot be opened go with the others, for that copy to tell, and this one tells them on standard
-// error. When none of its files can be opened, or no copy of this user's answers, it says why and ends with a
-// failure.
+// A later copy gives the copy of this user's that runs its files, or without any brings it forward, and ends
+// at once. Files that cannot be opened go with the others, for that copy to tell, and this one tells them on
+// standard error; when none can be opened, it ends with a failure. When no copy of this user's answers, it
+// says why, on standard error too, and ends with a failure once that is answered.
 TEST_F(Lifecycle, ALaterCopyHandsOverOrComesForwardOrSaysWhy)
 {
     const std::string name = InstanceLock::openRequestName();
@@ -349,12 +352,13 @@ TEST_F(Lifecycle, ALaterCopyHandsOverOrComesForwardOrSaysWhy)
          {missing, picture, home()},
          {},
          EX_OK},
-        {"only files that cannot be opened",
+        {"only files that cannot be opened", {missing}, true, {missing}, {}, EX_NOINPUT},
+        {"only files that cannot be opened, while another program holds the lock",
          {missing},
-         true,
+         false,
          {},
-         missing + ": " + Platform::localizedString("OPEN_FILE_MISSING"),
-         EX_NOINPUT},
+         Platform::localizedString("ERROR_ALERT_MESSAGE_LAUNCH_FAILED_MSG"),
+         EX_TEMPFAIL},
         {"no file, while another program holds the lock",
          {},
          false,
@@ -385,11 +389,9 @@ TEST_F(Lifecycle, ALaterCopyHandsOverOrComesForwardOrSaysWhy)
             ASSERT_TRUE(waitUntil([&] { return handedOver.has_value(); }));
             EXPECT_EQ(*handedOver, each.handedOver);
         } else {
+            EXPECT_THAT(standardError, HasSubstr("quillon: " + each.words + "\n"));
             auto& alert = waitForWindow<ErrorAlertWindowController>();
-            QString told = alert.alertTitleText()->text();
-            for (int row = 0; row < alert.warnListView()->count(); ++row)
-                told += "\n" + alert.warnListView()->item(row)->text();
-            EXPECT_THAT(told.toStdString(), HasSubstr(each.words));
+            EXPECT_THAT(alert.alertTitleText()->text().toStdString(), HasSubstr(each.words));
             alert.close();
             EXPECT_TRUE(waitUntil([&] { return application->isTerminated(); }));
             EXPECT_FALSE(handedOver.has_value());

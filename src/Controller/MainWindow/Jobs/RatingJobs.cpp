@@ -2,6 +2,7 @@
 
 #include "Common/Alerts/QLNConfirmWindowController.h"
 #include "Common/AppShell.h"
+#include "Common/DialogWindow.h"
 #include "Controller/Lifecycle/StandardError.h"
 #include "Controller/MainWindow/AttentionPresenter.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
@@ -81,7 +82,7 @@ void RatingJobs::writeByPath(std::vector<HeldRating> ratings)
         std::vector<std::string> lines;
         for (const JobFailure& failure : failures)
             lines.push_back(failureLine(heading, failure));
-        StandardError::tell(failureMessageKey(heading, failures), lines);
+        StandardError::tell(Platform::localizedString(failureMessageKey(heading, failures)), lines);
     });
 }
 
@@ -258,15 +259,19 @@ void RatingJobs::folderChosenAgain(const std::string& folder)
 }
 
 // A load often ends while the first preview is still being made, or before the picture that a start, a folder
-// or files opened from outside restore has begun to load, and may end during a job or a dialog. The question
-// waits for their end rather than be lost or cover an empty preview, and one waiting offer serves the list of
-// the folder that is loaded when it is asked.
+// or files opened from outside restore has begun to load, and may end during a job or a dialog, or while an
+// alert is on the screen, such as the one that names the files that a start could not open. The question
+// waits for their end rather than be lost, cover an empty preview or open on top of another window, and one
+// waiting offer serves the list of the folder that is loaded when it is asked.
 void RatingJobs::doConvertFavorites()
 {
     if (m_favoritesfileIDList.empty() || std::exchange(m_isFavoritesOfferWaiting, true))
         return;
     m_context.tasks.runWhen(
-        [this] { return AppShell::shared().isIdle() && !m_context.folders->isRestoring(); },
+        [this] {
+            return AppShell::shared().isIdle() && !m_context.folders->isRestoring() &&
+                   !DialogWindow::isAnyOpen();
+        },
         [this] {
             m_isFavoritesOfferWaiting = false;
             offerConvertFavorites();

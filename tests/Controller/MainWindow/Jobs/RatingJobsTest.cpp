@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "Common/Alerts/ErrorAlertWindowController.h"
 #include "Common/Alerts/QLNConfirmWindowController.h"
 #include "Controller/AppDelegate.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
@@ -303,6 +304,29 @@ TEST_F(Rating, FavouriteMarksBecomeRatingsOnlyAfterAnOK)
     EXPECT_EQ(storedRating("marked.jpg"), 4);
     EXPECT_EQ(storedRating("rated.jpg"), 2);
     EXPECT_EQ(starsOf(app.cell("marked.jpg")), 4);
+    expectWindowGivenBack();
+}
+
+// An alert on the screen, here the one that names what a start could not open, is answered before the
+// question comes.
+TEST_F(Rating, TheFavouritesQuestionWaitsForTheAlertOnTheScreen)
+{
+    writeJpeg(app.path("marked.jpg"), {.shotNumber = 1, .rating = -1, .favorites = 4});
+    bool cameOverTheAlert = false;
+    const WhenShown<QLNConfirmWindowController> question([&](auto& window) {
+        cameOverTheAlert = visibleWindow<ErrorAlertWindowController>() != nullptr;
+        window.close();
+    });
+    testing::internal::CaptureStderr();
+    app.launch({app.path("marked.jpg"), home() + "/gone.KDW"});
+    testing::internal::GetCapturedStderr();
+    auto& alert = waitForWindow<ErrorAlertWindowController>();
+    app.settle();
+    EXPECT_EQ(question.count(), 0);
+
+    alert.close();
+    EXPECT_TRUE(waitUntil([&] { return question.count() == 1; }));
+    EXPECT_FALSE(cameOverTheAlert);
     expectWindowGivenBack();
 }
 
