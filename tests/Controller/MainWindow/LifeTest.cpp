@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "Common/Alerts/ErrorAlertWindowController.h"
 #include "Common/Alerts/QLNAlertWindowController.h"
 #include "Common/Alerts/QLNConfirmWindowController.h"
 #include "Controller/AppDelegate.h"
@@ -159,6 +160,26 @@ TEST_F(Life, F11TogglesFullScreenWhichARestartKeeps)
     app.press(QKeySequence(Qt::Key_F11));
     ASSERT_TRUE(waitUntil([&] { return !app.window().isFullScreen(); }));
     EXPECT_TRUE(app.window().isMaximized());
+}
+
+TEST_F(Life, F11WorksBehindAFailureListButNotBehindAModalWindow)
+{
+    app.launch();
+    for (const Qt::WindowModality modality : {Qt::NonModal, Qt::ApplicationModal}) {
+        ErrorAlertWindowController list;
+        list.setAlertTitleTextValue("A failure");
+        list.showWindow(modality);
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &list; }));
+        QTest::keyClick(&list, Qt::Key_F11);
+        if (modality == Qt::NonModal) {
+            EXPECT_TRUE(waitUntil([&] { return app.window().isFullScreen(); }));
+            QTest::keyClick(&list, Qt::Key_F11);
+            EXPECT_TRUE(waitUntil([&] { return !app.window().isFullScreen(); }));
+        } else {
+            app.settle();
+            EXPECT_FALSE(app.window().isFullScreen());
+        }
+    }
 }
 
 TEST_F(Life, ADividerKeepsWhatTheUserChoseThroughASmallerWindow)
