@@ -207,6 +207,11 @@ TEST_F(Shell, AfterEscapeClosesAMenuOrAltAloneTheWindowHasTheKeys)
              QTest::mouseClick(&bar, Qt::LeftButton, {},
                                bar.actionGeometry(&app.menuItem("MENU_FILE")).center());
              ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+             // In an open menu the arrows still go across to the next title's menu.
+             QMenu* const nextMenu =
+                 bar.actions().at(bar.actions().indexOf(&app.menuItem("MENU_FILE")) + 1)->menu();
+             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+             ASSERT_TRUE(waitUntil([&] { return QApplication::activePopupWidget() == nextMenu; }));
              QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
              ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
          }},
