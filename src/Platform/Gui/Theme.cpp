@@ -15,6 +15,17 @@ class DarkStyle final : public QProxyStyle {
 public:
     DarkStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
 
+    // Fusion highlights no title of a menu bar that has taken the keys for its arrows, as it would after
+    // Alt alone or after Escape has closed one of its menus: the keys would go there unseen. So a menu bar
+    // never takes them, and the window keeps them.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {

@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "Common/Alerts/ErrorAlertWindowController.h"
 #include "Common/Alerts/QLNAlertWindowController.h"
 #include "Common/Alerts/QLNConfirmWindowController.h"
 #include "Controller/AppDelegate.h"
@@ -159,6 +160,55 @@ TEST_F(Life, F11TogglesFullScreenWhichARestartKeeps)
     app.press(QKeySequence(Qt::Key_F11));
     ASSERT_TRUE(waitUntil([&] { return !app.window().isFullScreen(); }));
     EXPECT_TRUE(app.window().isMaximized());
+}
+
+// The record keeps the corner of the frame, title bar included, which the desktop draws above the content and
+// tells the size of only once the window is shown. The whole frame comes back on the screen.
+TEST_F(Life, TheFrameOpensWhereTheRecordPutsItTitleBarIncluded)
+{
+    app.launch();
+    const QSize size = app.window().size();
+    const QRect screen = app.window().screen()->geometry();
+    const QRect visible = app.window().screen()->availableGeometry();
+    app.quit();
+    const std::string path = Platform::settingsFolder() + "/layoutsettings.plist";
+
+    // The second reaches the bottom with its content, and so with its frame past it.
+    for (const int top : {visible.y() + 20, visible.y() + visible.height() - size.height()}) {
+        SCOPED_TRACE(top);
+        std::optional<Platform::PropertyList> layout = Platform::PropertyList::read(path);
+        ASSERT_TRUE(layout);
+        layout->setInteger("WindowPositionX", visible.x());
+        layout->setInteger("WindowPositionY", screen.y() + screen.height() - top - size.height());
+        ASSERT_FALSE(layout->write(path));
+        app.launch();
+        const QRect frame = app.window().frameGeometry();
+        ASSERT_NE(frame, app.window().geometry()) << "the platform draws no frame";
+        EXPECT_EQ(frame.top(), std::min(top, visible.bottom() + 1 - frame.height()));
+        EXPECT_LE(frame.bottom(), visible.bottom());
+        EXPECT_EQ(app.window().size(), size);
+        app.quit();
+    }
+}
+
+TEST_F(Life, F11WorksBehindAFailureListButNotBehindAModalWindow)
+{
+    app.launch();
+    for (const Qt::WindowModality modality : {Qt::NonModal, Qt::ApplicationModal}) {
+        ErrorAlertWindowController list;
+        list.setAlertTitleTextValue("A failure");
+        list.showWindow(modality);
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &list; }));
+        QTest::keyClick(&list, Qt::Key_F11);
+        if (modality == Qt::NonModal) {
+            EXPECT_TRUE(waitUntil([&] { return app.window().isFullScreen(); }));
+            QTest::keyClick(&list, Qt::Key_F11);
+            EXPECT_TRUE(waitUntil([&] { return !app.window().isFullScreen(); }));
+        } else {
+            app.settle();
+            EXPECT_FALSE(app.window().isFullScreen());
+        }
+    }
 }
 
 TEST_F(Life, ADividerKeepsWhatTheUserChoseThroughASmallerWindow)

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QMenuBar>
 
 // The application delegate and its menus, with the real window behind them.
 class Shell : public WindowTest {
@@ -191,4 +192,38 @@ TEST_F(Shell, TheKeysOfTheDeleteQuestionNeverDelete)
     app.settle();
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(waitUntil([&] { return app.strip() == std::vector<std::string>{"A.KDW"}; }));
+}
+
+// Nothing on the screen would tell that the menu bar had taken the keys, and the next arrow would be lost.
+TEST_F(Shell, AfterEscapeClosesAMenuOrAltAloneTheWindowHasTheKeys)
+{
+    writeThreeRawFiles();
+    app.launch();
+    app.click("A.KDW");
+    QMenuBar& bar = *app.window().menuBar();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Escape in a menu",
+         [&] {
+             QTest::mouseClick(&bar, Qt::LeftButton, {},
+                               bar.actionGeometry(&app.menuItem("MENU_FILE")).center());
+             ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+             // In an open menu the arrows still go across to the next title's menu.
+             QMenu* const nextMenu =
+                 bar.actions().at(bar.actions().indexOf(&app.menuItem("MENU_FILE")) + 1)->menu();
+             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+             ASSERT_TRUE(waitUntil([&] { return QApplication::activePopupWidget() == nextMenu; }));
+             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+             ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+         }},
+        {"Alt alone", [&] { app.press(QKeySequence(Qt::Key_Alt)); }},
+    };
+    const char* const next[] = {"B.KDW", "C.KDW"};
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        SCOPED_TRACE(ways[way].first);
+        ways[way].second();
+        app.press(QKeySequence(Qt::Key_Right));
+        app.settle();
+        EXPECT_THAT(app.selection(), ElementsAre(next[way]));
+        EXPECT_FALSE(bar.hasFocus());
+    }
 }

@@ -3,6 +3,7 @@
 #include "Common/UIUtility.h"
 #include "QLN/PreferenceLayout.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -49,6 +50,44 @@ const QScreen& screenFor(const QRect& frame)
     return screen ? *screen : *QGuiApplication::primaryScreen();
 }
 
+// The desktop frames a window once it is shown, and only then tells how large the title bar and the borders
+// are: the window moves by them. Once the frame is known, the whole of it is brought into the visible area,
+// title bar first. Later moves are the user's, or the desktop's on a change of state, which it places itself.
+class FitWhenFramed final : public QObject {
+public:
+    explicit FitWhenFramed(QWidget& window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The geometry of a window that is being shown settles after the event.
+        if (event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(
+                this, [this] { fitOnceFramed(); }, Qt::QueuedConnection);
+        else if (event->type() == QEvent::Move)
+            fitOnceFramed();
+        return false;
+    }
+
+private:
+    void fitOnceFramed()
+    {
+        const bool isNormal = m_window.windowState() == Qt::WindowNoState;
+        if (!m_window.isVisible() || (isNormal && m_window.frameGeometry() == m_window.geometry()))
+            return;
+        m_window.removeEventFilter(this);
+        deleteLater();
+        const QRect frame = m_window.frameGeometry();
+        const QRect visible = screenFor(frame).availableGeometry();
+        if (isNormal && !visible.contains(frame))
+            m_window.move(UIUtility::clampedInto(frame, visible).topLeft());
+    }
+
+    QWidget& m_window;
+};
+
 } // namespace
 
 // The record's default frame is narrower than the three columns, so no window has ever stored it.
@@ -70,7 +109,16 @@ void restore(QWidget& window, const PreferenceLayout& layout)
     frame.setSize(frame.size().expandedTo(window.minimumSizeHint()));
     if (isFirstStart(layout))
         frame = firstFrame(frame.size());
-    window.setGeometry(UIUtility::clampedInto(frame, screenFor(frame).availableGeometry()));
+    const QRect placed = UIUtility::clampedInto(frame, screenFor(frame).availableGeometry());
+    if (hasUserFrame) {
+        window.setGeometry(placed);
+    } else {
+        // Before the window is shown, a move places its frame: the desktop puts the title bar below this
+        // corner, and so on the screen.
+        window.resize(placed.size());
+        window.move(placed.topLeft());
+        new FitWhenFramed(window);
+    }
     Qt::WindowStates state;
     state.setFlag(Qt::WindowMaximized, layout.WindowZoomed);
     state.setFlag(Qt::WindowFullScreen, layout.WindowMaximized);
@@ -79,7 +127,7 @@ void restore(QWidget& window, const PreferenceLayout& layout)
 
 void store(const QWidget& window, PreferenceLayout& layout)
 {
-    const QRect frame = flipped(window.geometry());
+    const QRect frame = flipped({window.pos(), window.size()});
     layout.WindowPositionX = frame.x();
     layout.WindowPositionY = frame.y();
     layout.WindowSizeWidth = frame.width();

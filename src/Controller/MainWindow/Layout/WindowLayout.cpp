@@ -67,8 +67,10 @@ void WindowLayout::restore()
     onClick(window.mainSplitView->btnOpenPanelRight(), &WindowLayout::didPushBtnOpenPanelRight);
     onClick(window.thumbnailSplitView->btnOpenPanelThumbnail(), &WindowLayout::didPushBtnOpenPanelThumbnail);
     // The desktop's title bars offer no full screen, and the menus name no such command: a key does, as in
-    // other viewers. The layout record keeps the state for the next start.
+    // other viewers, and like the keys of the menus also from a window in front that leaves this one usable.
+    // The layout record keeps the state for the next start.
     auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), &window);
+    fullScreenKey->setContext(Qt::ApplicationShortcut);
     QObject::connect(fullScreenKey, &QShortcut::activated, &window,
                      [&window] { window.setWindowState(window.windowState() ^ Qt::WindowFullScreen); });
 
