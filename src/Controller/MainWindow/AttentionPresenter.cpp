@@ -92,15 +92,28 @@ void AttentionPresenter::showFailures(const FailureHeading& heading, const JobFa
 {
     if (failures.empty())
         return;
-    FailureList list{failureMessageKey(heading, failures), {}};
+    std::vector<std::string> lines;
     for (const JobFailure& failure : failures)
-        list.lines.push_back(failureLine(heading, failure));
-    if (m_attentionWindow && m_showsList) {
-        m_waitingList = std::move(list);
+        lines.push_back(failureLine(heading, failure));
+    showErrorList(failureMessageKey(heading, failures), std::move(lines));
+}
+
+void AttentionPresenter::showErrorList(const std::string& message, std::vector<std::string> lines)
+{
+    if (!m_attentionWindow || !m_showsList) {
+        errorList = std::move(lines);
+        showAttentionDialog({}, message, true, ErrorStatus::Plain);
         return;
     }
-    errorList = std::move(list.lines);
-    showAttentionDialog({}, list.message, true, ErrorStatus::Plain);
+    const auto waiting = std::ranges::find(m_waitingLists, message, &FailureList::message);
+    if (waiting == m_waitingLists.end()) {
+        m_waitingLists.push_back({message, std::move(lines)});
+        return;
+    }
+    for (std::string& line : lines) {
+        if (std::ranges::find(waiting->lines, line) == waiting->lines.end())
+            waiting->lines.push_back(std::move(line));
+    }
 }
 
 void AttentionPresenter::showModalFileError(const std::string& message, const std::string& path)
@@ -122,9 +135,11 @@ void AttentionPresenter::delegateAlertWindowControllerClose(BaseAlertWindowContr
     const auto errorStatus = static_cast<ErrorStatus>(status);
     if (errorStatus == ErrorStatus::Fatal) {
         m_context.closeMainWindow();
-    } else if (auto list = std::exchange(m_waitingList, std::nullopt)) {
-        errorList = std::move(list->lines);
-        showAttentionDialog({}, list->message, true, ErrorStatus::Plain);
+    } else if (!m_waitingLists.empty()) {
+        FailureList list = std::move(m_waitingLists.front());
+        m_waitingLists.erase(m_waitingLists.begin());
+        errorList = std::move(list.lines);
+        showAttentionDialog({}, list.message, true, ErrorStatus::Plain);
     } else {
         errorList.clear();
         if (const auto error = std::exchange(m_waitingError, std::nullopt))

@@ -36,9 +36,12 @@ public:
     void showAttentionDialog(const std::string& title, const std::string& message, bool isList,
                              ErrorStatus errorStatus);
 
-    // Lists the files that a job could not change, each with its cause where the code tells one. A list
-    // that is on the screen, such as the job's own warnings, is answered first.
+    // Lists the files that a job could not change, each with its cause where the code tells one.
     void showFailures(const FailureHeading& heading, const JobFailures& failures);
+
+    // Lists files under a message. A list that is on the screen, such as a job's own warnings, is answered
+    // first; the lists that wait for it are shown in turn, those of one message as one.
+    void showErrorList(const std::string& message, std::vector<std::string> lines);
 
     // A list of one file, which blocks the rest of the application until it is answered.
     void showModalFileError(const std::string& message, const std::string& path);
@@ -70,5 +73,5 @@ private:
     std::unique_ptr<ErrorAlertWindowController> m_attentionWindow;
     bool m_showsList = false;
     std::optional<CameraError> m_waitingError;
-    std::optional<FailureList> m_waitingList;
+    std::vector<FailureList> m_waitingLists;
 };

@@ -62,6 +62,32 @@ TEST_F(Attention, WarningsErrorsAndALateFailureAreShownInTurn)
     EXPECT_TRUE(waitUntil([] { return alert() == nullptr; }));
 }
 
+TEST_F(Attention, ListsThatComeWhileOneIsOnTheScreenWaitForItAndThoseOfOneMessageBecomeOne)
+{
+    app.launch();
+    AttentionPresenter& attention = *app.context().attention;
+    attention.showErrorList("first", {"x.KDW"});
+    attention.showErrorList("later", {"y.KDW"});
+    const JobFailures failures{{"full.KDW", QDEV_ERROR_WRITE}};
+    attention.showFailures({"failed"}, failures);
+    attention.showErrorList("later", {"z.KDW", "y.KDW"});
+
+    const QStringList full{"full.KDW: " + Platform::text("FAILURE_CAUSE_WRITE")};
+    const QString failed = Platform::text(failureMessageKey({"failed"}, failures));
+    for (const auto& [message, lines] :
+         {std::pair{QString("first"), QStringList{"x.KDW"}},
+          std::pair{QString("later"), QStringList{"y.KDW", "z.KDW"}}, std::pair{failed, full}}) {
+        ASSERT_NE(alert(), nullptr);
+        EXPECT_EQ(alert()->alertTitleText()->text(), message);
+        QStringList shown;
+        for (int row = 0; row < alert()->warnListView()->count(); ++row)
+            shown.append(alert()->warnListView()->item(row)->text());
+        EXPECT_EQ(shown, lines);
+        alert()->btnOKErrorAlert()->click();
+    }
+    EXPECT_TRUE(waitUntil([] { return alert() == nullptr; }));
+}
+
 TEST_F(Attention, TheDialogOfAWindowPastAnEdgeOfTheScreenOpensOnTheScreen)
 {
     app.launch();

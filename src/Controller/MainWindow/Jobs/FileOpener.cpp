@@ -105,6 +105,5 @@ void FileOpener::tell(const std::vector<OpenableFiles::Refusal>& refused, bool o
     if (refused.empty())
         return;
     OpenableFiles::Notice notice = OpenableFiles::noticeOf(refused, othersOpened);
-    m_context.attention->errorList = std::move(notice.lines);
-    m_context.attention->showAttentionDialog({}, notice.messageKey, true, ErrorStatus::Plain);
+    m_context.attention->showErrorList(notice.messageKey, std::move(notice.lines));
 }
