@@ -64,29 +64,41 @@ TEST_F(Preview, ShowsFilesWithoutACameraAndDevelopsThemWhileOneIsPluggedIn)
     EXPECT_EQ(app.shown(), "C.tif");
 }
 
-TEST_F(Preview, OfTheFilesChosenDuringALoadOnlyTheLastIsDeveloped)
+// While the camera develops one file, each file chosen is painted from its own embedded picture, which the
+// histogram and the information pane describe; once the camera is free, only the last one is developed.
+TEST_F(Preview, AFileChosenDuringADevelopmentIsShownAtOnceAndOnlyTheLastIsDeveloped)
 {
-    writeThreeRawFiles();
+    writeKdw(app.path("A.KDW"), {.color = kRed, .dateTime = "2024:05:17 10:30:00", .shotNumber = 1});
+    writeKdw(app.path("B.KDW"), {.color = kGreen, .dateTime = "2024:06:18 11:40:00", .shotNumber = 2});
+    writeKdw(app.path("C.KDW"), {.color = kBlue, .dateTime = "2024:07:19 12:50:00", .shotNumber = 3});
     app.launchWithCamera();
+    const auto isDescribed = [&](const std::string& name, const std::string& color, const char* date) {
+        return app.shown() == name && colorOf() == color && colorOfHistogram() == color &&
+               !app.window().information().exifTable()->findItems(date, Qt::MatchContains).isEmpty();
+    };
     recordCalls();
     CallLatch render("PreviewImage");
     app.click("A.KDW", {}, false);
     ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+    EXPECT_TRUE(waitUntil([&] { return isDescribed("A.KDW", "red", "2024:05:17"); }));
     EXPECT_EQ(status(), ProcessingStatus::Rendering);
     EXPECT_FALSE(app.isEnabled("MENU_IMAGE_DELETE"));
 
     app.click("C.KDW", {}, false);
     EXPECT_THAT(app.selection(), ElementsAre("A.KDW")) << "the overlay swallows clicks";
     app.press(Qt::Key_Right);
+    EXPECT_TRUE(waitUntil([&] { return isDescribed("B.KDW", "green", "2024:06:18"); }));
     app.press(Qt::Key_Right);
-    ASSERT_TRUE(waitUntil([&] { return app.selection() == std::vector<std::string>{"C.KDW"}; }));
-    EXPECT_EQ(app.shown(), "A.KDW");
+    EXPECT_TRUE(waitUntil([&] { return isDescribed("C.KDW", "blue", "2024:07:19"); }));
+    EXPECT_EQ(status(), ProcessingStatus::Rendering);
 
+    // What A's development brings is not shown over the file chosen since.
     render.release();
     app.settle();
     EXPECT_EQ(callCount("PreviewImage"), 2);
     EXPECT_EQ(app.shown(), "C.KDW");
     EXPECT_EQ(colorOf(), "blue");
+    EXPECT_EQ(colorOfHistogram(), "blue");
     EXPECT_EQ(app.nameOf(app.window().profileView().currentFileID()), "C.KDW");
     EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "C.KDW");
 }
