@@ -69,6 +69,7 @@ DecodeAheadState NeighbourDecoder::state() const
     const PreviewView* area = m_context.window.previewPainView->getActivePreview();
     return {.isClosing = m_context.tasks.isClosing(),
             .isIdle = AppShell::shared().isIdle(),
+            .isPreviewing = AppShell::shared().isOnlyMakingPreview(),
             .isLoading = m_context.preview->isLoading(),
             .isCameraDeveloping = m_isCameraDeveloping,
             .isKeyHeld = m_context.window.thumbnailPainView->isKeyPress(),

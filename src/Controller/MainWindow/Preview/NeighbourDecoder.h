@@ -15,8 +15,9 @@ struct WindowContext;
 
 // Decodes the pictures of the active file's neighbours while the user rests on it, so that an arrow key or a
 // click paints the next file at once. One file at a time is read and decoded, on background threads, and
-// nothing is decoded ahead while a job, a load or the camera is at work. The file's own load still follows,
-// and keeps the picture when its bytes are the same. Main thread, except for cameraDidReport.
+// nothing is decoded ahead during a job. While the camera develops a preview it goes on, since that leaves
+// the machine free and the user may move on meanwhile. The file's own load still follows, and keeps the
+// picture when its bytes are the same. Main thread, except for cameraDidReport.
 class NeighbourDecoder {
 public:
     explicit NeighbourDecoder(WindowContext& context) : m_context(context) {}
