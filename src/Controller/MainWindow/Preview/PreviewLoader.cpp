@@ -124,7 +124,8 @@ bool PreviewLoader::putOffLoad(const std::string& fileID)
     if (m_load) {
         m_isLoadReserved =
             m_reloadsShownFile || fileID != m_load->fileID || !m_context.renderer->isCurrent(*m_load);
-        if (m_isLoadReserved)
+        // A load that only reads the file's own picture ends before another could be decoded.
+        if (m_isLoadReserved && AppShell::shared().getProcessingStatus() == ProcessingStatus::Rendering)
             showAheadOfLoad(fileID);
         return true;
     }
