@@ -103,6 +103,36 @@ TEST_F(Preview, AFileChosenDuringADevelopmentIsShownAtOnceAndOnlyTheLastIsDevelo
     EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "C.KDW");
 }
 
+// Left and chosen again while it develops, a file ends with its developed picture on the screen and not with
+// its embedded one.
+TEST_F(Preview, AFileLeftAndChosenAgainDuringItsDevelopmentEndsDeveloped)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    const auto colorOnScreen = [&] {
+        const QImage screen = app.area().contentView().grab().toImage();
+        return nameOfColor(screen.pixelColor(screen.rect().center()));
+    };
+    app.click("A.KDW");
+    app.chooseSetting(kStockmode, kMonochrome);
+    app.click("B.KDW");
+    ASSERT_EQ(colorOnScreen(), "green");
+
+    CallLatch render("PreviewImage");
+    app.click("A.KDW", {}, false);
+    ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+    app.press(Qt::Key_Right);
+    ASSERT_TRUE(waitUntil([&] { return app.shown() == "B.KDW" && colorOnScreen() == "green"; }));
+    app.press(Qt::Key_Left);
+    ASSERT_TRUE(waitUntil([&] { return app.shown() == "A.KDW" && colorOnScreen() == "red"; }));
+
+    render.release();
+    app.settle();
+    EXPECT_EQ(app.shown(), "A.KDW");
+    EXPECT_EQ(colorOnScreen(), "grey");
+    EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "A.KDW");
+}
+
 TEST_F(Preview, AnEditChangesOnlyTheAfterAreaAndSurvivesARestart)
 {
     writeThreeRawFiles();

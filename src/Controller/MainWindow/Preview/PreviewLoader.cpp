@@ -204,8 +204,9 @@ void PreviewLoader::showChosenPicture(const std::string& fileID, const Ref<QLNIm
         pane.getActivePreview()->currentfileID() == fileID)
         return;
     PreviewRenderer& renderer = *m_context.renderer;
-    if (m_load->fileID != fileID) {
-        // What the load in hand brings is of a file that the user has passed over.
+    // What the load in hand brings is of a file that the user has passed over, or was let go already when
+    // the user came back to its file; either way this file is loaded next.
+    if (m_load->fileID != fileID || !renderer.isCurrent(*m_load)) {
         renderer.discardResults(pane.activePreviewIndex());
         renderer.isNeedSetBeforeImage = isBeforeAfter(pane.splitMode());
         m_shownAhead = fileID;
