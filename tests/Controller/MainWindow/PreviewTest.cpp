@@ -6,6 +6,7 @@
 #include "Controller/MainWindow/FileQueries.h"
 #include "Controller/MainWindow/Preview/NeighbourCache.h"
 #include "Controller/MainWindow/Preview/NeighbourDecoder.h"
+#include "Controller/MainWindow/Preview/PreviewLoader.h"
 #include "Controller/MainWindow/WindowContext.h"
 #include "Platform/Gui/Text.h"
 #include "QDEV.h"
@@ -109,10 +110,6 @@ TEST_F(Preview, AFileLeftAndChosenAgainDuringItsDevelopmentEndsDeveloped)
 {
     writeThreeRawFiles();
     app.launchWithCamera();
-    const auto colorOnScreen = [&] {
-        const QImage screen = app.area().contentView().grab().toImage();
-        return nameOfColor(screen.pixelColor(screen.rect().center()));
-    };
     app.click("A.KDW");
     app.chooseSetting(kStockmode, kMonochrome);
     app.click("B.KDW");
@@ -131,6 +128,33 @@ TEST_F(Preview, AFileLeftAndChosenAgainDuringItsDevelopmentEndsDeveloped)
     EXPECT_EQ(app.shown(), "A.KDW");
     EXPECT_EQ(colorOnScreen(), "grey");
     EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "A.KDW");
+}
+
+// A key held down puts off the next load, and meanwhile the development of a file passed over may end: what
+// it brings stays off the screen and out of the histogram.
+TEST_F(Preview, WhileAKeyIsHeldTheDevelopmentOfAFilePassedOverIsNotShown)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    CallLatch render("PreviewImage");
+    app.click("A.KDW", {}, false);
+    ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+    app.press(Qt::Key_Right);
+    ASSERT_TRUE(waitUntil([&] { return app.shown() == "B.KDW" && colorOnScreen() == "green"; }));
+    QTest::keyPress(app.window().windowHandle(), Qt::Key_Right);
+
+    render.release();
+    ASSERT_TRUE(waitUntil([&] { return !app.context().preview->isLoading(); }));
+    EXPECT_EQ(app.shown(), "B.KDW");
+    EXPECT_EQ(colorOnScreen(), "green");
+    EXPECT_EQ(colorOfHistogram(), "green");
+
+    QTest::keyRelease(app.window().windowHandle(), Qt::Key_Right);
+    app.settle();
+    EXPECT_EQ(app.shown(), "C.KDW");
+    EXPECT_EQ(colorOnScreen(), "blue");
+    EXPECT_EQ(colorOfHistogram(), "blue");
+    EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "C.KDW");
 }
 
 TEST_F(Preview, AnEditChangesOnlyTheAfterAreaAndSurvivesARestart)

@@ -59,6 +59,13 @@ protected:
         return nameOfColor(image.pixelColor(image.rect().center()));
     }
 
+    // The colour in the middle of what the active area paints.
+    std::string colorOnScreen() const
+    {
+        const QImage screen = app.area().contentView().grab().toImage();
+        return nameOfColor(screen.pixelColor(screen.rect().center()));
+    }
+
     // The colour whose counts in the histogram peak at the brightest level; "none" while it is empty.
     std::string colorOfHistogram() const
     {
