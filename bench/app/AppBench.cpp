@@ -26,6 +26,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,16 @@ constexpr double kPercent = 100;
 constexpr double kKibibytesPerMebibyte = 1024;
 constexpr double kPeakAllowance = 1.02;
 
+// A real camera's pace: each of the two calls of a development, the transfer and the development itself,
+// takes about this long, and a photographer's keys come about this far apart while the camera works.
+constexpr auto kCameraDelay = 800ms;
+constexpr auto kPacedGap = 450ms;
+constexpr int kPacedKeys = 6;
+constexpr int kRawFolderSize = 100;
+constexpr int kFirstRawNumber = 1;
+// Long enough for the development of the picture shown to end and its neighbours to be decoded ahead.
+constexpr auto kCameraRest = 4s;
+
 constexpr char kScreen[] = "1920x1080x24";
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
@@ -107,10 +118,10 @@ double now()
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::string pictureName(int number)
+std::string pictureName(int number, const char* extension = "jpg")
 {
     char name[16];
-    std::snprintf(name, sizeof name, "%05d.jpg", number);
+    std::snprintf(name, sizeof name, "%05d.%s", number, extension);
     return name;
 }
 
@@ -119,10 +130,18 @@ std::uint32_t patchOf(int number)
     return kPatchColors[number % kDistinctPictures];
 }
 
-// Made once in the build folder: a few distinct files, and folders of hard links to them.
-std::string pictureFolder(int size)
+std::size_t patchIndex(std::uint32_t patch)
 {
-    const fs::path cache = fs::path(PICTURE_CACHE) / "patched";
+    return static_cast<std::size_t>(
+        std::distance(std::begin(kPatchColors), std::ranges::find(kPatchColors, patch)));
+}
+
+// Made once in the build folder: a few distinct files, and folders of hard links to them. The KDW files embed
+// what the JPEG files are.
+std::string pictureFolder(int size, bool isRaw = false)
+{
+    const char* const extension = isRaw ? "KDW" : "jpg";
+    const fs::path cache = fs::path(PICTURE_CACHE) / (isRaw ? "patched raw" : "patched");
     const fs::path folder = cache / std::to_string(size);
     const fs::path complete = cache / (std::to_string(size) + ".complete");
     if (fs::exists(complete))
@@ -131,13 +150,17 @@ std::string pictureFolder(int size)
     std::vector<fs::path> distinct;
     fs::create_directories(cache / "distinct");
     for (int number = 1; number <= kDistinctPictures; ++number) {
-        const fs::path path = cache / "distinct" / pictureName(number);
+        const fs::path path = cache / "distinct" / pictureName(number, extension);
         if (!fs::exists(path)) {
-            Testing::writeJpeg(path.string() + ".part", {.width = kPictureWidth,
-                                                         .height = kPictureHeight,
-                                                         .detailed = true,
-                                                         .patch = kPatchColors[number - 1],
-                                                         .shotNumber = number});
+            const Testing::Picture picture{.width = kPictureWidth,
+                                           .height = kPictureHeight,
+                                           .detailed = true,
+                                           .patch = kPatchColors[number - 1],
+                                           .shotNumber = number};
+            if (isRaw)
+                Testing::writeKdw(path.string() + ".part", picture);
+            else
+                Testing::writeJpeg(path.string() + ".part", picture);
             fs::rename(path.string() + ".part", path);
         }
         distinct.push_back(path);
@@ -146,7 +169,7 @@ std::string pictureFolder(int size)
     fs::create_directories(folder);
     for (int number = 1; number <= size; ++number)
         fs::create_hard_link(distinct[static_cast<std::size_t>(number) % distinct.size()],
-                             folder / pictureName(number));
+                             folder / pictureName(number, extension));
     const std::ofstream marker(complete);
     return folder;
 }
@@ -401,9 +424,9 @@ public:
 
     // From the key, after a rest, to the next picture on the screen. A key that was dropped is given again,
     // and that run does not count.
-    KeyOnScreen keyAfterRest()
+    KeyOnScreen keyAfterRest(std::chrono::milliseconds rest = kRest)
     {
-        std::this_thread::sleep_for(kRest);
+        std::this_thread::sleep_for(rest);
         for (bool first = true;; first = false) {
             const double sent = now();
             m_keyboard.tap(m_key);
@@ -413,6 +436,28 @@ public:
                 return first ? times : KeyOnScreen{};
             }
         }
+    }
+
+    // Keys `gap` apart after a rest, each from its sending to the picture that it brings, which is the one
+    // with the next patch: the slowest of them. A picture that has not come by the next key never comes.
+    double slowestOfPacedKeys(int keys, std::chrono::milliseconds gap, std::chrono::milliseconds rest)
+    {
+        std::this_thread::sleep_for(rest);
+        const auto first = std::chrono::steady_clock::now();
+        double slowest = 0;
+        for (int key = 0; key < keys; ++key) {
+            const auto due = first + key * gap;
+            std::this_thread::sleep_until(due);
+            const double sent = now();
+            m_keyboard.tap(m_key);
+            const std::uint32_t next = kPatchColors[(patchIndex(m_shown) + 1) % kDistinctPictures];
+            const double shown = m_judge.waitFor(next, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                           due + gap - std::chrono::steady_clock::now()));
+            slowest = std::max(slowest, shown - sent);
+            m_shown = next;
+            ++m_browsed;
+        }
+        return slowest;
     }
 
     void browseUntil(int count)
@@ -483,8 +528,11 @@ double processorSeconds(qint64 process)
 
 class Browser {
 public:
-    Browser(Testing::Desktop& desktop, std::string folder)
-        : m_desktop(desktop), m_folder(std::move(folder)), m_keyboard(desktop.display())
+    Browser(Testing::Desktop& desktop, std::string folder, const char* extension = "jpg")
+        : m_desktop(desktop),
+          m_folder(std::move(folder)),
+          m_extension(extension),
+          m_keyboard(desktop.display())
     {
     }
 
@@ -492,7 +540,7 @@ public:
     void startWith(int number)
     {
         m_trace.restart();
-        m_desktop.start(m_folder + "/" + pictureName(number));
+        m_desktop.start(m_folder + "/" + pictureName(number, m_extension));
         m_desktop.waitForMainWindow(kTitle);
         m_shown = m_trace.waitForSharp();
         if (m_shown.fileID.empty())
@@ -597,7 +645,7 @@ public:
 
     double longestStall() const { return m_longestStall; }
     const SharpPicture& shown() const { return m_shown; }
-    std::string shownPath() const { return m_folder + "/" + pictureName(kLastActiveNumber); }
+    std::string shownPath() const { return m_folder + "/" + pictureName(kLastActiveNumber, m_extension); }
 
     // From the arrow key to the next picture painted sharp. A key that the program dropped while it was busy
     // is given again, and that run does not count.
@@ -649,6 +697,7 @@ private:
 
     Testing::Desktop& m_desktop;
     std::string m_folder;
+    const char* m_extension;
     Bench::Keyboard m_keyboard;
     TraceLog m_trace;
     SharpPicture m_shown;
@@ -826,6 +875,37 @@ void measureLargeFolder(const std::string& folder)
     browser.quit();
 }
 
+// With the simulated camera at a real camera's pace, keys that come while it develops, against a key after
+// the camera has finished, both on the screen.
+void measureCameraPace(const std::string& folder)
+{
+    Testing::plugCamera();
+    Testing::slowCamera(kCameraDelay);
+    const std::string frameBuffer = Testing::makeFolder("frame buffer");
+    Testing::Desktop desktop(kScreen, frameBuffer);
+    const Judge judge(frameBuffer);
+    Browser browser(desktop, folder, "KDW");
+    browser.startWith(kFirstRawNumber);
+    fillScreen(desktop.display(), desktop.mainWindowID());
+    std::this_thread::sleep_for(kCameraRest);
+    browser.focus();
+
+    ScreenBrowser screenBrowser(judge, browser.keyboard(), desktop.mainWindowID(), Bench::Keyboard::kRight,
+                                patchOf(kFirstRawNumber + 1));
+    const KeyOnScreen idle =
+        quickestOf(kPeerKeyRuns, [&] { return screenBrowser.keyAfterRest(kCameraRest); });
+    const double paced = screenBrowser.slowestOfPacedKeys(kPacedKeys, kPacedGap, kCameraRest);
+    constexpr double kMilliseconds = 1000;
+    Bench::report(
+        "camera slowed to 800 ms: arrow key after the camera is done, next picture on the screen, in ms",
+        idle.shown * kMilliseconds);
+    Bench::report("the same, slowest of 6 keys 0.45 s apart while it develops", paced * kMilliseconds);
+    Bench::expectAtMost("camera slowed to 800 ms, keys 0.45 s apart: the slowest key's next picture on the "
+                        "screen / an idle key's",
+                        paced / idle.shown, 1.2);
+    browser.quit();
+}
+
 void measureIdle(const std::string& folder)
 {
     Testing::plugCamera();
@@ -855,11 +935,15 @@ int main(int argc, char** argv)
         QTimer::singleShot(kWaitingStep, &loop, &QEventLoop::quit);
         loop.exec();
     });
-    // "keys" measures the keys on the screen only.
-    if (argc > 1 && std::string_view(argv[1]) == "keys") {
+    // "keys" measures the keys on the screen only, "camera" those at a camera's pace only.
+    if (argc > 1 && std::string_view(argv[1]) == "camera") {
+        measureCameraPace(pictureFolder(kRawFolderSize, true));
+    } else if (argc > 1 && std::string_view(argv[1]) == "keys") {
         measureKeys(pictureFolder(kFolderSize));
+        measureCameraPace(pictureFolder(kRawFolderSize, true));
     } else {
         measureLargeFolder(pictureFolder(kFolderSize));
+        measureCameraPace(pictureFolder(kRawFolderSize, true));
         measureIdle(pictureFolder(kIdleFolderSize));
     }
     return Bench::exitStatus();

@@ -26,6 +26,13 @@ void setBatteries(std::int64_t body1, std::int64_t body2, std::int64_t grip1, st
     Simulator::update(camera);
 }
 
+void slowCamera(std::chrono::milliseconds delay)
+{
+    Simulator::Camera camera = Simulator::pluggedCamera().value();
+    camera.delay = delay;
+    Simulator::update(camera);
+}
+
 void failCall(const std::string& call, std::int64_t code)
 {
     CallControl::fail(call, code);

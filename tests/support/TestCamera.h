@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct Camera {
 void plugCamera(const Camera& camera = {});
 void unplugCamera();
 void setBatteries(std::int64_t body1, std::int64_t body2 = 0, std::int64_t grip1 = 0, std::int64_t grip2 = 0);
+// Each transfer and development of the plugged camera takes this much longer, as with a real one.
+void slowCamera(std::chrono::milliseconds delay);
 
 // From now on the call does nothing and returns the code, with or without a camera; 0 ends that.
 void failCall(const std::string& call, std::int64_t code);

@@ -34,7 +34,7 @@ TEST(NeighbourRules, TheNextFileComesFirstThenThePreviousOne)
     EXPECT_THAT(neighboursToDecode(StripEntries({"A"}), "A"), IsEmpty());
 }
 
-TEST(NeighbourRules, NothingIsDecodedAheadUnlessTheUserRestsOnASharpPictureAndNothingElseRuns)
+TEST(NeighbourRules, NothingIsDecodedAheadUnlessTheUserRestsOnASharpPictureAndOnlyThePreviewRuns)
 {
     const DecodeAheadState resting{.isIdle = true, .isActiveSharp = true};
     EXPECT_TRUE(mayDecodeAhead(resting));
@@ -48,6 +48,17 @@ TEST(NeighbourRules, NothingIsDecodedAheadUnlessTheUserRestsOnASharpPictureAndNo
     for (bool DecodeAheadState::*ready : {&DecodeAheadState::isIdle, &DecodeAheadState::isActiveSharp}) {
         DecodeAheadState state = resting;
         state.*ready = false;
+        EXPECT_FALSE(mayDecodeAhead(state));
+    }
+
+    // While the camera develops the preview, only what the user does counts.
+    const DecodeAheadState developing{
+        .isPreviewing = true, .isLoading = true, .isCameraDeveloping = true, .isActiveSharp = true};
+    EXPECT_TRUE(mayDecodeAhead(developing));
+    for (bool DecodeAheadState::*busy :
+         {&DecodeAheadState::isClosing, &DecodeAheadState::isKeyHeld, &DecodeAheadState::isDecoding}) {
+        DecodeAheadState state = developing;
+        state.*busy = true;
         EXPECT_FALSE(mayDecodeAhead(state));
     }
 }
@@ -240,4 +251,23 @@ TEST_F(FourNeighbours, APictureThatGainedFinerPixelsWhileShownIsLetGoOnceItPasse
     app.press(QKeySequence(Qt::Key_Left));
     EXPECT_TRUE(waitUntil([&] { return !isHeld("D.jpg"); }));
     EXPECT_LE(decoder().cache().byteCount(app.fileID("C.jpg")), NeighbourCache::kByteLimit);
+}
+
+using DevelopingNeighbours = WindowTest;
+
+TEST_F(DevelopingNeighbours, TheNeighboursAreDecodedWhileTheCameraDevelopsAndTheNextKeyPaintsFromThem)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    const NeighbourDecoder& decoder = *app.context().neighbours;
+    const auto isHeld = [&](const char* name) { return decoder.cache().find(app.fileID(name)) != nullptr; };
+    CallLatch render("PreviewImage");
+    app.click("B.KDW", {}, false);
+    ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+    EXPECT_TRUE(waitUntil([&] { return isHeld("A.KDW") && isHeld("C.KDW") && !decoder.isDecoding(); }));
+    EXPECT_EQ(status(), ProcessingStatus::Rendering);
+
+    app.press(QKeySequence(Qt::Key_Right));
+    EXPECT_EQ(app.shown(), "C.KDW");
+    EXPECT_EQ(colorOf(), "blue");
 }

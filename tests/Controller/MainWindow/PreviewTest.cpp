@@ -6,6 +6,7 @@
 #include "Controller/MainWindow/FileQueries.h"
 #include "Controller/MainWindow/Preview/NeighbourCache.h"
 #include "Controller/MainWindow/Preview/NeighbourDecoder.h"
+#include "Controller/MainWindow/Preview/PreviewLoader.h"
 #include "Controller/MainWindow/WindowContext.h"
 #include "Platform/Gui/Text.h"
 #include "QDEV.h"
@@ -65,30 +66,95 @@ TEST_F(Preview, ShowsFilesWithoutACameraAndDevelopsThemWhileOneIsPluggedIn)
     EXPECT_EQ(app.shown(), "C.tif");
 }
 
-TEST_F(Preview, OfTheFilesChosenDuringALoadOnlyTheLastIsDeveloped)
+// While the camera develops one file, each file chosen is painted from its own embedded picture, which the
+// histogram and the information pane describe; once the camera is free, only the last one is developed.
+TEST_F(Preview, AFileChosenDuringADevelopmentIsShownAtOnceAndOnlyTheLastIsDeveloped)
 {
-    writeThreeRawFiles();
+    writeKdw(app.path("A.KDW"), {.color = kRed, .dateTime = "2024:05:17 10:30:00", .shotNumber = 1});
+    writeKdw(app.path("B.KDW"), {.color = kGreen, .dateTime = "2024:06:18 11:40:00", .shotNumber = 2});
+    writeKdw(app.path("C.KDW"), {.color = kBlue, .dateTime = "2024:07:19 12:50:00", .shotNumber = 3});
     app.launchWithCamera();
+    const auto isDescribed = [&](const std::string& name, const std::string& color, const char* date) {
+        return app.shown() == name && colorOf() == color && colorOfHistogram() == color &&
+               !app.window().information().exifTable()->findItems(date, Qt::MatchContains).isEmpty();
+    };
     recordCalls();
     CallLatch render("PreviewImage");
     app.click("A.KDW", {}, false);
     ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+    EXPECT_TRUE(waitUntil([&] { return isDescribed("A.KDW", "red", "2024:05:17"); }));
     EXPECT_EQ(status(), ProcessingStatus::Rendering);
     EXPECT_FALSE(app.isEnabled("MENU_IMAGE_DELETE"));
 
     app.click("C.KDW", {}, false);
     EXPECT_THAT(app.selection(), ElementsAre("A.KDW")) << "the overlay swallows clicks";
     app.press(Qt::Key_Right);
+    EXPECT_TRUE(waitUntil([&] { return isDescribed("B.KDW", "green", "2024:06:18"); }));
     app.press(Qt::Key_Right);
-    ASSERT_TRUE(waitUntil([&] { return app.selection() == std::vector<std::string>{"C.KDW"}; }));
-    EXPECT_EQ(app.shown(), "A.KDW");
+    EXPECT_TRUE(waitUntil([&] { return isDescribed("C.KDW", "blue", "2024:07:19"); }));
+    EXPECT_EQ(status(), ProcessingStatus::Rendering);
 
+    // What A's development brings is not shown over the file chosen since.
     render.release();
     app.settle();
     EXPECT_EQ(callCount("PreviewImage"), 2);
     EXPECT_EQ(app.shown(), "C.KDW");
     EXPECT_EQ(colorOf(), "blue");
+    EXPECT_EQ(colorOfHistogram(), "blue");
     EXPECT_EQ(app.nameOf(app.window().profileView().currentFileID()), "C.KDW");
+    EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "C.KDW");
+}
+
+// Left and chosen again while it develops, a file ends with its developed picture on the screen and not with
+// its embedded one.
+TEST_F(Preview, AFileLeftAndChosenAgainDuringItsDevelopmentEndsDeveloped)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("A.KDW");
+    app.chooseSetting(kStockmode, kMonochrome);
+    app.click("B.KDW");
+    ASSERT_EQ(colorOnScreen(), "green");
+
+    CallLatch render("PreviewImage");
+    app.click("A.KDW", {}, false);
+    ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+    app.press(Qt::Key_Right);
+    ASSERT_TRUE(waitUntil([&] { return app.shown() == "B.KDW" && colorOnScreen() == "green"; }));
+    app.press(Qt::Key_Left);
+    ASSERT_TRUE(waitUntil([&] { return app.shown() == "A.KDW" && colorOnScreen() == "red"; }));
+
+    render.release();
+    app.settle();
+    EXPECT_EQ(app.shown(), "A.KDW");
+    EXPECT_EQ(colorOnScreen(), "grey");
+    EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "A.KDW");
+}
+
+// A key held down puts off the next load, and meanwhile the development of a file passed over may end: what
+// it brings stays off the screen and out of the histogram.
+TEST_F(Preview, WhileAKeyIsHeldTheDevelopmentOfAFilePassedOverIsNotShown)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    CallLatch render("PreviewImage");
+    app.click("A.KDW", {}, false);
+    ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+    app.press(Qt::Key_Right);
+    ASSERT_TRUE(waitUntil([&] { return app.shown() == "B.KDW" && colorOnScreen() == "green"; }));
+    QTest::keyPress(app.window().windowHandle(), Qt::Key_Right);
+
+    render.release();
+    ASSERT_TRUE(waitUntil([&] { return !app.context().preview->isLoading(); }));
+    EXPECT_EQ(app.shown(), "B.KDW");
+    EXPECT_EQ(colorOnScreen(), "green");
+    EXPECT_EQ(colorOfHistogram(), "green");
+
+    QTest::keyRelease(app.window().windowHandle(), Qt::Key_Right);
+    app.settle();
+    EXPECT_EQ(app.shown(), "C.KDW");
+    EXPECT_EQ(colorOnScreen(), "blue");
+    EXPECT_EQ(colorOfHistogram(), "blue");
     EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "C.KDW");
 }
 

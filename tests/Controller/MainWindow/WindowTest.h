@@ -2,9 +2,12 @@
 
 #include "Common/Alerts/ErrorAlertWindowController.h"
 #include "Common/AppShell.h"
+#include "Controller/MainWindow/MainWindow.h"
 #include "QLN/MainController.h"
 #include "QLN/PreferenceController.h"
 #include "QLN/QLNImageInfo.h"
+#include "Views/LeftPain/HIstogramPain/HIstogramPainView.h"
+#include "Views/LeftPain/HIstogramPain/HistogramView.h"
 #include "Views/PreviewPain/Area/PreviewViewContentView.h"
 #include "Views/PreviewPain/PreviewPainView.h"
 #include "Views/PreviewPain/PreviewView.h"
@@ -19,7 +22,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 
 using namespace Testing;
@@ -52,6 +57,31 @@ protected:
             return "none";
         const QImage image = QImage::fromData(info->GetData(), static_cast<int>(info->GetSize()));
         return nameOfColor(image.pixelColor(image.rect().center()));
+    }
+
+    // The colour in the middle of what the active area paints.
+    std::string colorOnScreen() const
+    {
+        const QImage screen = app.area().contentView().grab().toImage();
+        return nameOfColor(screen.pixelColor(screen.rect().center()));
+    }
+
+    // The colour whose counts in the histogram peak at the brightest level; "none" while it is empty.
+    std::string colorOfHistogram() const
+    {
+        const auto& counts = app.window().histogram().histogramView()->histogramData();
+        if (!counts)
+            return "none";
+        const auto peakLevel = [&](QLNCtrlHistogram::Channel channel) {
+            const auto& levels = counts->at(channel);
+            return std::distance(levels.begin(), std::ranges::max_element(levels));
+        };
+        const auto red = peakLevel(QLNCtrlHistogram::kRed);
+        const auto green = peakLevel(QLNCtrlHistogram::kGreen);
+        const auto blue = peakLevel(QLNCtrlHistogram::kBlue);
+        if (red == green && green == blue)
+            return "grey";
+        return red > std::max(green, blue) ? "red" : green > blue ? "green" : "blue";
     }
 
     static std::string nameOfColor(const QColor& color)

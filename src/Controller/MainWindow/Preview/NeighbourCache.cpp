@@ -93,6 +93,9 @@ std::optional<int> distanceInStrip(const StripEntries& strip, const std::string&
 
 bool mayDecodeAhead(const DecodeAheadState& state)
 {
-    return !state.isClosing && state.isIdle && !state.isLoading && !state.isCameraDeveloping &&
-           !state.isKeyHeld && state.isActiveSharp && !state.isDecoding;
+    // While the camera develops the preview, the machine is as free as at rest, and the user may well move
+    // on before the camera is done.
+    const bool isMachineFree =
+        state.isIdle ? !state.isLoading && !state.isCameraDeveloping : state.isPreviewing;
+    return !state.isClosing && isMachineFree && !state.isKeyHeld && state.isActiveSharp && !state.isDecoding;
 }

@@ -65,10 +65,12 @@ std::optional<int> distanceInStrip(const StripEntries& strip, const std::string&
                                    const std::string& fileID);
 
 // What must hold before a picture is decoded ahead: the user rests on a sharp picture, neither a job, a load
-// nor the camera needs the machine, and the window is not closing.
+// nor the camera needs the machine, or only the camera does for the preview, and the window is not closing.
 struct DecodeAheadState {
     bool isClosing = false;
     bool isIdle = false;
+    // Nothing but a preview is being loaded or developed.
+    bool isPreviewing = false;
     bool isLoading = false;
     bool isCameraDeveloping = false;
     bool isKeyHeld = false;

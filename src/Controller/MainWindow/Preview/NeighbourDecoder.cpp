@@ -17,6 +17,7 @@
 #include "Views/ThumbnailPain/ThumbnailPainView.h"
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -68,6 +69,7 @@ DecodeAheadState NeighbourDecoder::state() const
     const PreviewView* area = m_context.window.previewPainView->getActivePreview();
     return {.isClosing = m_context.tasks.isClosing(),
             .isIdle = AppShell::shared().isIdle(),
+            .isPreviewing = AppShell::shared().isOnlyMakingPreview(),
             .isLoading = m_context.preview->isLoading(),
             .isCameraDeveloping = m_isCameraDeveloping,
             .isKeyHeld = m_context.window.thumbnailPainView->isKeyPress(),
@@ -89,14 +91,8 @@ void NeighbourDecoder::decodeNext()
         if (!record)
             continue;
         m_isReading = true;
-        m_context.tasks.postToBackground([this, fileID, rest = m_rest, path = record->GetFullPath(),
-                                          maxSize = record->m_maxEmbeddedImageSize] {
-            TRACE_SCOPE_AS("decodeAhead");
-            // Without the record, which is the core's load's to fill in.
-            auto source = MakeRef<QLNImageInfo>();
-            if (!LoadImage(path, source.get(), maxSize, nullptr) || source->GetSize() == 0)
-                source = nullptr;
-            m_context.tasks.postToMain([this, fileID, rest, source] { didRead(fileID, rest, source); });
+        read(fileID, [this, fileID, rest = m_rest](const Ref<QLNImageInfo>& source) {
+            didRead(fileID, rest, source);
         });
         return;
     }
@@ -107,8 +103,6 @@ void NeighbourDecoder::didRead(const std::string& fileID, std::uint64_t rest, co
     m_isReading = false;
     if (rest != m_rest)
         return;
-    if (source && source->m_imageType == ImageType::KDW)
-        source->m_fromKdw = true;
     const std::shared_ptr<PreviewImage> picture = source ? PreviewImage::open(source, 0) : nullptr;
     if (!picture) {
         m_unreadable.insert(fileID);
@@ -119,6 +113,15 @@ void NeighbourDecoder::didRead(const std::string& fileID, std::uint64_t rest, co
     if (!mayDecodeAhead(state()))
         return;
 
+    // Held from now on, so that a key pressed during the decode waits for this one instead of starting
+    // another.
+    if (decodeToShow(fileID, source, picture, m_lifetime.guard([this, rest] { didDecode(rest); })))
+        m_decoding = picture;
+}
+
+bool NeighbourDecoder::decodeToShow(const std::string& fileID, const Ref<QLNImageInfo>& source,
+                                    const std::shared_ptr<PreviewImage>& picture, Platform::Task done)
+{
     const std::string active = m_context.selection->firstSelectedFileID();
     const StripEntries& strip = m_context.window.thumbnailPainView->entries();
     const PreviewView& area = *m_context.window.previewPainView->getActivePreview();
@@ -126,13 +129,10 @@ void NeighbourDecoder::didRead(const std::string& fileID, std::uint64_t rest, co
     const std::optional<int> distance = distanceInStrip(strip, active, fileID);
     if (!distance ||
         !m_cache.makeRoom(picture->byteCount() + picture->byteCountOfEdge(edge), *distance, strip, active))
-        return;
-
-    // Held from now on, so that a key pressed during the decode waits for this one instead of starting
-    // another.
+        return false;
     m_cache.insert(fileID, {source, picture});
-    m_decoding = picture;
-    picture->requestRendition(edge, m_lifetime.guard([this, rest] { didDecode(rest); }));
+    picture->requestRendition(edge, std::move(done));
+    return true;
 }
 
 void NeighbourDecoder::didDecode(std::uint64_t rest)
@@ -140,4 +140,78 @@ void NeighbourDecoder::didDecode(std::uint64_t rest)
     m_decoding.reset();
     if (rest == m_rest)
         decodeNext();
+}
+
+void NeighbourDecoder::read(const std::string& fileID, Show done)
+{
+    const Ref<QLNFileInfo> record = FileQueries::record(fileID);
+    if (!record) {
+        done(nullptr);
+        return;
+    }
+    m_context.tasks.postToBackground([this, done = std::move(done), token = m_lifetime.token(),
+                                      path = record->GetFullPath(),
+                                      maxSize = record->m_maxEmbeddedImageSize] {
+        TRACE_SCOPE_AS("decodeAhead");
+        // Without the record, which is the core's load's to fill in.
+        auto source = MakeRef<QLNImageInfo>();
+        if (!LoadImage(path, source.get(), maxSize, nullptr) || source->GetSize() == 0)
+            source = nullptr;
+        else if (source->m_imageType == ImageType::KDW)
+            source->m_fromKdw = true;
+        m_context.tasks.postToMain(token.guard([done, source] { done(source); }));
+    });
+}
+
+void NeighbourDecoder::decodeChosen(const std::string& fileID, Show show)
+{
+    if (const NeighbourCache::Entry* entry = m_cache.find(fileID)) {
+        m_chosen.clear();
+        show(entry->source);
+        return;
+    }
+    m_chosen = fileID;
+    m_showChosen = std::move(show);
+    if (!m_isDecodingChosen)
+        decodeChosenNext();
+}
+
+void NeighbourDecoder::decodeChosenNext()
+{
+    if (m_chosen.empty() || m_context.tasks.isClosing())
+        return;
+    m_isDecodingChosen = true;
+    read(m_chosen,
+         [this, fileID = m_chosen](const Ref<QLNImageInfo>& source) { didReadChosen(fileID, source); });
+}
+
+void NeighbourDecoder::didReadChosen(const std::string& fileID, const Ref<QLNImageInfo>& source)
+{
+    const std::shared_ptr<PreviewImage> picture =
+        source && fileID == m_chosen ? PreviewImage::open(source, 0) : nullptr;
+    if (picture && decodeToShow(fileID, source, picture, m_lifetime.guard([this, fileID, source] {
+            didDecodeChosen(fileID, source);
+        }))) {
+        // Held here too, since the bound may let it go before it is shown, and then its decode never ends.
+        m_decodingChosen = picture;
+        return;
+    }
+    // Unreadable, too large for the bound, or passed over already: the file's own load tells of it.
+    if (fileID == m_chosen)
+        m_chosen.clear();
+    m_isDecodingChosen = false;
+    decodeChosenNext();
+}
+
+void NeighbourDecoder::didDecodeChosen(const std::string& fileID, const Ref<QLNImageInfo>& source)
+{
+    // Alive until the area has it.
+    const std::shared_ptr<PreviewImage> picture = std::exchange(m_decodingChosen, nullptr);
+    m_isDecodingChosen = false;
+    if (fileID != m_chosen) {
+        decodeChosenNext();
+        return;
+    }
+    m_chosen.clear();
+    std::exchange(m_showChosen, {})(source);
 }

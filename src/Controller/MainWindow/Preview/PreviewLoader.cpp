@@ -95,8 +95,8 @@ void PreviewLoader::updatePreviewImage()
     MainWindow& window = m_context.window;
     window.profileView().setCurrentFileID(fileID);
     // An area may still show a file whose settings the camera has since given up for another's.
-    const bool isShown =
-        fileID == m_context.selection->shownFileID() && fileID == m_context.core.GetActiveFileID();
+    const bool isShown = fileID == m_context.selection->shownFileID() &&
+                         fileID == m_context.core.GetActiveFileID() && fileID != m_shownAhead;
     const bool reloads = std::exchange(m_reloadsShownFile, false);
     if (fileID.empty() || (isShown && !reloads)) {
         window.rawSettingPainView->reloadData();
@@ -124,6 +124,9 @@ bool PreviewLoader::putOffLoad(const std::string& fileID)
     if (m_load) {
         m_isLoadReserved =
             m_reloadsShownFile || fileID != m_load->fileID || !m_context.renderer->isCurrent(*m_load);
+        // A load that only reads the file's own picture ends before another could be decoded.
+        if (m_isLoadReserved && AppShell::shared().getProcessingStatus() == ProcessingStatus::Rendering)
+            showAheadOfLoad(fileID);
         return true;
     }
     if (isPreviewAllowed())
@@ -162,8 +165,10 @@ void PreviewLoader::startLoadPreviewImage(const std::string& fileID)
     pane.getActivePreview()->btnUpdatePreview()->hide();
 
     // Enlarged, the embedded image would only flash by before the developed one. An area that shows the file
-    // already, which a click on a comparison's area brings back to the camera, would step back to it.
-    const bool isShownThere = pane.getActivePreview()->currentfileID() == fileID;
+    // already, which a click on a comparison's area brings back to the camera, would step back to it; one
+    // that shows only what was painted ahead of this load still takes the load's own steps.
+    const bool isOnlyShownAhead = std::exchange(m_shownAhead, {}) == fileID;
+    const bool isShownThere = pane.getActivePreview()->currentfileID() == fileID && !isOnlyShownAhead;
     if (isSupported && !FileQueries::isDeferredDevelopment(fileID) &&
         (pane.scaleMode() != kZoomFit || isShownThere)) {
         m_context.tasks.postToCamera([this, fileID] { forgetIfHeld(fileID); });
@@ -173,12 +178,43 @@ void PreviewLoader::startLoadPreviewImage(const std::string& fileID)
     }
     m_context.window.information().clearExifInfo();
     // A neighbour decoded ahead is painted on the next frame; the load then finds it on the screen.
-    const Ref<QLNImageInfo> cached = m_context.neighbours->cachedPicture(fileID);
-    if (cached && pane.scaleMode() == kZoomFit)
-        renderer.showImage(cached, fileID);
+    if (const Ref<QLNImageInfo> cached = m_context.neighbours->cachedPicture(fileID))
+        showChosenPicture(fileID, cached);
+    else if (!m_context.tasks.isCameraQueueIdle())
+        showAheadOfLoad(fileID);
     m_context.tasks.askCamera(
         [this, target] { return doLoadImage(target); },
         [this, target](const EmbeddedImage& loaded) { embeddedImageDidLoad(target, loaded); });
+}
+
+void PreviewLoader::showAheadOfLoad(const std::string& fileID)
+{
+    if (fileID.empty() || m_context.window.previewPainView->scaleMode() != kZoomFit)
+        return;
+    m_context.neighbours->decodeChosen(
+        fileID, [this, fileID](const Ref<QLNImageInfo>& picture) { showChosenPicture(fileID, picture); });
+}
+
+void PreviewLoader::showChosenPicture(const std::string& fileID, const Ref<QLNImageInfo>& picture)
+{
+    PreviewPainView& pane = *m_context.window.previewPainView;
+    // Once the file's own picture is there, or the user has moved on, or zoomed in meanwhile, this one would
+    // only step back.
+    if (!m_load || pane.scaleMode() != kZoomFit || fileID != m_context.selection->firstSelectedFileID() ||
+        pane.getActivePreview()->currentfileID() == fileID)
+        return;
+    PreviewRenderer& renderer = *m_context.renderer;
+    // What the load in hand brings is of a file that the user has passed over, or was let go already when
+    // the user came back to its file; either way this file is loaded next.
+    if (m_load->fileID != fileID || !renderer.isCurrent(*m_load)) {
+        renderer.discardResults(pane.activePreviewIndex());
+        renderer.isNeedSetBeforeImage = isBeforeAfter(pane.splitMode());
+        m_shownAhead = fileID;
+    }
+    renderer.showImage(picture, fileID);
+    m_context.window.information().viewExifInfo(fileID);
+    m_context.window.histogram().setHistogramImageInfo(picture.get());
+    m_paintedAhead = picture;
 }
 
 void PreviewLoader::forgetIfHeld(const std::string& fileID)
@@ -223,7 +259,7 @@ void PreviewLoader::embeddedImageDidLoad(const PreviewRenderer::Target& target, 
     m_context.window.rawSettingPainView->reloadData();
     m_context.window.information().viewExifInfo(target.fileID);
     const bool isSupported = FileQueries::isSupportKdw(target.fileID);
-    displayEmbeddedImage(target, loaded, !isSupported || FileQueries::isDeferredDevelopment(target.fileID));
+    displayEmbeddedImage(target, loaded);
     if (isSupported)
         developLoadedFile(target);
     else
@@ -240,8 +276,7 @@ void PreviewLoader::developLoadedFile(const PreviewRenderer::Target& target)
         m_context.renderer->doPreviewImage(target.fileID, endLoad);
 }
 
-void PreviewLoader::displayEmbeddedImage(const PreviewRenderer::Target& target, const EmbeddedImage& loaded,
-                                         bool isFinal)
+void PreviewLoader::displayEmbeddedImage(const PreviewRenderer::Target& target, const EmbeddedImage& loaded)
 {
     MainWindow& window = m_context.window;
     PreviewView& area = *window.previewPainView->getActivePreview();
@@ -258,8 +293,11 @@ void PreviewLoader::displayEmbeddedImage(const PreviewRenderer::Target& target, 
     const bool offersPanelButton = FileQueries::isSendable(target.fileID) && loaded.image->GetSize() > 0 &&
                                    window.thumbnailPainView->loadProgress()->isHidden();
     window.thumbnailSplitView->btnOpenPanelThumbnail()->setVisible(offersPanelButton);
-    if (isFinal)
-        window.histogram().setHistogramImageInfo(loaded.image.get());
+    // Until a developed picture replaces it, this is the one on the screen, which the histogram counts; a
+    // picture that was painted ahead of the load and stays has been counted already.
+    if (const Ref<QLNImageInfo> shown = m_context.neighbours->sameAs(target.fileID, loaded.image);
+        shown != std::exchange(m_paintedAhead, {}))
+        window.histogram().setHistogramImageInfo(shown.get());
 }
 
 void PreviewLoader::clearCurrentProcessFileIDWithRestartCheck()
@@ -305,6 +343,8 @@ void PreviewLoader::clearPreviewImageAndRAWSettings()
         return;
     TRACE_SCOPE();
     MainWindow& window = m_context.window;
+    m_shownAhead.clear();
+    m_paintedAhead = {};
     m_context.renderer->discardAllResults();
     m_context.viewModes->moveMousePreviewPain({-1.0, -1.0});
     window.histogram().setHistogramImageInfo(nullptr);

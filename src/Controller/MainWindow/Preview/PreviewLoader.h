@@ -49,10 +49,13 @@ private:
 
     bool putOffLoad(const std::string& fileID);
     void startLoadPreviewImage(const std::string& fileID);
+    // The file was chosen while the camera works for another: its own picture is decoded here and painted
+    // while its load waits, with what describes the file.
+    void showAheadOfLoad(const std::string& fileID);
+    void showChosenPicture(const std::string& fileID, const Ref<QLNImageInfo>& picture);
     void embeddedImageDidLoad(const PreviewRenderer::Target& target, const EmbeddedImage& loaded);
     void developLoadedFile(const PreviewRenderer::Target& target);
-    void displayEmbeddedImage(const PreviewRenderer::Target& target, const EmbeddedImage& loaded,
-                              bool isFinal);
+    void displayEmbeddedImage(const PreviewRenderer::Target& target, const EmbeddedImage& loaded);
     void clearCurrentProcessFileIDWithRestartCheck();
 
     // These run on the camera queue.
@@ -68,4 +71,8 @@ private:
     bool m_isKeepScaleValue = true;
     bool m_isClearing = false;
     std::string m_selectedInvalidID;
+    // The file whose picture the active area shows ahead of its load, which is still to come.
+    std::string m_shownAhead;
+    // The picture that was painted and counted by the histogram ahead of the load that is under way.
+    Ref<QLNImageInfo> m_paintedAhead;
 };

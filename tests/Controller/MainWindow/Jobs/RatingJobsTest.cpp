@@ -99,12 +99,13 @@ TEST_F(Rating, RatingsAskedForWhileAPreviewDevelopsAreGivenOnceItHasEnded)
             app.press(Qt::Key_BracketRight);
             app.press(Qt::Key_Right);
             app.choose("MENU_RATING_RATE1");
-            EXPECT_EQ(app.shown(), developed);
+            // The stars are those of the file chosen last, which is shown while the camera is busy.
+            ASSERT_TRUE(waitUntil([&] { return app.shown() == rated[2]; }));
             clickStar(4);
             EXPECT_EQ(starsOf(*app.window().previewPainView), 4);
             EXPECT_THAT((std::vector{starsOf(app.cell(rated[0])), starsOf(app.cell(rated[1])),
                                      starsOf(app.cell(rated[2]))}),
-                        ElementsAre(4, 4, 1));
+                        ElementsAre(2, 4, 4));
             EXPECT_EQ(storedRating(developed), 0);
             if (!isWritten)
                 failCall("SetRating", QDEV_ERROR_WRITE);
@@ -119,11 +120,11 @@ TEST_F(Rating, RatingsAskedForWhileAPreviewDevelopsAreGivenOnceItHasEnded)
             stars.push_back(starsOf(app.cell(names[index])));
         }
         if (isWritten) {
-            EXPECT_THAT(ratings, ElementsAre(0, 4, 4, 1));
-            EXPECT_THAT(stars, ElementsAre(0, 4, 4, 1));
+            EXPECT_THAT(ratings, ElementsAre(0, 2, 4, 4));
+            EXPECT_THAT(stars, ElementsAre(0, 2, 4, 4));
         } else {
             expectList("RATING_ERROR",
-                       {failed(rated[1], kWrite), failed(rated[2], kWrite), failed(rated[0], kWrite)});
+                       {failed(rated[0], kWrite), failed(rated[1], kWrite), failed(rated[2], kWrite)});
             EXPECT_THAT(ratings, ElementsAre(0, 0, 0, 0));
             EXPECT_THAT(stars, ElementsAre(0, 0, 0, 0));
         }
