@@ -131,6 +131,8 @@ void CameraCoordinator::refreshDidEnd(bool isConnected)
             m_context.viewModes->updateBAButtonState(false);
         m_context.preview->execPreview();
     });
+    // A restore waits for the panes to have followed the camera.
+    m_context.tasks.reconsiderWaitingTasks();
 }
 
 void CameraCoordinator::updateWindowTitle()

@@ -48,6 +48,7 @@ void ThreadObserveSession::Stop()
     m_stopEvent.Set();
     m_runEvent.Set();
     WaitForHandle(m_thread.get(), kWaitInfinite);
+    m_lookedEvent.Set();
 }
 
 void ThreadObserveSession::Pause()
@@ -58,6 +59,13 @@ void ThreadObserveSession::Pause()
 void ThreadObserveSession::Resume()
 {
     m_runEvent.Set();
+}
+
+void ThreadObserveSession::WaitForFirstLook()
+{
+    if (m_thread) {
+        m_lookedEvent.Wait(kWaitInfinite);
+    }
 }
 
 void* ThreadObserveSession::ThreadSessionMonitoring(void* monitor)
@@ -76,6 +84,7 @@ void ThreadObserveSession::Run()
         if (m_events.IsSet()) {
             pace = m_connected ? CheckBatteries() : Connect();
         }
+        m_lookedEvent.Set();
         WaitForPace(pace);
     }
     if (m_connected) {

@@ -6,6 +6,7 @@
 #include "Controller/MainWindow/FileQueries.h"
 #include "Controller/MainWindow/Preview/NeighbourCache.h"
 #include "Controller/MainWindow/Preview/NeighbourDecoder.h"
+#include "Controller/MainWindow/Preview/PreviewLoader.h"
 #include "Controller/MainWindow/WindowContext.h"
 #include "Platform/Gui/Text.h"
 #include "QDEV.h"
@@ -89,6 +90,37 @@ TEST_F(Preview, OfTheFilesChosenDuringALoadOnlyTheLastIsDeveloped)
     EXPECT_EQ(colorOf(), "blue");
     EXPECT_EQ(app.nameOf(app.window().profileView().currentFileID()), "C.KDW");
     EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "C.KDW");
+}
+
+// The camera that a start finds has every record examined again and the preview loaded anew. A restored
+// picture that was loaded before the camera monitor had looked could be developed by the camera that it
+// found, and then cleared by that refresh and developed again. It now waits for the look.
+TEST_F(Preview, ARestoredStartWaitsForTheCameraAndShowsTheEmbeddedPictureWhileItIsDevelopedOnce)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("B.KDW");
+    app.quit();
+
+    recordCalls();
+    {
+        CallLatch render("PreviewImage");
+        {
+            CallLatch look("OpenUSB");
+            app.launch({}, false);
+            ASSERT_TRUE(waitUntil([&] { return look.reached(); }));
+            EXPECT_TRUE(app.context().folders->isRestoring());
+            EXPECT_FALSE(app.context().preview->isLoading());
+        }
+        ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+        EXPECT_FALSE(app.context().camera->isConnectUpdating());
+        EXPECT_EQ(app.shown(), "B.KDW");
+    }
+    app.settle();
+    EXPECT_EQ(callCount("SendImage"), 1);
+    EXPECT_EQ(callCount("PreviewImage"), 1);
+    EXPECT_EQ(app.shown(), "B.KDW");
+    EXPECT_EQ(colorOf(), "green");
 }
 
 TEST_F(Preview, AnEditChangesOnlyTheAfterAreaAndSurvivesARestart)
