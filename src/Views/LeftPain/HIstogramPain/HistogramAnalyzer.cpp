@@ -1,5 +1,7 @@
 #include "Views/LeftPain/HIstogramPain/HistogramAnalyzer.h"
 
+#include "Platform/PictureFirst.h"
+
 #include <cstring>
 #include <mutex>
 
@@ -16,6 +18,12 @@ bool haveSameBytes(const Ref<QLNImageInfo>& a, const Ref<QLNImageInfo>& b)
 // What the queue's tasks need, since they may outlive the analyzer.
 struct HistogramAnalyzer::Shared {
     bool isOvertaken(std::uint64_t generation) const { return generation != latestGeneration; }
+    // Asked between the bands of a decode, which waits there while the preview decodes its picture.
+    bool isStillWanted(std::uint64_t generation) const
+    {
+        Platform::yieldToPictures();
+        return !isOvertaken(generation);
+    }
     void analyzeHistogramData(const Ref<QLNImageInfo>& image, std::uint64_t generation);
     // Whether it decoded the bitmap of the analysed image, which the analysis had not kept.
     bool keepBitmap(std::uint64_t generation);
@@ -48,7 +56,7 @@ void HistogramAnalyzer::Shared::analyzeHistogramData(const Ref<QLNImageInfo>& im
     if (!image)
         return;
 
-    const auto isWanted = [this, generation] { return !isOvertaken(generation); };
+    const auto isWanted = [this, generation] { return isStillWanted(generation); };
     if (isBitmapWanted) {
         std::shared_ptr<const HistogramBitmap> bitmap = decoders.decode(image->GetBytes(), isWanted);
         if (!bitmap || isOvertaken(generation))
@@ -73,7 +81,7 @@ bool HistogramAnalyzer::Shared::keepBitmap(std::uint64_t generation)
     if (!analyzedImage || heldBitmap || isOvertaken(generation))
         return false;
     std::shared_ptr<const HistogramBitmap> bitmap =
-        decoders.decode(analyzedImage->GetBytes(), [this, generation] { return !isOvertaken(generation); });
+        decoders.decode(analyzedImage->GetBytes(), [this, generation] { return isStillWanted(generation); });
     if (!bitmap || isOvertaken(generation))
         return false;
     analysis.bitmap = bitmap;
