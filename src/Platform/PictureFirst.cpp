@@ -40,11 +40,19 @@ PictureFirst::~PictureFirst()
         shared.released.notify_all();
 }
 
-void yieldToPictures()
+void yieldToPictures(const std::function<bool()>& isWanted)
 {
     Holds& shared = holds();
     std::unique_lock lock(shared.mutex);
-    shared.released.wait(lock, [&] { return shared.count == 0; });
+    shared.released.wait(lock, [&] { return shared.count == 0 || (isWanted && !isWanted()); });
+}
+
+void wakeYieldingWork()
+{
+    Holds& shared = holds();
+    // Under the lock, so that a waiter cannot miss it between its question and its wait.
+    const std::lock_guard lock(shared.mutex);
+    shared.released.notify_all();
 }
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 // The picture that the user waits for comes before the panes' work beside it. Its decoding holds a
@@ -20,6 +21,9 @@ private:
     PictureFirst();
 };
 
-void yieldToPictures();
+// Waits while a picture is held, and returns at once once `isWanted` answers false. Work that stops being
+// wanted calls wakeYieldingWork, so that it is asked again.
+void yieldToPictures(const std::function<bool()>& isWanted = {});
+void wakeYieldingWork();
 
 } // namespace Platform

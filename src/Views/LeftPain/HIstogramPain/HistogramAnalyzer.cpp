@@ -18,10 +18,11 @@ bool haveSameBytes(const Ref<QLNImageInfo>& a, const Ref<QLNImageInfo>& b)
 // What the queue's tasks need, since they may outlive the analyzer.
 struct HistogramAnalyzer::Shared {
     bool isOvertaken(std::uint64_t generation) const { return generation != latestGeneration; }
-    // Asked between the bands of a decode, which waits there while the preview decodes its picture.
+    // Asked between the bands of a decode, which waits there while the preview decodes its picture, unless it
+    // is overtaken meanwhile: the images requested after it wait in the queue, each with its bytes.
     bool isStillWanted(std::uint64_t generation) const
     {
-        Platform::yieldToPictures();
+        Platform::yieldToPictures([this, generation] { return !isOvertaken(generation); });
         return !isOvertaken(generation);
     }
     void analyzeHistogramData(const Ref<QLNImageInfo>& image, std::uint64_t generation);
@@ -98,6 +99,7 @@ HistogramAnalyzer::HistogramAnalyzer(Listener listener, HistogramDecoders decode
 HistogramAnalyzer::~HistogramAnalyzer()
 {
     ++m_shared->latestGeneration;
+    Platform::wakeYieldingWork();
 }
 
 std::function<void(Platform::Task)> HistogramAnalyzer::reporter(std::uint64_t generation)
@@ -117,6 +119,7 @@ void HistogramAnalyzer::startAnalyzeData(const Ref<QLNImageInfo>& image)
         return;
     m_shared->requestedImage = image;
     const std::uint64_t generation = ++m_shared->latestGeneration;
+    Platform::wakeYieldingWork();
     const auto report = reporter(generation);
 
     // An empty histogram does not wait for the decoding that it overtook.
