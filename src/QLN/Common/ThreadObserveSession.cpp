@@ -48,7 +48,6 @@ void ThreadObserveSession::Stop()
     m_stopEvent.Set();
     m_runEvent.Set();
     WaitForHandle(m_thread.get(), kWaitInfinite);
-    m_lookedEvent.Set();
 }
 
 void ThreadObserveSession::Pause()
@@ -59,13 +58,6 @@ void ThreadObserveSession::Pause()
 void ThreadObserveSession::Resume()
 {
     m_runEvent.Set();
-}
-
-void ThreadObserveSession::WaitForFirstLook()
-{
-    if (m_thread) {
-        m_lookedEvent.Wait(kWaitInfinite);
-    }
 }
 
 void* ThreadObserveSession::ThreadSessionMonitoring(void* monitor)
@@ -84,7 +76,6 @@ void ThreadObserveSession::Run()
         if (m_events.IsSet()) {
             pace = m_connected ? CheckBatteries() : Connect();
         }
-        m_lookedEvent.Set();
         WaitForPace(pace);
     }
     if (m_connected) {

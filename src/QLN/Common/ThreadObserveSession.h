@@ -35,10 +35,6 @@ public:
 
     bool IsConnected() const { return m_connected; }
 
-    // Waits until the thread, once resumed, has looked for a camera and reported what it found; at once
-    // when the thread does not run, and from then on.
-    void WaitForFirstLook();
-
 private:
     // How long to wait before the next cycle.
     enum class Pace { AtOnce, Connection, Connected };
@@ -67,7 +63,6 @@ private:
     CoreEventSender m_events;
     EventHandle m_stopEvent{true};
     EventHandle m_runEvent{true};
-    EventHandle m_lookedEvent{true};
     UniqueHandle<ThreadHandle> m_thread;
 
     // The thread's own.

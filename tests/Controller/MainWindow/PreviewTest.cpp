@@ -92,35 +92,34 @@ TEST_F(Preview, OfTheFilesChosenDuringALoadOnlyTheLastIsDeveloped)
     EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "C.KDW");
 }
 
-// The camera that a start finds has every record examined again and the preview loaded anew. A restored
-// picture that was loaded before the camera monitor had looked could be developed by the camera that it
-// found, and then cleared by that refresh and developed again. It now waits for the look.
-TEST_F(Preview, ARestoredStartWaitsForTheCameraAndShowsTheEmbeddedPictureWhileItIsDevelopedOnce)
+// A restored start shows the embedded picture while the camera is being opened, and the camera develops it
+// once. A camera found during the load, before the window has heard of it, loads the preview anew once its
+// records are examined again: the load before that one must not develop the file too.
+TEST_F(Preview, ARestoredStartShowsTheEmbeddedPictureWhileTheCameraOpensAndDevelopsItOnce)
 {
     writeThreeRawFiles();
     app.launchWithCamera();
     app.click("B.KDW");
     app.quit();
 
-    recordCalls();
-    {
-        CallLatch render("PreviewImage");
+    for (const std::string held : {"OpenUSB", "EnumCustomSettings"}) {
+        SCOPED_TRACE(held);
+        recordCalls();
         {
-            CallLatch look("OpenUSB");
+            CallLatch open(held);
             app.launch({}, false);
-            ASSERT_TRUE(waitUntil([&] { return look.reached(); }));
-            EXPECT_TRUE(app.context().folders->isRestoring());
-            EXPECT_FALSE(app.context().preview->isLoading());
+            ASSERT_TRUE(waitUntil([&] {
+                return open.reached() && app.shown() == "B.KDW" && !app.context().preview->isLoading();
+            }));
+            EXPECT_EQ(callCount("PreviewImage"), 0);
         }
-        ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
-        EXPECT_FALSE(app.context().camera->isConnectUpdating());
+        app.settle();
+        EXPECT_EQ(callCount("SendImage"), 1);
+        EXPECT_EQ(callCount("PreviewImage"), 1);
         EXPECT_EQ(app.shown(), "B.KDW");
+        EXPECT_EQ(colorOf(), "green");
+        app.quit();
     }
-    app.settle();
-    EXPECT_EQ(callCount("SendImage"), 1);
-    EXPECT_EQ(callCount("PreviewImage"), 1);
-    EXPECT_EQ(app.shown(), "B.KDW");
-    EXPECT_EQ(colorOf(), "green");
 }
 
 TEST_F(Preview, AnEditChangesOnlyTheAfterAreaAndSurvivesARestart)

@@ -4,7 +4,6 @@
 #include "Common/UIUtility.h"
 #include "Controller/MainWindow/Browser/FilterController.h"
 #include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
-#include "Controller/MainWindow/CameraCoordinator.h"
 #include "Controller/MainWindow/FileQueries.h"
 #include "Controller/MainWindow/Jobs/RatingJobs.h"
 #include "Controller/MainWindow/MainWindow.h"
@@ -19,7 +18,6 @@
 #include "QLN/ActiveImageRecollection.h"
 #include "QLN/Common/PathUtility.h"
 #include "QLN/Common/ThreadObserveFile.h"
-#include "QLN/Common/ThreadObserveSession.h"
 #include "QLN/Common/TraceLog.h"
 #include "QLN/CoreResult.h"
 #include "QLN/FileController.h"
@@ -177,10 +175,6 @@ void FolderCoordinator::restoreActiveThumbnail(const std::string& path, const Fi
     const std::uint64_t recordsGeneration = m_context.files().GetGeneration();
     beginRestore();
     m_context.tasks.postToBackground([=, this, selected = m_context.selection->firstSelectedFileID()] {
-        // At the start the camera is not open until its monitor has looked for it, and a camera that it finds
-        // has every record examined again and the preview loaded anew. The picture waits for both, so that it
-        // is loaded once, and developed by that camera.
-        m_context.core.m_threadObserveSession->WaitForFirstLook();
         const std::string folder = folderOf(path);
         const std::string name = GetFileNamePart(path);
         const std::string fileID = CreateFileID(folder, name);
@@ -189,15 +183,11 @@ void FolderCoordinator::restoreActiveThumbnail(const std::string& path, const Fi
             TRACE_LOG_AS("restoreActiveThumbnail", "open files inspect error. [%s]", path.c_str());
 
         m_context.tasks.postToMain([=, this] {
-            const auto isCameraSettled = [this] { return !m_context.camera->isConnectUpdating(); };
-            m_context.tasks.runWhen(isCameraSettled, [=, this] {
-                // Whatever the user has chosen meanwhile stands.
-                if (generation == m_restoreGeneration &&
-                    selected == m_context.selection->firstSelectedFileID())
-                    finishRestore(path, fileID, alsoSelected);
-                endRestore();
-                m_context.monitors->resumeUnheld();
-            });
+            // Whatever the user has chosen meanwhile stands.
+            if (generation == m_restoreGeneration && selected == m_context.selection->firstSelectedFileID())
+                finishRestore(path, fileID, alsoSelected);
+            endRestore();
+            m_context.monitors->resumeUnheld();
         });
     });
 }

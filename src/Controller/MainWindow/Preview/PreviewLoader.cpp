@@ -5,6 +5,7 @@
 #include "Controller/MainWindow/AttentionPresenter.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
+#include "Controller/MainWindow/CameraCoordinator.h"
 #include "Controller/MainWindow/FileQueries.h"
 #include "Controller/MainWindow/Layout/WindowLayout.h"
 #include "Controller/MainWindow/MainWindow.h"
@@ -164,7 +165,8 @@ void PreviewLoader::startLoadPreviewImage(const std::string& fileID)
     // Enlarged, the embedded image would only flash by before the developed one. An area that shows the file
     // already, which a click on a comparison's area brings back to the camera, would step back to it.
     const bool isShownThere = pane.getActivePreview()->currentfileID() == fileID;
-    if (isSupported && !FileQueries::isDeferredDevelopment(fileID) &&
+    const std::optional<std::uint64_t> camera = m_context.camera->settledRefreshes();
+    if (isSupported && camera && !FileQueries::isDeferredDevelopment(fileID) &&
         (pane.scaleMode() != kZoomFit || isShownThere)) {
         m_context.tasks.postToCamera([this, fileID] { forgetIfHeld(fileID); });
         m_context.window.information().viewExifInfo(fileID);
@@ -176,9 +178,10 @@ void PreviewLoader::startLoadPreviewImage(const std::string& fileID)
     const Ref<QLNImageInfo> cached = m_context.neighbours->cachedPicture(fileID);
     if (cached && pane.scaleMode() == kZoomFit)
         renderer.showImage(cached, fileID);
-    m_context.tasks.askCamera(
-        [this, target] { return doLoadImage(target); },
-        [this, target](const EmbeddedImage& loaded) { embeddedImageDidLoad(target, loaded); });
+    m_context.tasks.askCamera([this, target] { return doLoadImage(target); },
+                              [this, target, camera](const EmbeddedImage& loaded) {
+                                  embeddedImageDidLoad(target, loaded, camera);
+                              });
 }
 
 void PreviewLoader::forgetIfHeld(const std::string& fileID)
@@ -207,7 +210,8 @@ PreviewLoader::EmbeddedImage PreviewLoader::doLoadImage(const PreviewRenderer::T
     return loaded;
 }
 
-void PreviewLoader::embeddedImageDidLoad(const PreviewRenderer::Target& target, const EmbeddedImage& loaded)
+void PreviewLoader::embeddedImageDidLoad(const PreviewRenderer::Target& target, const EmbeddedImage& loaded,
+                                         std::optional<std::uint64_t> camera)
 {
     if (!m_context.renderer->isCurrent(target)) {
         clearCurrentProcessFileIDWithRestartCheck();
@@ -222,7 +226,10 @@ void PreviewLoader::embeddedImageDidLoad(const PreviewRenderer::Target& target, 
 
     m_context.window.rawSettingPainView->reloadData();
     m_context.window.information().viewExifInfo(target.fileID);
-    const bool isSupported = FileQueries::isSupportKdw(target.fileID);
+    // A camera that came or went meanwhile has the file loaded again once the panes have followed it, and
+    // that load develops it.
+    const bool isSupported =
+        FileQueries::isSupportKdw(target.fileID) && camera && camera == m_context.camera->settledRefreshes();
     displayEmbeddedImage(target, loaded, !isSupported || FileQueries::isDeferredDevelopment(target.fileID));
     if (isSupported)
         developLoadedFile(target);

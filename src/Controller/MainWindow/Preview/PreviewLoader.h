@@ -2,6 +2,7 @@
 
 #include "Controller/MainWindow/Preview/PreviewRenderer.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -49,7 +50,8 @@ private:
 
     bool putOffLoad(const std::string& fileID);
     void startLoadPreviewImage(const std::string& fileID);
-    void embeddedImageDidLoad(const PreviewRenderer::Target& target, const EmbeddedImage& loaded);
+    void embeddedImageDidLoad(const PreviewRenderer::Target& target, const EmbeddedImage& loaded,
+                              std::optional<std::uint64_t> camera);
     void developLoadedFile(const PreviewRenderer::Target& target);
     void displayEmbeddedImage(const PreviewRenderer::Target& target, const EmbeddedImage& loaded,
                               bool isFinal);
