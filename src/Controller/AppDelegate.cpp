@@ -314,7 +314,9 @@ void AppDelegate::startFileAndFolderObserverThread()
         core.m_threadObserveSession->Resume();
     } else if (const auto image = ActiveImageRecollection::GetInstance()->GetActiveFileName(folder);
                image && FileExists(*image)) {
-        // This resumes both monitors when it is done.
+        // The camera is looked for at once, as for files to open. The restore resumes the folder watch when
+        // it is done.
+        core.m_threadObserveSession->Resume();
         m_mainWindowController->restoreActiveThumbnail(*image);
     } else {
         core.m_threadObserveSession->Resume();

@@ -2,6 +2,7 @@
 
 #include "QLN/MainController.h"
 
+#include "Platform/PictureFirst.h"
 #include "QLN/Common/PathUtility.h"
 #include "QLN/Common/Text.h"
 #include "QLN/Common/TraceLog.h"
@@ -56,6 +57,8 @@ int64_t MainController::LoadImage(const std::string& fileID, int index, bool& si
     }
     m_active.Activate(*record);
 
+    // The picture of a preview area is one that the user waits for.
+    const std::shared_ptr<const Platform::PictureFirst> first = Platform::PictureFirst::hold();
     const auto info = MakeRef<QLNImageInfo>();
     if (!::LoadImage(record->GetFullPath(), info.get(), record->m_maxEmbeddedImageSize, record.get())) {
         return kImageNotLoadable;

@@ -113,6 +113,8 @@ void CameraCoordinator::updateFileInfo(bool clearsMarks, const FileIDList& visib
 void CameraCoordinator::refreshDidEnd(bool isConnected)
 {
     m_isConnectUpdating = false;
+    m_hasFollowedConnection = isConnected;
+    ++m_endedRefreshes;
     if (!m_context.folders->isFolderSearching())
         m_context.window.thumbnailPainView->hideProgressOnly();
     if (isConnected)
@@ -131,6 +133,14 @@ void CameraCoordinator::refreshDidEnd(bool isConnected)
             m_context.viewModes->updateBAButtonState(false);
         m_context.preview->execPreview();
     });
+}
+
+std::optional<std::uint64_t> CameraCoordinator::settledRefreshes() const
+{
+    // The monitor opens the camera before its news reaches this thread.
+    if (m_isConnectUpdating || m_hasFollowedConnection != FileQueries::isCameraConnected())
+        return std::nullopt;
+    return m_endedRefreshes;
 }
 
 void CameraCoordinator::updateWindowTitle()

@@ -2,6 +2,7 @@
 
 #include "Controller/MainWindow/FileQueries.h"
 
+#include <cstdint>
 #include <optional>
 
 struct WindowContext;
@@ -17,6 +18,10 @@ public:
     void cameraWasLost();
 
     bool isConnectUpdating() const { return m_isConnectUpdating; }
+    // Counts the refreshes that have ended while no other is under way or due: none from a camera's open, or
+    // loss, until its refresh has loaded the preview anew. A load that meets the same count at its start and
+    // at its embedded picture is the one that the camera develops; any other is loaded again after it.
+    std::optional<std::uint64_t> settledRefreshes() const;
 
 private:
     struct Change {
@@ -32,5 +37,7 @@ private:
 
     WindowContext& m_context;
     bool m_isConnectUpdating = false;
+    bool m_hasFollowedConnection = false;
+    std::uint64_t m_endedRefreshes = 0;
     std::optional<Change> m_nextChange;
 };

@@ -158,6 +158,36 @@ TEST_F(Preview, WhileAKeyIsHeldTheDevelopmentOfAFilePassedOverIsNotShown)
     EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "C.KDW");
 }
 
+// A restored start shows the embedded picture while the camera is being opened, and the camera develops it
+// once. A camera found during the load, before the window has heard of it, loads the preview anew once its
+// records are examined again: the load before that one must not develop the file too.
+TEST_F(Preview, ARestoredStartShowsTheEmbeddedPictureWhileTheCameraOpensAndDevelopsItOnce)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("B.KDW");
+    app.quit();
+
+    for (const std::string held : {"OpenUSB", "EnumCustomSettings"}) {
+        SCOPED_TRACE(held);
+        recordCalls();
+        {
+            CallLatch open(held);
+            app.launch({}, false);
+            ASSERT_TRUE(waitUntil([&] {
+                return open.reached() && app.shown() == "B.KDW" && !app.context().preview->isLoading();
+            }));
+            EXPECT_EQ(callCount("PreviewImage"), 0);
+        }
+        app.settle();
+        EXPECT_EQ(callCount("SendImage"), 1);
+        EXPECT_EQ(callCount("PreviewImage"), 1);
+        EXPECT_EQ(app.shown(), "B.KDW");
+        EXPECT_EQ(colorOf(), "green");
+        app.quit();
+    }
+}
+
 TEST_F(Preview, AnEditChangesOnlyTheAfterAreaAndSurvivesARestart)
 {
     writeThreeRawFiles();

@@ -1,3 +1,4 @@
+#include "Platform/PictureFirst.h"
 #include "QLN/PreferenceController.h"
 #include "Views/LeftPain/HIstogramPain/HIstogramPainView.h"
 #include "Views/LeftPain/HIstogramPain/HistogramAnalyzer.h"
@@ -11,7 +12,10 @@
 
 #include <gmock/gmock.h>
 
+#include <latch>
+#include <mutex>
 #include <semaphore>
+#include <thread>
 #include <tuple>
 
 using testing::ElementsAre;
@@ -381,6 +385,37 @@ TEST_F(Analyzer, KeepsABitmapOnlyOnceItIsWanted)
     EXPECT_THAT(shown, ElementsAre(1, 1, 2, 3));
     EXPECT_TRUE(shownBitmap.expired());
     EXPECT_EQ(bitmapCount, 2);
+}
+
+// Between its bands a decode waits while the preview decodes the picture that the user waits for, but not
+// once it is overtaken: the images after it would wait in the queue, each with its bytes.
+TEST_F(Analyzer, ADecodeWaitsForThePictureUnlessItIsOvertaken)
+{
+    startAndHold("1");
+    std::shared_ptr<const Platform::PictureFirst> picture = Platform::PictureFirst::hold();
+    std::mutex mutex;
+    std::string order;
+    const auto note = [&](char step) {
+        const std::lock_guard lock(mutex);
+        order += step;
+    };
+    std::latch started(1);
+    std::thread band([&] {
+        started.count_down();
+        EXPECT_TRUE(isWanted());
+        note('b');
+    });
+    started.wait();
+    note('p');
+    picture.reset();
+    band.join();
+    EXPECT_EQ(order, "pb");
+
+    picture = Platform::PictureFirst::hold();
+    std::thread overtaken([&] { EXPECT_FALSE(isWanted()); });
+    analyzer.startAnalyzeData(imageOf("22"));
+    overtaken.join();
+    picture.reset();
 }
 
 TEST_F(Analyzer, NoImageEmptiesAtOnceAndForGood)

@@ -5,6 +5,7 @@
 #include "Controller/MainWindow/AttentionPresenter.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Controller/MainWindow/Browser/ThumbnailCoordinator.h"
+#include "Controller/MainWindow/CameraCoordinator.h"
 #include "Controller/MainWindow/FileQueries.h"
 #include "Controller/MainWindow/Layout/WindowLayout.h"
 #include "Controller/MainWindow/MainWindow.h"
@@ -169,7 +170,8 @@ void PreviewLoader::startLoadPreviewImage(const std::string& fileID)
     // that shows only what was painted ahead of this load still takes the load's own steps.
     const bool isOnlyShownAhead = std::exchange(m_shownAhead, {}) == fileID;
     const bool isShownThere = pane.getActivePreview()->currentfileID() == fileID && !isOnlyShownAhead;
-    if (isSupported && !FileQueries::isDeferredDevelopment(fileID) &&
+    const std::optional<std::uint64_t> camera = m_context.camera->settledRefreshes();
+    if (isSupported && camera && !FileQueries::isDeferredDevelopment(fileID) &&
         (pane.scaleMode() != kZoomFit || isShownThere)) {
         m_context.tasks.postToCamera([this, fileID] { forgetIfHeld(fileID); });
         m_context.window.information().viewExifInfo(fileID);
@@ -182,9 +184,10 @@ void PreviewLoader::startLoadPreviewImage(const std::string& fileID)
         showChosenPicture(fileID, cached);
     else if (!m_context.tasks.isCameraQueueIdle())
         showAheadOfLoad(fileID);
-    m_context.tasks.askCamera(
-        [this, target] { return doLoadImage(target); },
-        [this, target](const EmbeddedImage& loaded) { embeddedImageDidLoad(target, loaded); });
+    m_context.tasks.askCamera([this, target] { return doLoadImage(target); },
+                              [this, target, camera](const EmbeddedImage& loaded) {
+                                  embeddedImageDidLoad(target, loaded, camera);
+                              });
 }
 
 void PreviewLoader::showAheadOfLoad(const std::string& fileID)
@@ -243,7 +246,8 @@ PreviewLoader::EmbeddedImage PreviewLoader::doLoadImage(const PreviewRenderer::T
     return loaded;
 }
 
-void PreviewLoader::embeddedImageDidLoad(const PreviewRenderer::Target& target, const EmbeddedImage& loaded)
+void PreviewLoader::embeddedImageDidLoad(const PreviewRenderer::Target& target, const EmbeddedImage& loaded,
+                                         std::optional<std::uint64_t> camera)
 {
     if (!m_context.renderer->isCurrent(target)) {
         clearCurrentProcessFileIDWithRestartCheck();
@@ -258,7 +262,10 @@ void PreviewLoader::embeddedImageDidLoad(const PreviewRenderer::Target& target, 
 
     m_context.window.rawSettingPainView->reloadData();
     m_context.window.information().viewExifInfo(target.fileID);
-    const bool isSupported = FileQueries::isSupportKdw(target.fileID);
+    // A camera that came or went meanwhile has the file loaded again once the panes have followed it, and
+    // that load develops it.
+    const bool isSupported =
+        FileQueries::isSupportKdw(target.fileID) && camera && camera == m_context.camera->settledRefreshes();
     displayEmbeddedImage(target, loaded);
     if (isSupported)
         developLoadedFile(target);

@@ -2,6 +2,7 @@
 
 #include "Controller/MainWindow/Preview/PreviewRenderer.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -53,7 +54,8 @@ private:
     // while its load waits, with what describes the file.
     void showAheadOfLoad(const std::string& fileID);
     void showChosenPicture(const std::string& fileID, const Ref<QLNImageInfo>& picture);
-    void embeddedImageDidLoad(const PreviewRenderer::Target& target, const EmbeddedImage& loaded);
+    void embeddedImageDidLoad(const PreviewRenderer::Target& target, const EmbeddedImage& loaded,
+                              std::optional<std::uint64_t> camera);
     void developLoadedFile(const PreviewRenderer::Target& target);
     void displayEmbeddedImage(const PreviewRenderer::Target& target, const EmbeddedImage& loaded);
     void clearCurrentProcessFileIDWithRestartCheck();

@@ -1,5 +1,7 @@
 #include "Views/LeftPain/HIstogramPain/HistogramAnalyzer.h"
 
+#include "Platform/PictureFirst.h"
+
 #include <cstring>
 #include <mutex>
 
@@ -16,6 +18,13 @@ bool haveSameBytes(const Ref<QLNImageInfo>& a, const Ref<QLNImageInfo>& b)
 // What the queue's tasks need, since they may outlive the analyzer.
 struct HistogramAnalyzer::Shared {
     bool isOvertaken(std::uint64_t generation) const { return generation != latestGeneration; }
+    // Asked between the bands of a decode, which waits there while the preview decodes its picture, unless it
+    // is overtaken meanwhile: the images requested after it wait in the queue, each with its bytes.
+    bool isStillWanted(std::uint64_t generation) const
+    {
+        Platform::yieldToPictures([this, generation] { return !isOvertaken(generation); });
+        return !isOvertaken(generation);
+    }
     void analyzeHistogramData(const Ref<QLNImageInfo>& image, std::uint64_t generation);
     // Whether it decoded the bitmap of the analysed image, which the analysis had not kept.
     bool keepBitmap(std::uint64_t generation);
@@ -48,7 +57,7 @@ void HistogramAnalyzer::Shared::analyzeHistogramData(const Ref<QLNImageInfo>& im
     if (!image)
         return;
 
-    const auto isWanted = [this, generation] { return !isOvertaken(generation); };
+    const auto isWanted = [this, generation] { return isStillWanted(generation); };
     if (isBitmapWanted) {
         std::shared_ptr<const HistogramBitmap> bitmap = decoders.decode(image->GetBytes(), isWanted);
         if (!bitmap || isOvertaken(generation))
@@ -73,7 +82,7 @@ bool HistogramAnalyzer::Shared::keepBitmap(std::uint64_t generation)
     if (!analyzedImage || heldBitmap || isOvertaken(generation))
         return false;
     std::shared_ptr<const HistogramBitmap> bitmap =
-        decoders.decode(analyzedImage->GetBytes(), [this, generation] { return !isOvertaken(generation); });
+        decoders.decode(analyzedImage->GetBytes(), [this, generation] { return isStillWanted(generation); });
     if (!bitmap || isOvertaken(generation))
         return false;
     analysis.bitmap = bitmap;
@@ -90,6 +99,7 @@ HistogramAnalyzer::HistogramAnalyzer(Listener listener, HistogramDecoders decode
 HistogramAnalyzer::~HistogramAnalyzer()
 {
     ++m_shared->latestGeneration;
+    Platform::wakeYieldingWork();
 }
 
 std::function<void(Platform::Task)> HistogramAnalyzer::reporter(std::uint64_t generation)
@@ -109,6 +119,7 @@ void HistogramAnalyzer::startAnalyzeData(const Ref<QLNImageInfo>& image)
         return;
     m_shared->requestedImage = image;
     const std::uint64_t generation = ++m_shared->latestGeneration;
+    Platform::wakeYieldingWork();
     const auto report = reporter(generation);
 
     // An empty histogram does not wait for the decoding that it overtook.

@@ -1,6 +1,7 @@
 #include "Views/PreviewPain/Area/PreviewImage.h"
 
 #include "Platform/Gui/ImageDecoder.h"
+#include "Platform/PictureFirst.h"
 
 #include <QColorSpace>
 
@@ -116,13 +117,16 @@ void PreviewImage::request(int level, Platform::Task done)
     if (m_waiting.size() > 1)
         return;
 
+    // The panes' work beside it waits for this decode, whose picture the user is waiting to see.
     Platform::postToBackground([image = weak_from_this(), source = m_source, finer = thisOrNextFiner(level),
-                                level, edge = edgeOf(level)] {
+                                level, edge = edgeOf(level),
+                                first = Platform::PictureFirst::hold()]() mutable {
         if (image.expired())
             return;
         // A picture that has been overtaken, as by each repeat of a held key, stops decoding at once.
         const auto isWanted = [image] { return !image.expired(); };
         QImage pixels = finer.isNull() ? decodeLevel(*source, edge, isWanted) : reduce(finer, edge);
+        first.reset();
         Platform::postToMain([image, level, pixels = std::move(pixels)] {
             if (const std::shared_ptr<PreviewImage> stillShown = image.lock())
                 stillShown->finish(level, pixels);

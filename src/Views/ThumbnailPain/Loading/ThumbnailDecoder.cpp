@@ -1,6 +1,7 @@
 #include "Views/ThumbnailPain/Loading/ThumbnailDecoder.h"
 
 #include "Platform/Gui/ImageDecoder.h"
+#include "Platform/PictureFirst.h"
 #include "QLN/ImageUtility.h"
 #include "imaging/exif/ExifReader.h"
 
@@ -15,6 +16,14 @@ using Quillon::Exif::ValUINT16;
 namespace {
 
 constexpr qreal kDimmedOpacity = 0.3;
+
+// A thumbnail is decoded beside the preview, and waits between its reads while the preview decodes the
+// picture that the user is waiting for.
+bool yieldToPreview()
+{
+    Platform::yieldToPictures();
+    return true;
+}
 
 // What sets the stored picture upright, if the file has a valid Orientation tag (Exif 2.3, 4.6.4).
 std::optional<QTransform> uprightTransform(const ExifReader& tags)
@@ -43,7 +52,9 @@ QImage decodeEmbeddedPreview(const std::string& path)
     const std::span bytes(static_cast<const std::uint8_t*>(tags->GetThumbnailData()),
                           tags->GetThumbnailSize());
     const QImage image =
-        Platform::decodeImage(bytes, {.maxEdge = kThumbnailEdge, .applyOrientation = !upright}).image;
+        Platform::decodeImage(
+            bytes, {.maxEdge = kThumbnailEdge, .applyOrientation = !upright, .isWanted = yieldToPreview})
+            .image;
     return upright ? image.transformed(*upright) : image;
 }
 
@@ -52,13 +63,15 @@ QImage decodeWholeImage(const ThumbnailSource& source)
     const Ref<QLNImageInfo> info = MakeRef<QLNImageInfo>();
     if (!LoadImage(source.path, info.get(), source.maxEmbeddedImageSize, nullptr))
         return {};
-    return Platform::decodeImage(info->GetBytes(), {.maxEdge = kThumbnailEdge}).image;
+    return Platform::decodeImage(info->GetBytes(), {.maxEdge = kThumbnailEdge, .isWanted = yieldToPreview})
+        .image;
 }
 
 } // namespace
 
 QImage decodeThumbnail(const ThumbnailSource& source)
 {
+    yieldToPreview();
     QImage image = source.isKdw ? QImage() : decodeEmbeddedPreview(source.path);
     if (image.isNull())
         image = decodeWholeImage(source);
