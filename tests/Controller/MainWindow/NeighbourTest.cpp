@@ -184,10 +184,11 @@ TEST_F(Neighbours, AFileThatChangedOnDiskIsNotPaintedFromWhatWasDecodedBefore)
     app.wakeWatch();
     ASSERT_TRUE(waitUntil([&] { return !isHeld("C.jpg"); }));
 
+    // While its load waits, the file is decoded anew and painted as it is now.
     holdCameraQueue();
     app.press(QKeySequence(Qt::Key_Right));
-    EXPECT_NE(colorOf(), "blue");
-    EXPECT_NE(app.shown(), "C.jpg");
+    EXPECT_NE(colorOnScreen(), "blue");
+    EXPECT_TRUE(waitUntil([&] { return app.shown() == "C.jpg" && colorOnScreen() == "red"; }));
     releaseCameraQueue();
     EXPECT_TRUE(waitUntil([&] { return app.shown() == "C.jpg" && colorOf() == "red"; }));
 }
