@@ -235,6 +235,20 @@ void RunningApplication::press(const QKeySequence& keys)
     flushMainQueue();
 }
 
+void RunningApplication::keyDown(Qt::Key key)
+{
+    window().activateWindow();
+    require(waitUntil([this] { return window().isActiveWindow(); }), "the window did not become active");
+    QTest::keyPress(window().windowHandle(), key);
+    flushMainQueue();
+}
+
+void RunningApplication::keyUp(Qt::Key key)
+{
+    QTest::keyRelease(window().windowHandle(), key);
+    flushMainQueue();
+}
+
 void RunningApplication::choose(const std::string& titleKey)
 {
     require(isEnabled(titleKey), titleKey + " is disabled");

@@ -70,6 +70,9 @@ public:
     void select(const std::vector<std::string>& names);
     // Presses and releases the keys in the window, where they may be a menu's shortcut.
     void press(const QKeySequence& keys);
+    // A key held down as a finger holds it, until keyUp; neither repeats.
+    void keyDown(Qt::Key key);
+    void keyUp(Qt::Key key);
     // A menu item by its title key. It must be enabled.
     void choose(const std::string& titleKey);
     // Picks an entry from the popup of a row of the settings list.

@@ -40,7 +40,7 @@ TEST(NeighbourRules, NothingIsDecodedAheadUnlessTheUserRestsOnASharpPictureAndOn
     EXPECT_TRUE(mayDecodeAhead(resting));
     for (bool DecodeAheadState::*busy :
          {&DecodeAheadState::isClosing, &DecodeAheadState::isLoading, &DecodeAheadState::isCameraDeveloping,
-          &DecodeAheadState::isKeyHeld, &DecodeAheadState::isDecoding}) {
+          &DecodeAheadState::isDecoding}) {
         DecodeAheadState state = resting;
         state.*busy = true;
         EXPECT_FALSE(mayDecodeAhead(state));
@@ -55,8 +55,7 @@ TEST(NeighbourRules, NothingIsDecodedAheadUnlessTheUserRestsOnASharpPictureAndOn
     const DecodeAheadState developing{
         .isPreviewing = true, .isLoading = true, .isCameraDeveloping = true, .isActiveSharp = true};
     EXPECT_TRUE(mayDecodeAhead(developing));
-    for (bool DecodeAheadState::*busy :
-         {&DecodeAheadState::isClosing, &DecodeAheadState::isKeyHeld, &DecodeAheadState::isDecoding}) {
+    for (bool DecodeAheadState::*busy : {&DecodeAheadState::isClosing, &DecodeAheadState::isDecoding}) {
         DecodeAheadState state = developing;
         state.*busy = true;
         EXPECT_FALSE(mayDecodeAhead(state));
@@ -176,6 +175,22 @@ TEST_F(Neighbours, AnArrowKeyPaintsTheNextFileBeforeItsOwnLoadAndTheLoadKeepsTha
     EXPECT_TRUE(waitUntil([&] { return isHeld("B.jpg") && !decoder().isDecoding(); }));
 }
 
+TEST_F(Neighbours, AKeyHeldDownPaintsTheNextFileAtItsPressAndTheDecodingAheadGoesOn)
+{
+    waitForRest();
+    app.keyDown(Qt::Key_Right);
+    EXPECT_EQ(app.shown(), "C.jpg");
+    EXPECT_TRUE(app.area().isImageSharp());
+    EXPECT_TRUE(waitUntil([&] { return colorOnScreen() == "blue"; }));
+    // Still down: what lies beside the new file is read now, not once the key comes up.
+    EXPECT_TRUE(waitUntil([&] { return isHeld("B.jpg") && !decoder().isDecoding(); }));
+
+    app.keyUp(Qt::Key_Right);
+    app.settle();
+    EXPECT_EQ(app.shown(), "C.jpg");
+    EXPECT_THAT(app.selection(), ElementsAre("C.jpg"));
+}
+
 TEST_F(Neighbours, AFileThatChangedOnDiskIsNotPaintedFromWhatWasDecodedBefore)
 {
     waitForRest();
@@ -268,7 +283,9 @@ TEST_F(DevelopingNeighbours, TheNeighboursAreDecodedWhileTheCameraDevelopsAndThe
     EXPECT_TRUE(waitUntil([&] { return isHeld("A.KDW") && isHeld("C.KDW") && !decoder.isDecoding(); }));
     EXPECT_EQ(status(), ProcessingStatus::Rendering);
 
-    app.press(QKeySequence(Qt::Key_Right));
+    // Painted while the key is still down.
+    app.keyDown(Qt::Key_Right);
     EXPECT_EQ(app.shown(), "C.KDW");
     EXPECT_EQ(colorOf(), "blue");
+    app.keyUp(Qt::Key_Right);
 }

@@ -131,8 +131,8 @@ TEST_F(Preview, AFileLeftAndChosenAgainDuringItsDevelopmentEndsDeveloped)
     EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "A.KDW");
 }
 
-// A key held down puts off the next load, and meanwhile the development of a file passed over may end: what
-// it brings stays off the screen and out of the histogram.
+// A key held down shows its file at once, while the camera still develops a file passed over: what that
+// development brings stays off the screen and out of the histogram.
 TEST_F(Preview, WhileAKeyIsHeldTheDevelopmentOfAFilePassedOverIsNotShown)
 {
     writeThreeRawFiles();
@@ -142,13 +142,15 @@ TEST_F(Preview, WhileAKeyIsHeldTheDevelopmentOfAFilePassedOverIsNotShown)
     ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
     app.press(Qt::Key_Right);
     ASSERT_TRUE(waitUntil([&] { return app.shown() == "B.KDW" && colorOnScreen() == "green"; }));
+    // Shown at the press, while the key is still down.
     QTest::keyPress(app.window().windowHandle(), Qt::Key_Right);
+    ASSERT_TRUE(waitUntil([&] { return app.shown() == "C.KDW" && colorOnScreen() == "blue"; }));
 
     render.release();
     ASSERT_TRUE(waitUntil([&] { return !app.context().preview->isLoading(); }));
-    EXPECT_EQ(app.shown(), "B.KDW");
-    EXPECT_EQ(colorOnScreen(), "green");
-    EXPECT_EQ(colorOfHistogram(), "green");
+    EXPECT_EQ(app.shown(), "C.KDW");
+    EXPECT_EQ(colorOnScreen(), "blue");
+    EXPECT_EQ(colorOfHistogram(), "blue");
 
     QTest::keyRelease(app.window().windowHandle(), Qt::Key_Right);
     app.settle();

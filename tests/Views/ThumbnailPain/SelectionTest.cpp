@@ -173,14 +173,14 @@ TEST_F(ThumbnailPane, SelectingAFileAcknowledgesItsWarning)
     EXPECT_FALSE(ThumbnailRecords::find("A.KDW")->m_warning);
 }
 
-TEST_F(ThumbnailKeys, ASinglePressIsPreviewedOnRelease)
+TEST_F(ThumbnailKeys, ASinglePressIsPreviewedAtItsPressAndOnlyThen)
 {
     show(addNumbered(20));
     press(Qt::Key_Right);
-    EXPECT_THAT(m_delegate.take(), ElementsAre("right 0", "select 0"));
-    EXPECT_TRUE(m_pane->isKeyPress());
+    EXPECT_THAT(m_delegate.take(), ElementsAre("right 0", "select 0", "active 0"));
+    EXPECT_TRUE(m_pane->isKeyPress()) << "the cells wait for the release";
     release(Qt::Key_Right);
-    EXPECT_THAT(m_delegate.take(), ElementsAre("active 0"));
+    EXPECT_THAT(m_delegate.take(), IsEmpty());
 
     tap(Qt::Key_Left);
     EXPECT_THAT(selection(), ElementsAre("0"));

@@ -97,5 +97,5 @@ bool mayDecodeAhead(const DecodeAheadState& state)
     // on before the camera is done.
     const bool isMachineFree =
         state.isIdle ? !state.isLoading && !state.isCameraDeveloping : state.isPreviewing;
-    return !state.isClosing && isMachineFree && !state.isKeyHeld && state.isActiveSharp && !state.isDecoding;
+    return !state.isClosing && isMachineFree && state.isActiveSharp && !state.isDecoding;
 }

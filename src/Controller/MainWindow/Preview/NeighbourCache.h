@@ -73,7 +73,6 @@ struct DecodeAheadState {
     bool isPreviewing = false;
     bool isLoading = false;
     bool isCameraDeveloping = false;
-    bool isKeyHeld = false;
     bool isActiveSharp = false;
     bool isDecoding = false;
 };

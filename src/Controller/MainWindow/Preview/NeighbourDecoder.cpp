@@ -72,7 +72,6 @@ DecodeAheadState NeighbourDecoder::state() const
             .isPreviewing = AppShell::shared().isOnlyMakingPreview(),
             .isLoading = m_context.preview->isLoading(),
             .isCameraDeveloping = m_isCameraDeveloping,
-            .isKeyHeld = m_context.window.thumbnailPainView->isKeyPress(),
             .isActiveSharp = area && area->isImageSharp() &&
                              area->currentfileID() == m_context.selection->firstSelectedFileID(),
             .isDecoding = isDecoding()};

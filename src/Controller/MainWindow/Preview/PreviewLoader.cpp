@@ -311,7 +311,7 @@ void PreviewLoader::clearCurrentProcessFileIDWithRestartCheck()
 {
     m_load.reset();
     // The next load begins before this one lets go, so that no command can slip in between them.
-    if (std::exchange(m_isLoadReserved, false) && !m_context.window.thumbnailPainView->isKeyPress())
+    if (std::exchange(m_isLoadReserved, false))
         execPreview();
     m_context.renderer->endWork();
 }

@@ -9,8 +9,9 @@
 class QKeyEvent;
 class ThumbnailSelection;
 
-// The arrow keys and the modifiers. A single press moves the selection at once, but loading waits for the
-// key to come up, since the user may be about to hold it. Main thread, except for isKeyPress.
+// The arrow keys and the modifiers. A press moves the selection and makes its file active at once; only the
+// cells' thumbnails wait for the key to come up, since the user may be about to hold it. Main thread, except
+// for isKeyPress.
 class ThumbnailKeyHandler {
 public:
     ThumbnailKeyHandler(ThumbnailPainView& pane, ThumbnailSelection& selection);

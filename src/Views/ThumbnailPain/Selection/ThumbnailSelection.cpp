@@ -192,14 +192,13 @@ void ThumbnailSelection::doSelectAction(Change change, const std::string& fileID
 void ThumbnailSelection::changeActive()
 {
     // A click deselects and then selects, and that must not load the preview twice.
-    if (!m_pane.isKeyPress() && !std::exchange(m_isActiveReportQueued, true))
+    if (!std::exchange(m_isActiveReportQueued, true))
         Platform::postToMain(m_lifetime.guard([this] { reportActiveFile(); }));
 }
 
 void ThumbnailSelection::delegateThumbnailScrollViewKeyUp()
 {
     documentView().reloadData();
-    changeActive();
 }
 
 void ThumbnailSelection::reportActiveFile()

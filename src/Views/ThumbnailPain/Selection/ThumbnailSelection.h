@@ -25,11 +25,12 @@ public:
     // Selects all between the active file and this one, and nothing else.
     void selectRange(const std::string& fileID);
 
-    // Queues a report of the active file, unless an arrow key is down.
+    // Queues a report of the active file. An arrow key's press is reported at once, so that its picture
+    // shows while the key is still down.
     void changeActive();
 
     void delegateThumbnailScrollViewDeSelect() override { deSelectAll(); }
-    // Catches up on what the key's press held back.
+    // Lets the cells read the thumbnails that the key's press held back.
     void delegateThumbnailScrollViewKeyUp() override;
     std::string delegateThumbnailScrollViewSelected() const override { return list.firstObject(); }
 
