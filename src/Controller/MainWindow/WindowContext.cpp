@@ -10,6 +10,7 @@
 #include "Controller/MainWindow/Jobs/ConvertJob.h"
 #include "Controller/MainWindow/Jobs/DeleteJob.h"
 #include "Controller/MainWindow/Jobs/FileOpener.h"
+#include "Controller/MainWindow/Jobs/HeldKeys.h"
 #include "Controller/MainWindow/Jobs/OpenWith.h"
 #include "Controller/MainWindow/Jobs/ProfileJobs.h"
 #include "Controller/MainWindow/Jobs/RatingJobs.h"
@@ -51,6 +52,7 @@ WindowContext::WindowContext(MainWindow& mainWindow)
       saveCopyJob(std::make_unique<SaveCopyJob>(*this)),
       deleteJob(std::make_unique<DeleteJob>(*this)),
       ratingJobs(std::make_unique<RatingJobs>(*this)),
+      heldKeys(std::make_unique<HeldKeys>(*this)),
       profileJobs(std::make_unique<ProfileJobs>(*this)),
       thumbnailRefresh(std::make_unique<ThumbnailRefresh>(*this)),
       fileOpener(std::make_unique<FileOpener>(*this)),

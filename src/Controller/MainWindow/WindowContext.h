@@ -17,6 +17,7 @@ class FileController;
 class FileOpener;
 class FilterController;
 class FolderCoordinator;
+class HeldKeys;
 class ImageController;
 class MainController;
 class MainWindow;
@@ -87,6 +88,7 @@ struct WindowContext {
     const std::unique_ptr<SaveCopyJob> saveCopyJob;
     const std::unique_ptr<DeleteJob> deleteJob;
     const std::unique_ptr<RatingJobs> ratingJobs;
+    const std::unique_ptr<HeldKeys> heldKeys;
     const std::unique_ptr<ProfileJobs> profileJobs;
     const std::unique_ptr<ThumbnailRefresh> thumbnailRefresh;
     const std::unique_ptr<FileOpener> fileOpener;

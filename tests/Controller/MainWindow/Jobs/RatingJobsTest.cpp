@@ -65,6 +65,31 @@ TEST_F(Rating, ThreeQuickStepsGiveThreeStarsEverywhereWithoutAReload)
     expectWindowGivenBack();
 }
 
+// The selection does not change under a write, but no key is lost to it: the keys wait for its end and then
+// act in their order, so a rating after an arrow goes on the file that the arrow reached.
+TEST_F(Rating, KeysPressedWhileARatingIsWrittenActInTheirOrderOnceItEnds)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("A.KDW");
+    app.settle();
+    CallLatch write("SetRating");
+    app.press(Qt::Key_2);
+    ASSERT_TRUE(waitUntil([&] { return write.reached(); }));
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_4, Qt::Key_Right})
+        app.press(key);
+    EXPECT_THAT(app.selection(), ElementsAre("A.KDW"));
+
+    write.release();
+    app.settle();
+    EXPECT_EQ(storedRating("A.KDW"), 2);
+    EXPECT_EQ(storedRating("B.KDW"), 4);
+    EXPECT_EQ(storedRating("C.KDW"), 0);
+    EXPECT_THAT(app.selection(), ElementsAre("C.KDW"));
+    EXPECT_EQ(app.shown(), "C.KDW");
+    expectWindowGivenBack();
+}
+
 // A rating asked for while a preview develops waits for it instead of being lost. The stars show it at once;
 // it goes to the files that were selected when it was asked, in the order asked, a later rating of a file
 // replacing the earlier; and one that cannot be written is listed with the rest and its stars fall back.
