@@ -19,7 +19,9 @@ namespace {
 
 constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
 
-  plug [OPTION...]      Plug the simulated camera in.
+  plug [OPTION...]      Plug the simulated camera in. Without options it is the camera that was pulled
+                        out, as it was: its batteries, delay, model and traits stay. An option makes it
+                        another camera, with full batteries and no delay.
       --model NAME            The model whose KDW files it develops (Simulator).
       --firmware VERSION
       --two-batteries         The body holds two batteries.
@@ -27,7 +29,7 @@ constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
       --deferred              It develops a preview only when asked to.
       --no-tiff16             It offers no 16-bit TIFF.
       --noise-reduction-2     It has the second kind of noise reduction.
-  unplug                Pull the cable.
+  unplug                Pull the cable. Failures set with fail stay, with or without a camera.
   battery CODE...       Set the levels of body 1, body 2, grip 1 and grip 2: 0 none, 1 empty,
                         7 to 12 for 10 % to 100 %, 13 charging, 255 mains.
   delay MS              Make each transfer and development take this much longer.
@@ -102,17 +104,24 @@ Camera requiredCamera()
     return *camera;
 }
 
+/// Without options, the camera that is plugged in or was pulled out last goes in again as it was. An option
+/// makes it another camera, fresh from its box: full batteries and no delay.
 void plugCommand(CommandLine& arguments)
 {
+    const Camera usual;
     Camera camera;
-    camera.model = arguments.option("--model", camera.model);
-    camera.firmware = arguments.option("--firmware", camera.firmware);
+    camera.model = arguments.option("--model", usual.model);
+    camera.firmware = arguments.option("--firmware", usual.firmware);
     for (const Trait& trait : kTraits) {
         if (arguments.flag(trait.option))
             camera.inquiry[trait.index] = trait.value;
     }
     arguments.finish();
-    if (camera.inquiry[QDEV_INQUIRY_BODY_BATTERIES] == 2)
+    const bool isAnother =
+        camera.model != usual.model || camera.firmware != usual.firmware || camera.inquiry != usual.inquiry;
+    if (!isAnother)
+        camera = pluggedCamera().value_or(unpluggedCamera().value_or(usual));
+    else if (camera.inquiry[QDEV_INQUIRY_BODY_BATTERIES] == 2)
         camera.batteries[1] = QDEV_BATTERY_100;
     plug(camera);
 }

@@ -53,6 +53,38 @@ TEST_F(ToolTest, WorksTheCameraOfARunningProgram)
     EXPECT_EQ(tool("delay 5").status, 1);
 }
 
+TEST_F(ToolTest, AReplugKeepsWhatTheCameraHadAndAnOptionPlugsInAnotherCamera)
+{
+    ASSERT_EQ(tool("plug --two-batteries").status, 0);
+    tool("battery 7 9");
+    tool("delay 300");
+    tool("fail ConvertImage 0x2004");
+    const auto firstBattery = [] {
+        int64_t levels[8] = {};
+        EXPECT_EQ(QDEV_CheckBatteryInfo(&levels[0], &levels[1], &levels[2], &levels[3], &levels[4],
+                                        &levels[5], &levels[6], &levels[7]),
+                  QDEV_OK);
+        return levels[0];
+    };
+
+    tool("unplug");
+    EXPECT_THAT(tool("status").output, testing::HasSubstr("No camera is plugged in."));
+    tool("plug");
+    ASSERT_EQ(QDEV_OpenUSB(), QDEV_OK);
+    EXPECT_THAT(tool("status").output,
+                testing::ContainsRegex("--two-batteries\nBatteries: 7 9 0 0\nDelay: 300 ms\n"
+                                       "Failing: ConvertImage with 0x2004"));
+    EXPECT_EQ(firstBattery(), QDEV_BATTERY_10);
+
+    tool("plug"); // once more, while it is in
+    EXPECT_THAT(tool("status").output, testing::HasSubstr("Batteries: 7 9 0 0\nDelay: 300 ms"));
+
+    tool("unplug");
+    tool("plug --no-slots");
+    EXPECT_THAT(tool("status").output,
+                testing::ContainsRegex("--no-slots\nBatteries: 12 0 0 0\nDelay: 0 ms"));
+}
+
 TEST_F(ToolTest, WrapsAProgressiveJpegWithoutExif)
 {
     const std::string plain = Testing::writeJpeg(path("plain.jpg"), {.hasExif = false});
