@@ -40,7 +40,10 @@ constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
                         Make a KDW file of any JPEG file. With a favourite mark of 0 to 5 stars, it has
                         that mark in place of a rating, and Quillon offers to turn it into one.
   samples FOLDER [--size PIXELS]
-                        Draw sample pictures into the folder, and list them.
+                        Draw the sample pictures into the folder, with a long side of 3000 pixels or
+                        PIXELS, and list them. Those that it drew there before are drawn anew, unless
+                        they have changed since; a file of that name that it did not draw is kept.
+                        Each file that it kept is told on standard error.
   --help, -h            Show this.
   --                    End the options: every word after it is a name, such as a folder.
 
@@ -207,8 +210,15 @@ void samplesCommand(CommandLine& arguments)
         number(arguments.option("--size", std::to_string(Samples::kUsualLongSide)), 150, 5000);
     const std::string folder = arguments.next("the folder");
     arguments.finish();
-    for (const std::string& path : Samples::write(folder, static_cast<int>(longSide)))
-        std::cout << path << '\n';
+    for (const Samples::SampleFile& file : Samples::write(folder, static_cast<int>(longSide))) {
+        std::cout << file.path << '\n';
+        if (file.kept == Samples::Kept::NotDrawnHere)
+            std::cerr << "quillon-camera: kept " << file.path
+                      << ", which it did not draw there; remove it to have it drawn\n";
+        else if (file.kept == Samples::Kept::ChangedSince)
+            std::cerr << "quillon-camera: kept " << file.path
+                      << ", which has changed since it was drawn; remove it to have it drawn anew\n";
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "simulator/picture/JpegSegments.h"
 #include "simulator/picture/KdwContainer.h"
 
+#include <regex>
 #include <sstream>
 
 using ToolTest = LibraryTest;
@@ -125,6 +126,8 @@ TEST_F(ToolTest, DrawsSamplesOfEveryKind)
     int unsupported = 0;
     int marked = 0;
     for (const std::string& name : names()) {
+        if (name.starts_with(".")) // the record of what was drawn
+            continue;
         const Inspection sample = inspect(path(name));
         shots.insert(sample.info.pairKey);
         formats.insert(sample.info.format);
@@ -136,4 +139,46 @@ TEST_F(ToolTest, DrawsSamplesOfEveryKind)
     EXPECT_EQ(formats.size(), 3u);
     EXPECT_EQ(unsupported, 1);
     EXPECT_EQ(marked, 3);
+}
+
+TEST_F(ToolTest, DrawsItsOwnSamplesAnewAndKeepsEveryOtherFile)
+{
+    const auto width = [&](const std::string& name) {
+        return Simulator::decodeJpeg(Testing::readFile(path(name))).width;
+    };
+    const auto kept = [](const std::string& output) {
+        const std::regex name("kept \\S*/(SIM_\\w+\\.\\w+)");
+        std::set<std::string> names;
+        for (auto match = std::sregex_iterator(output.begin(), output.end(), name);
+             match != std::sregex_iterator(); ++match)
+            names.insert((*match)[1]);
+        return names;
+    };
+    Testing::writeFile(path("SIM_0003.KDW"), "mine, there first");
+    const Testing::CommandResult first = tool("samples " + m_folder + " --size 150 2>&1 >/dev/null");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(kept(first.output), std::set<std::string>{"SIM_0003.KDW"});
+    EXPECT_EQ(width("SIM_0001.JPG"), 150);
+
+    const std::string changed = Testing::readFile(path("SIM_0002.KDW")) + "changed since";
+    Testing::writeFile(path("SIM_0002.KDW"), changed);
+    // A link to a copy of the very bytes drawn: the copy is the user's, and a write through the link would
+    // reach it.
+    const std::string copy = Testing::makeFolder("elsewhere") + "/copy.KDW";
+    std::filesystem::copy_file(path("SIM_0004.KDW"), copy);
+    std::filesystem::remove(path("SIM_0004.KDW"));
+    std::filesystem::create_symlink(copy, path("SIM_0004.KDW"));
+    const std::string copied = Testing::readFile(copy);
+
+    const Testing::CommandResult again = tool("samples " + m_folder + " --size 200 2>&1 >/dev/null");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(kept(again.output), (std::set<std::string>{"SIM_0002.KDW", "SIM_0003.KDW", "SIM_0004.KDW"}));
+    EXPECT_EQ(width("SIM_0001.JPG"), 200);
+    EXPECT_TRUE(Testing::readFile(path("SIM_0002.KDW")) == changed);
+    EXPECT_EQ(Testing::readFile(path("SIM_0003.KDW")), "mine, there first");
+    EXPECT_TRUE(std::filesystem::is_symlink(path("SIM_0004.KDW")));
+    EXPECT_TRUE(Testing::readFile(copy) == copied);
+
+    const Testing::CommandResult listed = tool("samples " + m_folder + " --size 200 2>/dev/null");
+    EXPECT_EQ(std::ranges::count(listed.output, '\n'), names().size() - 1); // all but the record
 }
