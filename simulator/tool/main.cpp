@@ -19,9 +19,10 @@ namespace {
 
 constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
 
-  plug [OPTION...]      Plug the simulated camera in. Without options it is the camera that was pulled
-                        out, as it was: its batteries, delay, model and traits stay. An option makes it
-                        another camera, with full batteries and no delay.
+  plug [OPTION...]      Plug the simulated camera in. Without options it is the same camera again, the
+                        one plugged in or else the one last pulled out, as it was: its batteries, delay,
+                        model and traits stay. An option makes it another camera, with full batteries
+                        and no delay.
       --model NAME            The model whose KDW files it develops (Simulator).
       --firmware VERSION
       --two-batteries         The body holds two batteries.
