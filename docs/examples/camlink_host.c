@@ -1,6 +1,7 @@
 /* Takes a picture with the first camera on USB, and has the camera develop a RAW file one step brighter.
  *
- * Usage: camlink_host PATH/libCamlink.so FILE.KDW [FOLDER]
+ * Usage: camlink_host [--] PATH/libCamlink.so FILE.KDW [FOLDER]
+ * A "--" ends the options (--help and -h), so that the names after it may start with "-".
  * Both pictures are written to FOLDER, or else to the current folder, under the camera's names for them. A
  * file that is there is never replaced: a picture whose name is taken gets the first free one of NAME-2.JPG,
  * NAME-3.JPG and so on.
@@ -189,7 +190,10 @@ static bool makeFolder(const char* folder)
     return false;
 }
 
-static const char kUsage[] = "Usage: camlink_host PATH/libCamlink.so FILE.KDW [FOLDER]\n";
+static const char kUsage[] = "Usage: camlink_host PATH/libCamlink.so FILE.KDW [FOLDER]\n"
+                             "  --help, -h   Show this.\n"
+                             "  --           End the options: every word after it is a name, such as a file\n"
+                             "               whose name starts with \"-\".\n";
 
 /* Help is asked for anywhere among the options; any other word that starts with "-" is an option that the
  * host does not know, never a file. A "--" ends the options: every word after it is a name, and it leaves the

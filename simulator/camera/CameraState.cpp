@@ -10,6 +10,7 @@ namespace Simulator {
 namespace {
 
 constexpr char kCameraFile[] = "camera.plist";
+constexpr char kUnpluggedFile[] = "unplugged.plist";
 
 std::string numberedKey(const char* name, std::size_t index)
 {
@@ -32,9 +33,11 @@ void writeStateFile(const std::string& name, std::string_view bytes)
         throw std::system_error(error, path);
 }
 
-std::optional<Camera> pluggedCamera()
+namespace {
+
+std::optional<Camera> cameraOfFile(const char* name)
 {
-    const auto list = Platform::PropertyList::read(simulatorFolder() + "/" + kCameraFile);
+    const auto list = Platform::PropertyList::read(simulatorFolder() + "/" + name);
     if (!list)
         return std::nullopt;
 
@@ -50,6 +53,18 @@ std::optional<Camera> pluggedCamera()
     return camera;
 }
 
+} // namespace
+
+std::optional<Camera> pluggedCamera()
+{
+    return cameraOfFile(kCameraFile);
+}
+
+std::optional<Camera> unpluggedCamera()
+{
+    return cameraOfFile(kUnpluggedFile);
+}
+
 void plug(Camera camera)
 {
     camera.connection = std::chrono::system_clock::now().time_since_epoch().count();
@@ -58,7 +73,11 @@ void plug(Camera camera)
 
 void unplug()
 {
-    std::filesystem::remove(simulatorFolder() + "/" + kCameraFile);
+    const std::string folder = simulatorFolder();
+    std::error_code error;
+    std::filesystem::rename(folder + "/" + kCameraFile, folder + "/" + kUnpluggedFile, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        throw std::system_error(error, folder + "/" + kCameraFile);
 }
 
 void update(const Camera& camera)

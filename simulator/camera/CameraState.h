@@ -37,7 +37,11 @@ std::string simulatorFolder();
 void writeStateFile(const std::string& name, std::string_view bytes);
 
 std::optional<Camera> pluggedCamera();
+/// The camera whose cable was pulled last, as it was then: a camera keeps its batteries, its delay and what
+/// it is over a replug.
+std::optional<Camera> unpluggedCamera();
 void plug(Camera camera);
+/// Pulls the cable. The camera is kept aside for `unpluggedCamera`.
 void unplug();
 
 /// Changes the camera without pulling its cable.

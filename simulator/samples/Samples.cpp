@@ -13,6 +13,8 @@
 #include <atomic>
 #include <filesystem>
 #include <future>
+#include <map>
+#include <sstream>
 
 namespace Simulator::Samples {
 namespace {
@@ -152,33 +154,105 @@ std::string fileOfKind(const std::string& extension, const std::string& jpeg, Si
     return develop(jpeg, settings, Purpose::Conversion);
 }
 
-std::vector<std::string> writeSample(const std::string& folder, std::size_t index, Size sensor)
+/// What a drawing leaves in a file: its size and a hash of its bytes, enough to see a change.
+struct Print {
+    std::size_t size = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const Print&) const = default;
+};
+
+Print printOf(std::string_view bytes)
+{
+    constexpr std::uint64_t kOffsetBasis = 14695981039346656037ull;
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::uint64_t hash = kOffsetBasis;
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * kPrime;
+    return {bytes.size(), hash};
+}
+
+/// The record of what was drawn in a folder: a line "SIZE HASH NAME" for each file.
+using Record = std::map<std::string, Print>;
+
+Record readRecord(const std::string& folder)
+{
+    Record record;
+    const std::optional<std::string> text =
+        Platform::readFile(folder + "/" + kRecordName, SIZE_MAX, Platform::FinalLink::Refuse);
+    std::istringstream lines(text.value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        Print print;
+        std::string name;
+        if (words >> print.size >> std::hex >> print.hash >> name)
+            record[name] = print;
+    }
+    return record;
+}
+
+std::string textOf(const Record& record)
+{
+    std::ostringstream text;
+    for (const auto& [name, print] : record)
+        text << print.size << ' ' << std::hex << print.hash << std::dec << ' ' << name << '\n';
+    return text.str();
+}
+
+struct Drawn {
+    SampleFile file;
+    std::optional<Print> recorded; ///< What the record is to hold of it: nothing for a file not drawn here.
+};
+
+/// A name that an earlier drawing left as it was is drawn over; a missing one is made. Anything else stays.
+Drawn place(const std::string& path, const std::string& bytes, const std::optional<Print>& drawnBefore)
+{
+    const Print print = printOf(bytes);
+    std::error_code error = Platform::createFile(path, bytes);
+    if (error != std::errc::file_exists) {
+        if (error)
+            throw std::system_error(error, path);
+        return {{path, std::nullopt}, print};
+    }
+    // A link is never the drawing's own, whatever it leads to.
+    const std::optional<std::string> there = Platform::readFile(path, SIZE_MAX, Platform::FinalLink::Refuse);
+    if (!drawnBefore || !there)
+        return {{path, Kept::NotDrawnHere}, std::nullopt};
+    if (printOf(*there) != *drawnBefore)
+        return {{path, Kept::ChangedSince}, drawnBefore};
+    if ((error = Platform::replaceFile(path, bytes)))
+        throw std::system_error(error, path);
+    return {{path, std::nullopt}, print};
+}
+
+std::vector<Drawn> writeSample(const std::string& folder, std::size_t index, Size sensor,
+                               const Record& before)
 {
     const Sample& sample = kSamples[index];
     const int number = static_cast<int>(index) + 1;
-    const std::string stem = folder + "/SIM_" + std::to_string(10000 + number).substr(1);
+    const std::string stem = "SIM_" + std::to_string(10000 + number).substr(1);
     const std::string jpeg = withSegments(encodeJpeg(sensorPicture(sample, number, sensor), 93),
                                           exifSegment(recordShot(shotOf(sample, number), sensor)));
-    std::vector<std::string> paths;
+    std::vector<Drawn> files;
     for (const std::string& extension : extensionsOf(sample.files)) {
-        const std::string& path = paths.emplace_back(stem + extension);
-        const std::error_code error = Platform::createFile(path, fileOfKind(extension, jpeg, sensor));
-        if (error && error != std::errc::file_exists)
-            throw std::system_error(error, path);
+        const auto drawnBefore = before.find(stem + extension);
+        files.push_back(
+            place(folder + "/" + stem + extension, fileOfKind(extension, jpeg, sensor),
+                  drawnBefore == before.end() ? std::nullopt : std::optional(drawnBefore->second)));
     }
-    return paths;
+    return files;
 }
 
 } // namespace
 
-std::vector<std::string> write(const std::string& folder, int longSide)
+std::vector<SampleFile> write(const std::string& folder, int longSide)
 {
     std::filesystem::create_directories(folder);
-    std::array<std::vector<std::string>, std::size(kSamples)> pathsOfSample;
+    const Record before = readRecord(folder);
+    std::array<std::vector<Drawn>, std::size(kSamples)> filesOfSample;
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t index = next++; index < pathsOfSample.size(); index = next++)
-            pathsOfSample[index] = writeSample(folder, index, {longSide, longSide * 2 / 3});
+        for (std::size_t index = next++; index < filesOfSample.size(); index = next++)
+            filesOfSample[index] = writeSample(folder, index, {longSide, longSide * 2 / 3}, before);
     };
 
     std::vector<std::future<void>> workers(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
@@ -187,10 +261,18 @@ std::vector<std::string> write(const std::string& folder, int longSide)
     for (std::future<void>& worker : workers)
         worker.get();
 
-    std::vector<std::string> paths;
-    for (const std::vector<std::string>& some : pathsOfSample)
-        paths.insert(paths.end(), some.begin(), some.end());
-    return paths;
+    Record after;
+    std::vector<SampleFile> files;
+    for (const std::vector<Drawn>& some : filesOfSample) {
+        for (const Drawn& drawn : some) {
+            if (drawn.recorded)
+                after[std::filesystem::path(drawn.file.path).filename()] = *drawn.recorded;
+            files.push_back(drawn.file);
+        }
+    }
+    if (const std::error_code error = Platform::replaceFile(folder + "/" + kRecordName, textOf(after)))
+        throw std::system_error(error, folder + "/" + kRecordName);
+    return files;
 }
 
 } // namespace Simulator::Samples

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,24 @@ namespace Simulator::Samples {
 
 inline constexpr int kUsualLongSide = 3000;
 
-/// Draws the sample pictures into the folder, on several threads, and returns their paths in order. A file
-/// that is there already is left alone. Throws std::system_error.
-std::vector<std::string> write(const std::string& folder, int longSide = kUsualLongSide);
+/// Why a sample's name was left as it was.
+enum class Kept {
+    NotDrawnHere, ///< The file at that name is not one that an earlier drawing put there: the user's own.
+    ChangedSince, ///< It was drawn there, but its bytes have changed since, by a crop over it for one.
+};
+
+struct SampleFile {
+    std::string path;
+    std::optional<Kept> kept; ///< Empty when it was drawn now.
+};
+
+/// Draws the sample pictures into the folder, on several threads, and returns their files in order. A sample
+/// that an earlier drawing put there, and that is as it was drawn, is drawn anew at the size asked for; any
+/// other file at a sample's name is kept. The folder's record of what was drawn, `kRecordName`, is what tells
+/// the two apart. Throws std::system_error.
+std::vector<SampleFile> write(const std::string& folder, int longSide = kUsualLongSide);
+
+/// The hidden file in the folder that names each sample drawn there, with its size and a hash of its bytes.
+inline constexpr char kRecordName[] = ".quillon-samples";
 
 } // namespace Simulator::Samples

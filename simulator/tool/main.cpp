@@ -19,7 +19,10 @@ namespace {
 
 constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
 
-  plug [OPTION...]      Plug the simulated camera in.
+  plug [OPTION...]      Plug the simulated camera in. Without options it is the same camera again, the
+                        one plugged in or else the one last pulled out, as it was: its batteries, delay,
+                        model and traits stay. An option makes it another camera, with full batteries
+                        and no delay.
       --model NAME            The model whose KDW files it develops (Simulator).
       --firmware VERSION
       --two-batteries         The body holds two batteries.
@@ -27,7 +30,7 @@ constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
       --deferred              It develops a preview only when asked to.
       --no-tiff16             It offers no 16-bit TIFF.
       --noise-reduction-2     It has the second kind of noise reduction.
-  unplug                Pull the cable.
+  unplug                Pull the cable. Failures set with fail stay, with or without a camera.
   battery CODE...       Set the levels of body 1, body 2, grip 1 and grip 2: 0 none, 1 empty,
                         7 to 12 for 10 % to 100 %, 13 charging, 255 mains.
   delay MS              Make each transfer and development take this much longer.
@@ -38,7 +41,10 @@ constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
                         Make a KDW file of any JPEG file. With a favourite mark of 0 to 5 stars, it has
                         that mark in place of a rating, and Quillon offers to turn it into one.
   samples FOLDER [--size PIXELS]
-                        Draw sample pictures into the folder, and list them.
+                        Draw the sample pictures into the folder, with a long side of 3000 pixels or
+                        PIXELS, and list them. Those that it drew there before are drawn anew, unless
+                        they have changed since; a file of that name that it did not draw is kept.
+                        Each file that it kept is told on standard error.
   --help, -h            Show this.
   --                    End the options: every word after it is a name, such as a folder.
 
@@ -102,17 +108,24 @@ Camera requiredCamera()
     return *camera;
 }
 
+/// Without options, the camera that is plugged in or was pulled out last goes in again as it was. An option
+/// makes it another camera, fresh from its box: full batteries and no delay.
 void plugCommand(CommandLine& arguments)
 {
+    const Camera usual;
     Camera camera;
-    camera.model = arguments.option("--model", camera.model);
-    camera.firmware = arguments.option("--firmware", camera.firmware);
+    camera.model = arguments.option("--model", usual.model);
+    camera.firmware = arguments.option("--firmware", usual.firmware);
     for (const Trait& trait : kTraits) {
         if (arguments.flag(trait.option))
             camera.inquiry[trait.index] = trait.value;
     }
     arguments.finish();
-    if (camera.inquiry[QDEV_INQUIRY_BODY_BATTERIES] == 2)
+    const bool isAnother =
+        camera.model != usual.model || camera.firmware != usual.firmware || camera.inquiry != usual.inquiry;
+    if (!isAnother)
+        camera = pluggedCamera().value_or(unpluggedCamera().value_or(usual));
+    else if (camera.inquiry[QDEV_INQUIRY_BODY_BATTERIES] == 2)
         camera.batteries[1] = QDEV_BATTERY_100;
     plug(camera);
 }
@@ -198,8 +211,15 @@ void samplesCommand(CommandLine& arguments)
         number(arguments.option("--size", std::to_string(Samples::kUsualLongSide)), 150, 5000);
     const std::string folder = arguments.next("the folder");
     arguments.finish();
-    for (const std::string& path : Samples::write(folder, static_cast<int>(longSide)))
-        std::cout << path << '\n';
+    for (const Samples::SampleFile& file : Samples::write(folder, static_cast<int>(longSide))) {
+        std::cout << file.path << '\n';
+        if (file.kept == Samples::Kept::NotDrawnHere)
+            std::cerr << "quillon-camera: kept " << file.path
+                      << ", which it did not draw there; remove it to have it drawn\n";
+        else if (file.kept == Samples::Kept::ChangedSince)
+            std::cerr << "quillon-camera: kept " << file.path
+                      << ", which has changed since it was drawn; remove it to have it drawn anew\n";
+    }
 }
 
 } // namespace

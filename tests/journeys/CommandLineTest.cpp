@@ -81,7 +81,7 @@ TEST(CommandLine, EveryProgramAnswersForHelpAndTakesNoOptionForAName)
         {"camlink-table", "T.DAT MODEL", 2, "the module is missing"},
         {"camlink-table", "", 2, "the file is missing\n\nUsage: camlink-table"},
         {"camlink-table", "T.DAT -- -m", 2, "the module is missing"},
-        {"camlink_host", "--help", 0, "^Usage: camlink_host PATH"},
+        {"camlink_host", "--help", 0, "^Usage: camlink_host PATH.*\n  -- +End the options"},
         {"camlink_host", "A.so -h", 0, "^Usage: camlink_host"},
         {"camlink_host", "--bogus A.so A.KDW", 2,
          "^camlink_host: unknown option --bogus\n\nUsage: camlink_host"},

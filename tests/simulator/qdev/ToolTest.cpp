@@ -3,6 +3,7 @@
 #include "simulator/picture/JpegSegments.h"
 #include "simulator/picture/KdwContainer.h"
 
+#include <regex>
 #include <sstream>
 
 using ToolTest = LibraryTest;
@@ -53,6 +54,38 @@ TEST_F(ToolTest, WorksTheCameraOfARunningProgram)
     EXPECT_EQ(tool("delay 5").status, 1);
 }
 
+TEST_F(ToolTest, AReplugKeepsWhatTheCameraHadAndAnOptionPlugsInAnotherCamera)
+{
+    ASSERT_EQ(tool("plug --two-batteries").status, 0);
+    tool("battery 7 9");
+    tool("delay 300");
+    tool("fail ConvertImage 0x2004");
+    const auto firstBattery = [] {
+        int64_t levels[8] = {};
+        EXPECT_EQ(QDEV_CheckBatteryInfo(&levels[0], &levels[1], &levels[2], &levels[3], &levels[4],
+                                        &levels[5], &levels[6], &levels[7]),
+                  QDEV_OK);
+        return levels[0];
+    };
+
+    tool("unplug");
+    EXPECT_THAT(tool("status").output, testing::HasSubstr("No camera is plugged in."));
+    tool("plug");
+    ASSERT_EQ(QDEV_OpenUSB(), QDEV_OK);
+    EXPECT_THAT(tool("status").output,
+                testing::ContainsRegex("--two-batteries\nBatteries: 7 9 0 0\nDelay: 300 ms\n"
+                                       "Failing: ConvertImage with 0x2004"));
+    EXPECT_EQ(firstBattery(), QDEV_BATTERY_10);
+
+    tool("plug"); // once more, while it is in
+    EXPECT_THAT(tool("status").output, testing::HasSubstr("Batteries: 7 9 0 0\nDelay: 300 ms"));
+
+    tool("unplug");
+    tool("plug --no-slots");
+    EXPECT_THAT(tool("status").output,
+                testing::ContainsRegex("--no-slots\nBatteries: 12 0 0 0\nDelay: 0 ms"));
+}
+
 TEST_F(ToolTest, WrapsAProgressiveJpegWithoutExif)
 {
     const std::string plain = Testing::writeJpeg(path("plain.jpg"), {.hasExif = false});
@@ -93,6 +126,8 @@ TEST_F(ToolTest, DrawsSamplesOfEveryKind)
     int unsupported = 0;
     int marked = 0;
     for (const std::string& name : names()) {
+        if (name.starts_with(".")) // the record of what was drawn
+            continue;
         const Inspection sample = inspect(path(name));
         shots.insert(sample.info.pairKey);
         formats.insert(sample.info.format);
@@ -104,4 +139,46 @@ TEST_F(ToolTest, DrawsSamplesOfEveryKind)
     EXPECT_EQ(formats.size(), 3u);
     EXPECT_EQ(unsupported, 1);
     EXPECT_EQ(marked, 3);
+}
+
+TEST_F(ToolTest, DrawsItsOwnSamplesAnewAndKeepsEveryOtherFile)
+{
+    const auto width = [&](const std::string& name) {
+        return Simulator::decodeJpeg(Testing::readFile(path(name))).width;
+    };
+    const auto kept = [](const std::string& output) {
+        const std::regex name("kept \\S*/(SIM_\\w+\\.\\w+)");
+        std::set<std::string> names;
+        for (auto match = std::sregex_iterator(output.begin(), output.end(), name);
+             match != std::sregex_iterator(); ++match)
+            names.insert((*match)[1]);
+        return names;
+    };
+    Testing::writeFile(path("SIM_0003.KDW"), "mine, there first");
+    const Testing::CommandResult first = tool("samples " + m_folder + " --size 150 2>&1 >/dev/null");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(kept(first.output), std::set<std::string>{"SIM_0003.KDW"});
+    EXPECT_EQ(width("SIM_0001.JPG"), 150);
+
+    const std::string changed = Testing::readFile(path("SIM_0002.KDW")) + "changed since";
+    Testing::writeFile(path("SIM_0002.KDW"), changed);
+    // A link to a copy of the very bytes drawn: the copy is the user's, and a write through the link would
+    // reach it.
+    const std::string copy = Testing::makeFolder("elsewhere") + "/copy.KDW";
+    std::filesystem::copy_file(path("SIM_0004.KDW"), copy);
+    std::filesystem::remove(path("SIM_0004.KDW"));
+    std::filesystem::create_symlink(copy, path("SIM_0004.KDW"));
+    const std::string copied = Testing::readFile(copy);
+
+    const Testing::CommandResult again = tool("samples " + m_folder + " --size 200 2>&1 >/dev/null");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(kept(again.output), (std::set<std::string>{"SIM_0002.KDW", "SIM_0003.KDW", "SIM_0004.KDW"}));
+    EXPECT_EQ(width("SIM_0001.JPG"), 200);
+    EXPECT_TRUE(Testing::readFile(path("SIM_0002.KDW")) == changed);
+    EXPECT_EQ(Testing::readFile(path("SIM_0003.KDW")), "mine, there first");
+    EXPECT_TRUE(std::filesystem::is_symlink(path("SIM_0004.KDW")));
+    EXPECT_TRUE(Testing::readFile(copy) == copied);
+
+    const Testing::CommandResult listed = tool("samples " + m_folder + " --size 200 2>/dev/null");
+    EXPECT_EQ(std::ranges::count(listed.output, '\n'), names().size() - 1); // all but the record
 }
