@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class GridEditor;
 class RawSettingViewDelegate;
@@ -60,4 +61,5 @@ private:
     ValueMenu* m_openedMenu = nullptr;
     std::atomic<bool> m_isHoverEnabled = false;
     std::atomic<bool> m_isHideSetting = false;
+    std::optional<RawSettingRowId> m_keyedRowId;
 };
