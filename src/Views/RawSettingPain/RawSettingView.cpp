@@ -218,7 +218,8 @@ void RawSettingView::selectFirstFrom(int index, int step)
 
 void RawSettingView::openRow(int index)
 {
-    if (index < 0 || index >= std::ssize(m_rawSettingValues) || m_openedMenu || !acceptsEdits())
+    if (index < 0 || index >= std::ssize(m_rawSettingValues) || m_openedMenu || m_isCovered ||
+        !acceptsEdits())
         return;
     const RawSettingValueInfo row = m_rawSettingValues[index];
     if (!isEditable(row))

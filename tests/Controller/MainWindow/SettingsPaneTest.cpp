@@ -167,6 +167,35 @@ TEST_F(SettingsPane, ShowsNoValuesOfAnotherFileWhileTheCameraWorks)
     }
 }
 
+// Clicks on the list are swallowed by the busy overlay while the camera develops, and its keys open no row
+// then either: a choice would be made on settings that the camera is reading. Once it is free, they do.
+TEST_F(SettingsPane, KeysOpenNoRowWhileTheCameraDevelops)
+{
+    const int stockmodeRow = table().findItems(Platform::text(kStockmode), Qt::MatchExactly).at(0)->row();
+    {
+        CallLatch render("PreviewImage");
+        app.chooseSetting(kStockmode, kMonochrome, false);
+        ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+        ASSERT_EQ(app.shownSetting(kStockmode), kMonochrome);
+        table().setCurrentCell(stockmodeRow, 1);
+        table().setFocus();
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            QTest::keyClick(&table(), key);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr)
+                << QKeySequence(key).toString().toStdString();
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        }
+    }
+    app.settle();
+    EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
+    QTest::keyClick(&table(), Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    QApplication::activePopupWidget()->close();
+    app.settle();
+    EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
+}
+
 TEST_F(SettingsPane, APopupNeverOpensUnderThePointer)
 {
     for (int row = 0; row < table().rowCount(); ++row) {
