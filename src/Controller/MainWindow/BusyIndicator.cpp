@@ -93,5 +93,6 @@ void BusyIndicator::update()
     }
     window.progressIndicatorView->uncover(std::move(uncovered));
     window.progressIndicatorView->setVisible(isOverlayVisible());
+    window.rawSettingPainView->settingView()->setIsCovered(isOverlayVisible());
     updatePreviewIndicators();
 }

@@ -159,22 +159,26 @@ int RawProfileView::selectionOfProfile(const std::string& name) const
 void RawProfileView::showProfiles()
 {
     const int code = m_selectProfileValue;
+    // Hidden settings are no file's, and nothing is marked as their source.
+    const bool isMarked = !m_isHideSetting;
+    constexpr int kNoRow = -1;
     const QPixmap mark = Platform::picture(isSupportKdw() ? "CHECK" : "CHECK_WHITE",
                                            m_userProfileView->iconSize(), devicePixelRatioF());
     m_shootingProfileChk->setPixmap(mark);
-    m_shootingProfileChk->setVisible(!m_isHideSetting && code == ProfileSelection::kShootingConditions);
+    m_shootingProfileChk->setVisible(isMarked && code == ProfileSelection::kShootingConditions);
     m_customProfileChk->setPixmap(mark);
-    m_customProfileChk->setVisible(!m_isHideSetting && code == ProfileSelection::kHandEdited);
+    m_customProfileChk->setVisible(isMarked && code == ProfileSelection::kHandEdited);
 
     QStringList profileTitles;
     for (const std::string& name : m_profileNames)
         profileTitles << Platform::toQString(name);
-    showList(m_userProfileView, profileTitles, code, mark);
+    showList(m_userProfileView, profileTitles, isMarked ? code : kNoRow, mark);
 
     QStringList slotTitles;
     for (const CameraSlot& slot : cameraSlots())
         slotTitles << slot.title + "    " + slot.name;
-    showList(m_cameraProfileView, slotTitles, ProfileSelection::cameraSlot(1) - code, mark);
+    showList(m_cameraProfileView, slotTitles, isMarked ? ProfileSelection::cameraSlot(1) - code : kNoRow,
+             mark);
 }
 
 bool RawProfileView::eventFilter(QObject* watched, QEvent* event)

@@ -102,6 +102,33 @@ void RawSettingPainView::setProfileValue(int profileSelection)
 
 void RawSettingPainView::setHideSetting(bool isHidden)
 {
+    m_isHideSetting = isHidden;
+    passHideSetting();
+}
+
+void RawSettingPainView::awaitSettings(const std::string& fileID)
+{
+    if (m_awaitedFileID == fileID)
+        return;
+    m_awaitedFileID = fileID;
+    passHideSetting();
+    reloadData();
+}
+
+// While the pane awaits one file, the settings of another are of no use to it: the core holds them only until
+// the awaited file's load begins.
+void RawSettingPainView::showSettings(const std::string& fileID)
+{
+    if (m_awaitedFileID && m_awaitedFileID != fileID)
+        return;
+    m_awaitedFileID.reset();
+    passHideSetting();
+    reloadData();
+}
+
+void RawSettingPainView::passHideSetting()
+{
+    const bool isHidden = m_isHideSetting || m_awaitedFileID;
     m_profileView->setHideSetting(isHidden);
     m_settingView->setHideSetting(isHidden);
 }

@@ -38,6 +38,13 @@ public:
     void setProfileValue(int profileSelection);
     void setHideSetting(bool isHidden);
 
+    // Until the core holds the settings of the file, the pane shows none: no values and no mark. The screen
+    // may show a file ahead of its load, while the core still holds the settings of the file before it.
+    void awaitSettings(const std::string& fileID);
+    bool isAwaitingSettings() const { return m_awaitedFileID.has_value(); }
+    // The core now holds the settings of the file, which the pane shows unless it awaits another's.
+    void showSettings(const std::string& fileID);
+
     // For a lost camera: closes every popup and dialog of the pane without acting on it.
     void closeAlertWindow();
 
@@ -60,6 +67,7 @@ public:
 private:
     void buildLayout();
     void blinkCameraName();
+    void passHideSetting();
 
     int constrainMinCoordinate(CustomSplitView& splitView, int proposed, int divider) override;
     int constrainMaxCoordinate(CustomSplitView& splitView, int proposed, int divider) override;
@@ -95,6 +103,8 @@ private:
     QPushButton* m_saveCustomProfileBtn = nullptr;
     QPushButton* m_convertImageButton = nullptr;
     QTimer m_blinkTimer;
+    bool m_isHideSetting = false;
+    std::optional<std::string> m_awaitedFileID;
 
     // A failed restore that the user has yet to be told of, unless a choice replaces the tried value first.
     struct Unrestored {

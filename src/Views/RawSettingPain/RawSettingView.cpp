@@ -21,6 +21,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTitleColumn = 0;
@@ -122,6 +124,10 @@ bool RawSettingView::eventFilter(QObject* watched, QEvent* event)
 
 void RawSettingView::rebuildRows()
 {
+    // The keys stay on the setting last used, also across the reloads that leave the list empty for a while.
+    if (const int current = m_tableView->currentRow();
+        current >= 0 && current < std::ssize(m_rawSettingValues))
+        m_keyedRowId = m_rawSettingValues[current].rowId;
     m_rawSettingValues = m_isHideSetting ? RawSettingRows() : viewRawParameters();
 
     m_tableView->setRowCount(static_cast<int>(m_rawSettingValues.size()));
@@ -136,6 +142,10 @@ void RawSettingView::rebuildRows()
         value->setData(RawSettingPopupButtonCell::kIsEditableRole, isEditable(row));
         PaneTable::setText(value, currentValueLabel(row));
     }
+    const auto keyed = std::ranges::find(m_rawSettingValues, m_keyedRowId, &RawSettingValueInfo::rowId);
+    if (m_tableView->currentRow() < 0 && m_keyedRowId && keyed != m_rawSettingValues.end())
+        m_tableView->setCurrentCell(static_cast<int>(keyed - m_rawSettingValues.begin()), kValuesColumn,
+                                    QItemSelectionModel::ClearAndSelect);
     fitColumns();
 }
 
@@ -208,7 +218,8 @@ void RawSettingView::selectFirstFrom(int index, int step)
 
 void RawSettingView::openRow(int index)
 {
-    if (index < 0 || index >= std::ssize(m_rawSettingValues) || m_openedMenu || !acceptsEdits())
+    if (index < 0 || index >= std::ssize(m_rawSettingValues) || m_openedMenu || m_isCovered ||
+        !acceptsEdits())
         return;
     const RawSettingValueInfo row = m_rawSettingValues[index];
     if (!isEditable(row))

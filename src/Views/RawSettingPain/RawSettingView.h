@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class GridEditor;
 class RawSettingViewDelegate;
@@ -26,6 +27,9 @@ public:
 
     // The next reload leaves the list empty.
     void setHideSetting(bool isHidden) { m_isHideSetting = isHidden; }
+
+    // While the main window's busy overlay swallows the clicks on the list, its keys open no row either.
+    void setIsCovered(bool isCovered) { m_isCovered = isCovered; }
 
     // Any thread.
     void setIsHoverEnabled(bool isEnabled) { m_isHoverEnabled = isEnabled; }
@@ -60,4 +64,6 @@ private:
     ValueMenu* m_openedMenu = nullptr;
     std::atomic<bool> m_isHoverEnabled = false;
     std::atomic<bool> m_isHideSetting = false;
+    bool m_isCovered = false;
+    std::optional<RawSettingRowId> m_keyedRowId;
 };

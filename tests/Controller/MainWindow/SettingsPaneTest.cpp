@@ -119,6 +119,83 @@ TEST_F(SettingsPane, NoRowOpensWhileTheNextFileIsOnItsWayToTheCamera)
     app.settle();
 }
 
+// The screen goes on to B while the camera works for a file, and the core holds A's edited settings
+// meanwhile. The pane never shows them beside B, nor marks them as B's. Once B is loaded, it shows B's own,
+// with the keys still on the setting last used.
+TEST_F(SettingsPane, ShowsNoValuesOfAnotherFileWhileTheCameraWorks)
+{
+    app.chooseSetting(kStockmode, kMonochrome);
+    const QLabel& editedMark = child<QLabel>(app.window().profileView(), "customProfileChk");
+    const QLabel& asShotMark = child<QLabel>(app.window().profileView(), "shootingProfileChk");
+    const int stockmodeRow = table().findItems(Platform::text(kStockmode), Qt::MatchExactly).at(0)->row();
+
+    struct Move {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void(CallLatch&)> toB;
+    };
+    const std::vector<Move> moves = {
+        {"Right during A's development", [&] { app.click("C.KDW"); },
+         [&](CallLatch& render) {
+             app.click("A.KDW", {}, false);
+             ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+             app.press(Qt::Key_Right);
+         }},
+        {"a click on B's area, which the camera then develops",
+         [&] { showSideBySideWithTheLeftActive("A.KDW", "B.KDW"); },
+         [&](CallLatch& render) {
+             clickArea(1, false);
+             ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+         }},
+    };
+    for (const Move& move : moves) {
+        move.prepare();
+        table().setCurrentCell(stockmodeRow, 1);
+        CallLatch render("PreviewImage");
+        move.toB(render);
+        ASSERT_TRUE(waitUntil([&] { return app.shown() == "B.KDW"; })) << move.name;
+        flushMainQueue();
+        EXPECT_NE(app.shownSetting(kStockmode), kMonochrome) << move.name;
+        EXPECT_TRUE(editedMark.isHidden()) << move.name;
+
+        render.release();
+        app.settle();
+        EXPECT_EQ(app.shownSetting(kStockmode), kAsShot) << move.name;
+        EXPECT_FALSE(asShotMark.isHidden()) << move.name;
+        EXPECT_TRUE(editedMark.isHidden()) << move.name;
+        EXPECT_EQ(table().currentRow(), stockmodeRow) << move.name;
+    }
+}
+
+// Clicks on the list are swallowed by the busy overlay while the camera develops, and its keys open no row
+// then either: a choice would be made on settings that the camera is reading. Once it is free, they do.
+TEST_F(SettingsPane, KeysOpenNoRowWhileTheCameraDevelops)
+{
+    const int stockmodeRow = table().findItems(Platform::text(kStockmode), Qt::MatchExactly).at(0)->row();
+    {
+        CallLatch render("PreviewImage");
+        app.chooseSetting(kStockmode, kMonochrome, false);
+        ASSERT_TRUE(waitUntil([&] { return render.reached(); }));
+        ASSERT_EQ(app.shownSetting(kStockmode), kMonochrome);
+        table().setCurrentCell(stockmodeRow, 1);
+        table().setFocus();
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            QTest::keyClick(&table(), key);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr)
+                << QKeySequence(key).toString().toStdString();
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        }
+    }
+    app.settle();
+    EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
+    QTest::keyClick(&table(), Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    QApplication::activePopupWidget()->close();
+    app.settle();
+    EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
+}
+
 TEST_F(SettingsPane, APopupNeverOpensUnderThePointer)
 {
     for (int row = 0; row < table().rowCount(); ++row) {

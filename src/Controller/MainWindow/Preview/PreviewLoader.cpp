@@ -100,9 +100,11 @@ void PreviewLoader::updatePreviewImage()
                          fileID == m_context.core.GetActiveFileID() && fileID != m_shownAhead;
     const bool reloads = std::exchange(m_reloadsShownFile, false);
     if (fileID.empty() || (isShown && !reloads)) {
-        window.rawSettingPainView->reloadData();
+        window.rawSettingPainView->showSettings(fileID);
         return;
     }
+    // The core holds another file's settings, or none, until the load has given it this file's.
+    window.rawSettingPainView->awaitSettings(fileID);
 
     const Ref<QLNFileInfo> file = FileQueries::record(fileID);
     if (!file) {
@@ -125,6 +127,10 @@ bool PreviewLoader::putOffLoad(const std::string& fileID)
     if (m_load) {
         m_isLoadReserved =
             m_reloadsShownFile || fileID != m_load->fileID || !m_context.renderer->isCurrent(*m_load);
+        // The screen goes on to the file ahead of its load, and the settings pane may not show the load's.
+        RawSettingPainView& settings = *m_context.window.rawSettingPainView;
+        if (m_isLoadReserved || settings.isAwaitingSettings())
+            settings.awaitSettings(fileID);
         // A load that only reads the file's own picture ends before another could be decoded.
         if (m_isLoadReserved && AppShell::shared().getProcessingStatus() == ProcessingStatus::Rendering)
             showAheadOfLoad(fileID);
@@ -260,7 +266,7 @@ void PreviewLoader::embeddedImageDidLoad(const PreviewRenderer::Target& target, 
         return;
     }
 
-    m_context.window.rawSettingPainView->reloadData();
+    m_context.window.rawSettingPainView->showSettings(target.fileID);
     m_context.window.information().viewExifInfo(target.fileID);
     // A camera that came or went meanwhile has the file loaded again once the panes have followed it, and
     // that load develops it.
@@ -275,7 +281,12 @@ void PreviewLoader::embeddedImageDidLoad(const PreviewRenderer::Target& target, 
 
 void PreviewLoader::developLoadedFile(const PreviewRenderer::Target& target)
 {
-    const auto endLoad = [this] { clearCurrentProcessFileIDWithRestartCheck(); };
+    const auto endLoad = [this, target] {
+        // A load that a clearing or another file has overtaken leaves the core without this file's settings.
+        if (m_context.renderer->isCurrent(target))
+            m_context.window.rawSettingPainView->showSettings(target.fileID);
+        clearCurrentProcessFileIDWithRestartCheck();
+    };
     // A comparison needs the developed image at once, even that of a deferred-development file.
     if (isBeforeAfter(m_context.window.previewPainView->splitMode()))
         m_context.renderer->doUpdatePreview(target.fileID, endLoad);
@@ -362,16 +373,17 @@ void PreviewLoader::clearPreviewImageAndRAWSettings()
     m_context.panels->expandThumbnailPanel();
 
     window.profileView().setCurrentFileID({});
+    window.rawSettingPainView->awaitSettings({});
     if (m_context.tasks.isCameraQueueIdle()) {
         releaseActiveFile();
+        window.rawSettingPainView->showSettings({});
     } else {
         m_context.tasks.postToCamera([this] {
             releaseActiveFile();
-            m_context.tasks.postToMain([this] { m_context.window.rawSettingPainView->reloadData(); });
+            m_context.tasks.postToMain([this] { m_context.window.rawSettingPainView->showSettings({}); });
             m_context.updateMenuStatus();
         });
     }
-    window.rawSettingPainView->reloadData();
     window.rawSettingPainView->stopBlinkCameraName();
     window.rawSettingPainView->lblCameraName()->clear();
     m_context.updateMenuStatus();
