@@ -64,10 +64,14 @@ constexpr auto kAfterLoad = 1s;
 constexpr auto kKeyLost = 3s;
 // What the program does on the first key, such as scrolling the strip, is not what is measured.
 constexpr auto kBetweenKeys = 300ms;
+// How long a finger holds an arrow key down. Every key that is timed is held so long, and its time runs from
+// its press.
+constexpr auto kKeyHold = 120ms;
 constexpr auto kIdleSettling = 5s;
 constexpr auto kIdleMeasuring = 10s;
 
 constexpr double kPercent = 100;
+constexpr double kMilliseconds = 1000;
 constexpr double kKibibytesPerMebibyte = 1024;
 constexpr double kPeakAllowance = 1.02;
 
@@ -422,14 +426,15 @@ public:
         m_keyboard.focus(m_window);
     }
 
-    // From the key, after a rest, to the next picture on the screen. A key that was dropped is given again,
-    // and that run does not count.
-    KeyOnScreen keyAfterRest(std::chrono::milliseconds rest = kRest)
+    // From the key's press, after a rest, to the next picture on the screen; the key is held down for
+    // `hold`. A key that was dropped is given again, and that run does not count.
+    KeyOnScreen keyAfterRest(std::chrono::milliseconds rest = kRest,
+                             std::chrono::milliseconds hold = kKeyHold)
     {
         std::this_thread::sleep_for(rest);
         for (bool first = true;; first = false) {
             const double sent = now();
-            m_keyboard.tap(m_key);
+            m_keyboard.press(m_key, hold);
             if (const auto [patch, times] = m_judge.follow(m_shown, sent, kKeyLost); patch) {
                 m_shown = *patch;
                 ++m_browsed;
@@ -449,7 +454,7 @@ public:
             const auto due = first + key * gap;
             std::this_thread::sleep_until(due);
             const double sent = now();
-            m_keyboard.tap(m_key);
+            m_keyboard.press(m_key, kKeyHold);
             const std::uint32_t next = kPatchColors[(patchIndex(m_shown) + 1) % kDistinctPictures];
             const double shown = m_judge.waitFor(next, std::chrono::duration_cast<std::chrono::milliseconds>(
                                                            due + gap - std::chrono::steady_clock::now()));
@@ -463,7 +468,7 @@ public:
     void browseUntil(int count)
     {
         while (m_browsed < count) {
-            m_keyboard.tap(m_key);
+            m_keyboard.press(m_key);
             if (const auto [patch, time] = m_judge.waitForOther(m_shown, kKeyLost); patch) {
                 m_shown = *patch;
                 ++m_browsed;
@@ -480,22 +485,24 @@ private:
     int m_browsed = 0;
 };
 
+// Each time the shorter of the two.
+KeyOnScreen quicker(const KeyOnScreen& one, const KeyOnScreen& other)
+{
+    return {std::min(one.firstChange, other.firstChange), std::min(one.shown, other.shown),
+            std::min(one.atRest, other.atRest)};
+}
+
 // Each time the shortest of its runs, the one that other programs disturbed least.
 KeyOnScreen quickestOf(int runs, const std::function<KeyOnScreen()>& run)
 {
     KeyOnScreen quickest;
-    for (int turn = 0; turn < runs; ++turn) {
-        const KeyOnScreen times = run();
-        quickest.firstChange = std::min(quickest.firstChange, times.firstChange);
-        quickest.shown = std::min(quickest.shown, times.shown);
-        quickest.atRest = std::min(quickest.atRest, times.atRest);
-    }
+    for (int turn = 0; turn < runs; ++turn)
+        quickest = quicker(quickest, run());
     return quickest;
 }
 
 void reportKey(const std::string& program, const KeyOnScreen& times)
 {
-    constexpr double kMilliseconds = 1000;
     Bench::report(program + ": arrow key after a rest of 1 s, first change of the screen, in ms",
                   times.firstChange * kMilliseconds);
     Bench::report(program + ": the same, next picture on the screen", times.shown * kMilliseconds);
@@ -609,7 +616,7 @@ public:
         const auto first = std::chrono::steady_clock::now();
         for (int key = 0; key < kHeldKeys; ++key) {
             std::this_thread::sleep_until(first + key * std::chrono::milliseconds(kRepeatMilliseconds));
-            m_keyboard.tap(Bench::Keyboard::kRight);
+            m_keyboard.press(Bench::Keyboard::kRight);
         }
         const double released = now();
 
@@ -654,20 +661,20 @@ public:
         std::this_thread::sleep_for(kBetweenKeys);
         m_trace.newLines();
         const double start = now();
-        return showNext() ? m_shown.time - start : std::numeric_limits<double>::infinity();
+        return showNext(kKeyHold) ? m_shown.time - start : std::numeric_limits<double>::infinity();
     }
 
     void browseUntil(int count)
     {
         while (m_browsed < count)
-            showNext();
+            showNext({});
     }
 
     // The first key after a start, once the window has the focus.
     void focus()
     {
         m_keyboard.focus(m_desktop.mainWindowID());
-        m_keyboard.tap(Bench::Keyboard::kRight);
+        m_keyboard.press(Bench::Keyboard::kRight);
         m_shown = m_trace.waitForSharp(m_shown.fileID);
         ++m_browsed;
     }
@@ -681,11 +688,12 @@ public:
     }
 
 private:
-    // Presses Right until the next picture is painted sharp. False when the first key was dropped.
-    bool showNext()
+    // Presses Right, held down for `hold`, until the next picture is painted sharp. False when the first key
+    // was dropped.
+    bool showNext(std::chrono::milliseconds hold)
     {
         for (bool first = true;; first = false) {
-            m_keyboard.tap(Bench::Keyboard::kRight);
+            m_keyboard.press(Bench::Keyboard::kRight, hold);
             if (const SharpPicture next = m_trace.waitForSharp(m_shown.fileID, kKeyLost);
                 !next.fileID.empty()) {
                 m_shown = next;
@@ -771,7 +779,13 @@ QSize measureKeysOnScreen(const Judge& judge, Testing::Desktop& desktop, Browser
     const std::optional<std::uint32_t> shownPatch = judge.waitForOther(0, kKeyLost).first;
     ScreenBrowser screenBrowser(judge, browser.keyboard(), desktop.mainWindowID(), Bench::Keyboard::kRight,
                                 shownPatch.value_or(0));
-    const KeyOnScreen keyOnScreen = quickestOf(kPeerKeyRuns, [&] { return screenBrowser.keyAfterRest(); });
+    // The key held as a finger holds it, and the same key released at once, take turns.
+    KeyOnScreen keyOnScreen;
+    KeyOnScreen releasedAtOnce;
+    for (int turn = 0; turn < kPeerKeyRuns; ++turn) {
+        keyOnScreen = quicker(keyOnScreen, screenBrowser.keyAfterRest(kRest, kKeyHold));
+        releasedAtOnce = quicker(releasedAtOnce, screenBrowser.keyAfterRest(kRest, 0ms));
+    }
     reportKey("Quillon", keyOnScreen);
     // The next picture slides in over the slide's whole time, so a user sees how soon the screen answers the
     // key and when the slide has ended.
@@ -779,6 +793,13 @@ QSize measureKeysOnScreen(const Judge& judge, Testing::Desktop& desktop, Browser
                         keyOnScreen.firstChange / peers.firstChange, 0.8);
     Bench::expectAtMost("the same, screen at rest / the push slide and one refresh",
                         keyOnScreen.atRest / std::chrono::duration<double>(kSlideAndRefresh).count(), 1.05);
+    Bench::report(
+        "Quillon: arrow key after a rest of 1 s, released at once, next picture on the screen, in ms",
+        releasedAtOnce.shown * kMilliseconds);
+    // The next picture comes at the press: how long the finger stays on the key does not delay it.
+    Bench::expectAtMost("arrow key held " + std::to_string(kKeyHold.count()) +
+                            " ms: next picture on the screen from the press / the same key released at once",
+                        keyOnScreen.shown / releasedAtOnce.shown, 1.2);
     Bench::expectAtMost(
         "held key for 2 s: release to the last file sharp / a bare reduced decode",
         shortestOf(kHeldKeyRuns, [&] { return browser.heldKeyToLastSharp(); }) / fitDecodeSeconds, 1.5);
@@ -895,7 +916,6 @@ void measureCameraPace(const std::string& folder)
     const KeyOnScreen idle =
         quickestOf(kPeerKeyRuns, [&] { return screenBrowser.keyAfterRest(kCameraRest); });
     const double paced = screenBrowser.slowestOfPacedKeys(kPacedKeys, kPacedGap, kCameraRest);
-    constexpr double kMilliseconds = 1000;
     Bench::report(
         "camera slowed to 800 ms: arrow key after the camera is done, next picture on the screen, in ms",
         idle.shown * kMilliseconds);

@@ -34,23 +34,44 @@ Keyboard::Keyboard(const std::string& display) : m_connection(xcb_connect(displa
 
 Keyboard::~Keyboard()
 {
+    waitForRelease();
     xcb_disconnect(m_connection);
 }
 
 void Keyboard::focus(unsigned long window)
 {
+    waitForRelease();
     const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(
         m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, static_cast<xcb_window_t>(window), XCB_CURRENT_TIME);
     if (const Owned<xcb_generic_error_t> error{xcb_request_check(m_connection, cookie), &std::free})
         throw std::runtime_error("cannot give the window the focus");
 }
 
-void Keyboard::tap(std::uint32_t keySymbol)
+void Keyboard::press(std::uint32_t keySymbol, std::chrono::milliseconds hold)
 {
+    waitForRelease();
     const std::uint8_t code = keyCodeOf(keySymbol);
     xcb_test_fake_input(m_connection, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    const auto release = [this, code] {
+        xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(m_connection);
+    };
+    if (hold == std::chrono::milliseconds::zero()) {
+        release();
+        return;
+    }
     xcb_flush(m_connection);
+    // XCB lets several threads share a connection.
+    m_release = std::thread([release, until = std::chrono::steady_clock::now() + hold] {
+        std::this_thread::sleep_until(until);
+        release();
+    });
+}
+
+void Keyboard::waitForRelease()
+{
+    if (m_release.joinable())
+        m_release.join();
 }
 
 std::uint8_t Keyboard::keyCodeOf(std::uint32_t keySymbol)
