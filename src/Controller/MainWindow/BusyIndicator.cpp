@@ -42,6 +42,7 @@ void BusyIndicator::setEnabledMainWindow(bool isEnabled)
     update();
 
     MainWindow& window = m_context.window;
+    QWidget* const focus = window.focusWidget();
     window.folderView().outlineView()->setEnabled(isEnabled);
     window.rawSettingPainView->settingView()->tableView()->setEnabled(isEnabled);
     window.profileView().userProfileView()->setEnabled(isEnabled);
@@ -52,6 +53,18 @@ void BusyIndicator::setEnabledMainWindow(bool isEnabled)
     if (isEnabled)
         m_context.preview->setRawSettinrPainButtonState();
     m_context.updateMenuStatus();
+
+    // A list that is disabled passes the focus on, often to a button that has no use for the arrow keys. It
+    // comes back at the end, unless the user has put it somewhere else meanwhile or the list stays disabled.
+    if (!isEnabled && window.focusWidget() != focus) {
+        m_focusBeforeJob = focus;
+        m_focusDuringJob = window.focusWidget();
+    } else if (isEnabled) {
+        if (m_focusBeforeJob && window.focusWidget() == m_focusDuringJob)
+            m_focusBeforeJob->setFocus();
+        m_focusBeforeJob = nullptr;
+        m_focusDuringJob = nullptr;
+    }
 }
 
 void BusyIndicator::setPaneProgressHidden(bool isHidden)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 struct WindowContext;
 
 // The overlay that swallows clicks, and the spinners of the preview areas. The preview, a job and the preview
@@ -40,4 +43,7 @@ private:
     Request m_job;
     Request m_pane;
     bool m_isMainWindowEnabled = true;
+    // Where the focus was when the job disabled the window, and where the disabling sent it.
+    QPointer<QWidget> m_focusBeforeJob;
+    QPointer<QWidget> m_focusDuringJob;
 };

@@ -61,8 +61,9 @@ void HeldKeys::give()
     while (!m_keys.empty() && !isHolding()) {
         const Platform::KeyStroke stroke = m_keys.front();
         m_keys.pop_front();
-        QWidget* focus = QApplication::focusWidget();
-        QWidget& target = focus && focus->window() == &m_context.window ? *focus : m_context.window;
+        // The window's own focus, also when another window, such as a progress window, is still active.
+        QWidget* focus = m_context.window.focusWidget();
+        QWidget& target = focus ? *focus : m_context.window;
         m_isGiving = true;
         Platform::deliverKey(target, stroke);
         m_isGiving = false;

@@ -10,6 +10,8 @@
 #include "Controller/AppDelegate.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
 #include "Views/LeftPain/FolderSelectPain/FolderView.h"
+#include "Views/RawSettingPain/RawSettingPainView.h"
+#include "Views/RawSettingPain/RawSettingView.h"
 #include "Views/ThumbnailPain/Cell/ThumbnailItem.h"
 
 using testing::HasSubstr;
@@ -88,6 +90,34 @@ TEST_F(Rating, KeysPressedWhileARatingIsWrittenActInTheirOrderOnceItEnds)
     EXPECT_THAT(app.selection(), ElementsAre("C.KDW"));
     EXPECT_EQ(app.shown(), "C.KDW");
     expectWindowGivenBack();
+}
+
+// A write disables the settings list, and the focus leaves it for a button that has no use for the arrows. It
+// comes back once the write has ended, so the arrows held meanwhile and those after it still go through the
+// files.
+TEST_F(Rating, TheFocusComesBackToTheSettingsOnceARatingIsWritten)
+{
+    writeThreeRawFiles();
+    app.launchWithCamera();
+    app.click("A.KDW");
+    app.settle();
+    QWidget& settings = *app.window().rawSettingPainView->settingView()->tableView();
+    settings.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &settings);
+
+    CallLatch write("SetRating");
+    app.press(Qt::Key_2);
+    ASSERT_TRUE(waitUntil([&] { return write.reached(); }));
+    app.press(Qt::Key_Right);
+    write.release();
+    app.settle();
+    EXPECT_EQ(QApplication::focusWidget(), &settings);
+    EXPECT_THAT(app.selection(), ElementsAre("B.KDW"));
+
+    app.press(Qt::Key_Right);
+    app.settle();
+    EXPECT_THAT(app.selection(), ElementsAre("C.KDW"));
+    EXPECT_EQ(storedRating("A.KDW"), 2);
 }
 
 // A rating asked for while a preview develops waits for it instead of being lost. The stars show it at once;
