@@ -18,6 +18,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -124,7 +125,12 @@ bool RawSettingView::eventFilter(QObject* watched, QEvent* event)
 
 void RawSettingView::rebuildRows()
 {
-    // The keys stay on the setting last used, also across the reloads that leave the list empty for a while.
+    // The keys stay on the setting last used, and the list where it was scrolled to, also across the reloads
+    // that leave it empty for a while.
+    QScrollBar& scroller = *m_tableView->verticalScrollBar();
+    const bool wasEmpty = m_rawSettingValues.empty();
+    if (!wasEmpty)
+        m_keptScrollValue = scroller.value();
     if (const int current = m_tableView->currentRow();
         current >= 0 && current < std::ssize(m_rawSettingValues))
         m_keyedRowId = m_rawSettingValues[current].rowId;
@@ -146,6 +152,11 @@ void RawSettingView::rebuildRows()
     if (m_tableView->currentRow() < 0 && m_keyedRowId && keyed != m_rawSettingValues.end())
         m_tableView->setCurrentCell(static_cast<int>(keyed - m_rawSettingValues.begin()), kValuesColumn,
                                     QItemSelectionModel::ClearAndSelect);
+    if (wasEmpty && !m_rawSettingValues.empty()) {
+        // The scroll bar learns the new length of the list only once the rows are laid out.
+        m_tableView->doItemsLayout();
+        scroller.setValue(m_keptScrollValue);
+    }
     fitColumns();
 }
 

@@ -66,4 +66,5 @@ private:
     std::atomic<bool> m_isHideSetting = false;
     bool m_isCovered = false;
     std::optional<RawSettingRowId> m_keyedRowId;
+    int m_keptScrollValue = 0;
 };

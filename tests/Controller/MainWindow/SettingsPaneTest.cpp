@@ -9,6 +9,7 @@
 #include "Views/RawSettingPain/RawSettingView.h"
 
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableWidget>
 
 class SettingsPane : public WindowTest {
@@ -194,6 +195,21 @@ TEST_F(SettingsPane, KeysOpenNoRowWhileTheCameraDevelops)
     QApplication::activePopupWidget()->close();
     app.settle();
     EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
+}
+
+// The list empties while the next file is loaded, and then keeps the place that the user scrolled it to, as
+// its reloads do between files whose settings are at hand.
+TEST_F(SettingsPane, KeepsItsPlaceAcrossTheLoadOfTheNextFile)
+{
+    QScrollBar& scroller = *table().verticalScrollBar();
+    table().setFixedHeight(table().rowHeight(0) * 4);
+    ASSERT_TRUE(waitUntil([&] { return scroller.maximum() > 0; }));
+    scroller.setValue(scroller.maximum());
+    const int place = scroller.value();
+    for (const char* name : {"B.KDW", "C.KDW"}) {
+        app.click(name);
+        EXPECT_EQ(scroller.value(), place) << name;
+    }
 }
 
 TEST_F(SettingsPane, APopupNeverOpensUnderThePointer)
