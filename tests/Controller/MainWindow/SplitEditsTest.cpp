@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "Controller/MainWindow/JobScope.h"
 #include "Views/CameraProfile/ProfileNameInputWindowController.h"
 #include "Views/RawSettingPain/RawProfileView.h"
 
@@ -13,6 +14,9 @@
 // area, the one that the strip selects, and never to the other area's.
 class SplitEdits : public WindowTest {
 protected:
+    static constexpr const char* kTeleConverter = "RawSetting_DigitalTeleConv";
+    static constexpr const char* kExposure = "RawSetting_ExposureBias";
+
     void SetUp() override
     {
         writeThreeRawFiles();
@@ -106,22 +110,70 @@ TEST_F(SplitEdits, AnUndoInTheOtherAreaTakesBackOnlyItsFilesLastEdit)
     expectEdited("B.KDW");
     EXPECT_FALSE(app.isEnabled("MENU_UNDO"));
     app.chooseSetting(kStockmode, kMonochrome);
-    app.chooseSetting("RawSetting_DigitalTeleConv", "On");
+    app.chooseSetting(kTeleConverter, "On");
     app.choose("MENU_UNDO");
     app.settle();
 
     expectEdited("B.KDW");
     EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
-    EXPECT_EQ(app.shownSetting("RawSetting_DigitalTeleConv"), "Off");
+    EXPECT_EQ(app.shownSetting(kTeleConverter), "Off");
     EXPECT_EQ(sidecarOf("A.KDW"), left);
     EXPECT_EQ(colorOf(0), "grey");
     EXPECT_EQ(colorOf(1), "grey");
 
     clickArea(0);
     expectEdited("A.KDW");
-    EXPECT_EQ(app.shownSetting("RawSetting_DigitalTeleConv"), "Off");
+    EXPECT_EQ(app.shownSetting(kTeleConverter), "Off");
     app.click("B.KDW");
     EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
-    EXPECT_EQ(app.shownSetting("RawSetting_DigitalTeleConv"), "Off");
+    EXPECT_EQ(app.shownSetting(kTeleConverter), "Off");
     EXPECT_EQ(sidecarOf("A.KDW"), left);
 }
+
+// A job holds the window while the user moves to A.KDW, so its load waits, and the camera keeps B.KDW's
+// settings. The window is idle for a moment after the job before that load begins; what the profile pane is
+// given then goes to A.KDW, which the strip selects, B.KDW keeps its own settings, and the window does not
+// turn back to it. By what is clicked in the profile pane.
+class GivenAsAJobEnds : public SplitEdits, public testing::WithParamInterface<const char*> {
+protected:
+    void give()
+    {
+        RawProfileView& pane = app.window().profileView();
+        const std::string way = GetParam();
+        if (way == "AProfile") {
+            applyFirstProfile();
+        } else if (way == "ASlot") {
+            QTableWidget& slots = *pane.cameraProfileView();
+            QTest::mouseClick(slots.viewport(), Qt::LeftButton, {},
+                              slots.visualRect(slots.model()->index(0, 0)).center());
+        } else {
+            pane.reflectPhotographingConditionsBtn()->click();
+        }
+        app.settle();
+    }
+};
+
+TEST_P(GivenAsAJobEnds, GoesToTheFileThatTheStripHasMovedTo)
+{
+    clickArea(1);
+    app.chooseSetting(kExposure, "+1 EV");
+    const std::string own = sidecarOf("B.KDW");
+    {
+        const JobScope job(app.context(), ProcessingStatus::ApplyingSettings);
+        QTest::keyClick(app.window().windowHandle(), Qt::Key_Left);
+        ASSERT_THAT(app.selection(), ElementsAre("A.KDW"));
+        ASSERT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "B.KDW");
+    }
+    ASSERT_TRUE(AppShell::shared().isIdle());
+    give();
+
+    expectEdited("A.KDW");
+    EXPECT_EQ(hasSettings("A.KDW"), std::string(GetParam()) != "TheShootingConditions");
+    EXPECT_EQ(sidecarOf("B.KDW"), own);
+    app.click("B.KDW");
+    EXPECT_EQ(app.shownSetting(kExposure), "+1 EV");
+}
+
+INSTANTIATE_TEST_SUITE_P(SplitEdits, GivenAsAJobEnds,
+                         testing::Values("AProfile", "ASlot", "TheShootingConditions"),
+                         [](const auto& info) { return std::string(info.param); });

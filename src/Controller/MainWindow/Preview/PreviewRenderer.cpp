@@ -177,6 +177,10 @@ std::string PreviewRenderer::activateEditedArea()
     if (m_context.preview->isLoading())
         return {};
     std::string fileID = m_context.core.GetActiveFileID();
+    // The strip has moved on to a file whose load is still to come: the one left is given nothing more, and
+    // the window does not turn back to it.
+    if (fileID != m_context.selection->firstSelectedFileID())
+        return {};
     if (fileID.empty() || fileID == m_context.selection->shownFileID())
         return fileID;
 
