@@ -244,15 +244,20 @@ TEST_F(SettingsPane, AFileChosenWhileASlotIsAppliedToAnotherGetsNoneOfIt)
     EXPECT_TRUE(std::filesystem::exists(app.path("A.KDW.quillon")));
 }
 
-// The file that follows a hover, chosen just after the popup closed without a choice.
-class AfterAHover : public SettingsPane, public testing::WithParamInterface<const char*> {
+// With D.jpg and E.tif beside the three RAW files, from the start.
+class OtherPictures : public SettingsPane {
 protected:
     void SetUp() override
     {
         writeJpeg(app.path("D.jpg"), {.color = kBlue, .shotNumber = 4});
+        writeTiff(app.path("E.tif"), {.color = kGreen, .shotNumber = 5});
         SettingsPane::SetUp();
     }
+};
 
+// The file that follows a hover, chosen just after the popup closed without a choice.
+class AfterAHover : public OtherPictures, public testing::WithParamInterface<const char*> {
+protected:
     // Until the pane has asked for whatever the close leads to, and that has ended.
     void settleTheClose()
     {
@@ -293,12 +298,8 @@ INSTANTIATE_TEST_SUITE_P(SettingsPane, AfterAHover, testing::Values("B.KDW", "D.
                          [](const auto& info) { return info.param[0] == 'B' ? "ARawFile" : "AJpeg"; });
 
 // Whatever asks for it, a picture that the camera cannot develop is never sent there.
-TEST_F(SettingsPane, NoJpegOrTiffGoesToTheCamera)
+TEST_F(OtherPictures, NoJpegOrTiffGoesToTheCamera)
 {
-    writeTiff(app.path("E.tif"), {.color = kGreen, .shotNumber = 5});
-    writeJpeg(app.path("D.jpg"), {.color = kBlue, .shotNumber = 4});
-    app.wakeWatch();
-    ASSERT_TRUE(waitUntil([&] { return app.strip().size() == 5; }));
     PreviewRenderer& renderer = *app.context().renderer;
     for (const char* name : {"D.jpg", "E.tif"}) {
         app.click(name);
