@@ -238,7 +238,9 @@ void RawProfileView::onPushPhotographingCondition()
     if (!beginApplying())
         return;
     Platform::postToMain(m_lifetime.guard([this] {
-        if (isSupportKdw()) {
+        // The core's settings are those of the file that the camera holds, which may be one that the user has
+        // just left; the job that follows takes them off the chosen file itself.
+        if (isSupportKdw() && currentFileID() == core().GetActiveFileID()) {
             core().PushHistory();
             if (core().ReflectShootingCondition() == CoreResult::kOk)
                 m_selectProfileValue = ProfileSelection::kShootingConditions;

@@ -240,9 +240,9 @@ void RawSettingPainView::delegateRawSettingViewRedisplay(bool isNeedAttachProfil
     m_delegate->delegateRawSettingPainRedisplay(this, isNeedAttachProfile, isNeedPreviewImage);
 }
 
-void RawSettingPainView::delegateRawSettingViewHoverChangeRawSetting()
+void RawSettingPainView::delegateRawSettingViewHoverChangeRawSetting(const std::string& fileID)
 {
-    m_delegate->delegateRawSettingPainHoverChangeRawSetting(this);
+    m_delegate->delegateRawSettingPainHoverChangeRawSetting(this, fileID);
 }
 
 // It comes while a popup closes or as a file is left; the alert waits until that is over.

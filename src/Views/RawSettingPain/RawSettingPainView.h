@@ -79,7 +79,7 @@ private:
     void delegateRawSettingViewRedisplay() override;
     void delegateRawSettingViewUpdateCustomProfile() override;
     void delegateRawSettingViewRedisplay(bool isNeedAttachProfile, bool isNeedPreviewImage) override;
-    void delegateRawSettingViewHoverChangeRawSetting() override;
+    void delegateRawSettingViewHoverChangeRawSetting(const std::string& fileID) override;
     void delegateRawSettingViewSettingsNotRestored(std::int64_t code) override;
     void tellSettingsNotRestored();
 

@@ -22,7 +22,9 @@ public:
     // pane tries no value on the file, so a value that was only pointed at is never attached.
     virtual void delegateRawSettingPainRedisplay(RawSettingPainView* pane, bool isNeedAttachProfile,
                                                  bool isNeedPreviewImage) = 0;
-    virtual void delegateRawSettingPainHoverChangeRawSetting(RawSettingPainView* pane) = 0;
+    // Shows the file on which values were tried with the settings now in force, unless it has been left.
+    virtual void delegateRawSettingPainHoverChangeRawSetting(RawSettingPainView* pane,
+                                                             const std::string& fileID) = 0;
 
     // Attaches the settings and renders the preview.
     void delegateRawSettingPainRedisplay(RawSettingPainView* pane)

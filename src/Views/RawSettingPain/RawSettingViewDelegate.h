@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class QKeyEvent;
 
@@ -25,5 +26,7 @@ public:
 
     // These two arrive on the settings queue.
     virtual void delegateRawSettingViewRedisplay(bool isNeedAttachProfile, bool isNeedPreviewImage) = 0;
-    virtual void delegateRawSettingViewHoverChangeRawSetting() = 0;
+    // Shows the file with the settings now in force; it is the file on which the values were tried, and the
+    // request is void once another is being edited.
+    virtual void delegateRawSettingViewHoverChangeRawSetting(const std::string& fileID) = 0;
 };

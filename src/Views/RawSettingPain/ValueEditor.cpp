@@ -34,6 +34,7 @@ ValueEditor::ValueEditor(EditContext context) : m_context(std::move(context))
 void ValueEditor::menuWillOpen(const RawSettingValueInfo& row)
 {
     m_isMenuOpen = true;
+    m_fileID = MainController::GetInstance()->GetActiveFileID();
     m_rowId = row.rowId;
     m_settingAtOpening = row.current;
     m_hoverValue = row.current;
@@ -133,7 +134,9 @@ void ValueEditor::menuClosed()
 void ValueEditor::renderPreview()
 {
     m_context.queue.post(
-        [&delegate = m_context.delegate] { delegate.delegateRawSettingViewHoverChangeRawSetting(); },
+        [&delegate = m_context.delegate, fileID = m_fileID] {
+            delegate.delegateRawSettingViewHoverChangeRawSetting(fileID);
+        },
         m_lifetime.guard([this] { applyWaitingRequest(); }));
 }
 

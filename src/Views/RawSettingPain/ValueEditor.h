@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <string>
 
 // What a value popup does to the active file. A value that the pointer rests on is tried and previewed;
 // closing the popup takes it back; and a choice, which arrives after the close, is made on the restored
@@ -38,6 +39,7 @@ private:
     bool m_isMenuOpen = false;
 
     // These describe the open popup, or the last one.
+    std::string m_fileID; // Whose settings it edits.
     RawSettingRowId m_rowId = RawSettingRowId::FileType;
     SettingValue m_settingAtOpening;
     SettingValue m_highlighted;

@@ -1,16 +1,19 @@
 #include "WindowTest.h"
 
 #include "Controller/AppDelegate.h"
+#include "Controller/MainWindow/Preview/PreviewRenderer.h"
 #include "Platform/Gui/Text.h"
 #include "Views/RawSettingPain/Grid/GridView.h"
 #include "Views/RawSettingPain/Grid/GridWindowController.h"
 #include "Views/RawSettingPain/RawProfileView.h"
 #include "Views/RawSettingPain/RawSettingPainView.h"
 #include "Views/RawSettingPain/RawSettingView.h"
+#include "Views/RawSettingPain/SettingsQueue.h"
 
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 
 class SettingsPane : public WindowTest {
 protected:
@@ -239,4 +242,79 @@ TEST_F(SettingsPane, AFileChosenWhileASlotIsAppliedToAnotherGetsNoneOfIt)
     app.settle();
     EXPECT_FALSE(std::filesystem::exists(app.path("B.KDW.quillon")));
     EXPECT_TRUE(std::filesystem::exists(app.path("A.KDW.quillon")));
+}
+
+// With D.jpg and E.tif beside the three RAW files, from the start.
+class OtherPictures : public SettingsPane {
+protected:
+    void SetUp() override
+    {
+        writeJpeg(app.path("D.jpg"), {.color = kBlue, .shotNumber = 4});
+        writeTiff(app.path("E.tif"), {.color = kGreen, .shotNumber = 5});
+        SettingsPane::SetUp();
+    }
+};
+
+// The file that follows a hover, chosen just after the popup closed without a choice.
+class AfterAHover : public OtherPictures, public testing::WithParamInterface<const char*> {
+protected:
+    // Until the pane has asked for whatever the close leads to, and that has ended.
+    void settleTheClose()
+    {
+        app.settle();
+        bool isOver = false;
+        QTimer::singleShot(kCloseRetry + std::chrono::milliseconds(50), Qt::PreciseTimer,
+                           [&] { isOver = true; });
+        ASSERT_TRUE(waitUntil([&] { return isOver; }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return app.window().rawSettingPainView->settingView()->settingsQueue().isIdle(); }));
+        app.settle();
+    }
+
+    // The pane asks again at this interval while the window is busy.
+    static constexpr std::chrono::milliseconds kCloseRetry{500};
+};
+
+TEST_P(AfterAHover, TheNextFileIsDevelopedOnlyByItsOwnLoad)
+{
+    const std::string next = GetParam();
+    const bool isKdw = next.ends_with(".KDW");
+    hoverMonochrome();
+    recordCalls();
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    app.click(next, {}, false);
+    settleTheClose();
+
+    EXPECT_EQ(app.shown(), next);
+    EXPECT_EQ(colorOf(), isKdw ? "green" : "blue");
+    EXPECT_EQ(callCount("SendImage"), isKdw ? 1 : 0);
+    EXPECT_EQ(callCount("PreviewImage"), isKdw ? 1 : 0);
+    EXPECT_EQ(FileQueries::record(app.fileID(next))->m_sendError, 0);
+    EXPECT_EQ(alert(), nullptr);
+    expectNoTrace();
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsPane, AfterAHover, testing::Values("B.KDW", "D.jpg"),
+                         [](const auto& info) { return info.param[0] == 'B' ? "ARawFile" : "AJpeg"; });
+
+// Whatever asks for it, a picture that the camera cannot develop is never sent there.
+TEST_F(OtherPictures, NoJpegOrTiffGoesToTheCamera)
+{
+    PreviewRenderer& renderer = *app.context().renderer;
+    for (const char* name : {"D.jpg", "E.tif"}) {
+        app.click(name);
+        recordCalls();
+        int ended = 0;
+        const auto end = [&] { ++ended; };
+        renderer.doPreviewImage(app.fileID(name), end);
+        renderer.doUpdatePreview(app.fileID(name), end);
+        renderer.redisplay(true, true, end);
+        renderer.hoverPreview(app.fileID(name), end);
+        ASSERT_TRUE(waitUntil([&] { return ended == 4; }));
+        app.settle();
+        EXPECT_EQ(callCount("SendImage"), 0) << name;
+        EXPECT_EQ(callCount("PreviewImage"), 0) << name;
+        EXPECT_EQ(FileQueries::record(app.fileID(name))->m_sendError, 0) << name;
+        EXPECT_EQ(alert(), nullptr) << name;
+    }
 }

@@ -50,7 +50,10 @@ protected:
         requests.push_back("thumbnail");
     }
     void delegateRawSettingPainRedisplay(RawSettingPainView*, bool attach, bool preview) override;
-    void delegateRawSettingPainHoverChangeRawSetting(RawSettingPainView*) override { render(); }
+    void delegateRawSettingPainHoverChangeRawSetting(RawSettingPainView*, const std::string&) override
+    {
+        render();
+    }
     void delegateRawSettingPainPushShootingCondition(RawSettingPainView*) override { endJob("shooting"); }
     void delegateRawSettingPainPushUserProfile(RawSettingPainView*) override { requests.push_back("push"); }
     void delegateRawSettingPainPushCameraProfile(RawSettingPainView*, std::int64_t slot) override;

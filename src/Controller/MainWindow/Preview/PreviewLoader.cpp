@@ -90,11 +90,12 @@ void PreviewLoader::updatePreviewImage()
 {
     TRACE_SCOPE();
     const std::string fileID = m_context.selection->firstSelectedFileID();
+    MainWindow& window = m_context.window;
+    // A profile chosen while the load waits goes to the file that the strip has selected.
+    window.profileView().setCurrentFileID(fileID);
     if (putOffLoad(fileID))
         return;
 
-    MainWindow& window = m_context.window;
-    window.profileView().setCurrentFileID(fileID);
     // An area may still show a file whose settings the camera has since given up for another's.
     const bool isShown = fileID == m_context.selection->shownFileID() &&
                          fileID == m_context.core.GetActiveFileID() && fileID != m_shownAhead;

@@ -30,6 +30,8 @@
 
 void PreviewRenderer::doPreviewImage(const std::string& fileID, Completion completion)
 {
+    if (refuses(fileID, completion))
+        return;
     if (FileQueries::isDeferredDevelopment(fileID))
         sendOnly(fileID, std::move(completion));
     else
@@ -38,6 +40,8 @@ void PreviewRenderer::doPreviewImage(const std::string& fileID, Completion compl
 
 void PreviewRenderer::doUpdatePreview(const std::string& fileID, Completion completion)
 {
+    if (refuses(fileID, completion))
+        return;
     const PreviewPainView& pane = *m_context.window.previewPainView;
     m_context.window.rawSettingPainView->settingView()->setIsHoverEnabled(
         !FileQueries::isDeferredDevelopment(fileID));
@@ -111,21 +115,28 @@ void PreviewRenderer::redisplay(bool attachesSettings, bool rendersPreview, Comp
     });
 }
 
-void PreviewRenderer::hoverPreview(Completion completion)
+void PreviewRenderer::hoverPreview(const std::string& fileID, Completion completion)
 {
-    const std::string fileID = activateEditedArea();
-    if (fileID.empty()) {
+    // The file that is edited now was loaded with its own settings, and shows them already.
+    if (m_context.core.GetActiveFileID() != fileID || activateEditedArea() != fileID) {
         completion();
         return;
     }
+    if (refuses(fileID, completion))
+        return;
     beginRendering(false);
     const Target target = activeTarget(fileID);
-    m_context.tasks.askCamera([=, this] { return develop(target, false, false); },
-                              [=, this](const Development& development) {
-                                  if (isCurrent(target) && development.image)
-                                      displayHover(target, development);
-                                  finish(completion);
-                              });
+    const auto developHover = [=, this] {
+        // Only the camera's own settings show the value, and only while they are still this file's.
+        if (m_context.core.GetActiveFileID() != target.fileID)
+            return Development{};
+        return develop(target, false, false);
+    };
+    m_context.tasks.askCamera(developHover, [=, this](const Development& development) {
+        if (isCurrent(target) && development.image)
+            displayHover(target, development);
+        finish(completion);
+    });
 }
 
 void PreviewRenderer::doUnDoSetting()
@@ -166,6 +177,10 @@ std::string PreviewRenderer::activateEditedArea()
     if (m_context.preview->isLoading())
         return {};
     std::string fileID = m_context.core.GetActiveFileID();
+    // The strip has moved on to a file whose load is still to come: the one left is given nothing more, and
+    // the window does not turn back to it.
+    if (fileID != m_context.selection->firstSelectedFileID())
+        return {};
     if (fileID.empty() || fileID == m_context.selection->shownFileID())
         return fileID;
 
@@ -255,6 +270,16 @@ int PreviewRenderer::getImageRotation(const std::string& fileID)
         m_orientedFileID = fileID;
     }
     return m_orientation;
+}
+
+bool PreviewRenderer::refuses(const std::string& fileID, const Completion& completion)
+{
+    if (FileQueries::isSupportKdw(fileID))
+        return false;
+    TRACE_LOG("no development for %s", fileID.c_str());
+    if (completion)
+        completion();
+    return true;
 }
 
 PreviewMode PreviewRenderer::getPreviewImageMode() const

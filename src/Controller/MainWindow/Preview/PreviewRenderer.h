@@ -15,7 +15,8 @@ struct WindowContext;
 
 // Has the camera develop the preview, and shows the result. Each request returns at once: it takes a snapshot
 // of its area, waits its turn in the camera queue and is displayed unless the area has moved on meanwhile.
-// The window is busy from the first request until the last has ended. Main thread.
+// The window is busy from the first request until the last has ended. A request for a file that the camera
+// cannot develop, a JPEG or a TIFF among them, ends at once, and the camera never sees it. Main thread.
 class PreviewRenderer {
 public:
     // Called on the main thread when a request has ended, whatever became of it.
@@ -35,8 +36,9 @@ public:
     // Shows the file being edited with its current settings, after attaching them to it if asked to.
     void redisplay(bool attachesSettings, bool rendersPreview, Completion completion = {});
 
-    // Shows the file being edited with a value that is only pointed at.
-    void hoverPreview(Completion completion);
+    // Shows the file being edited with a value that is only pointed at, while it is the file on which the
+    // value was tried.
+    void hoverPreview(const std::string& fileID, Completion completion);
 
     void doUnDoSetting();
     void doReDoSetting();
@@ -95,6 +97,7 @@ private:
         int orientation = 0;
     };
 
+    static bool refuses(const std::string& fileID, const Completion& completion);
     PreviewMode getPreviewImageMode() const;
     std::string activateEditedArea();
     void rerender(bool isForced);

@@ -43,10 +43,12 @@ void SettingsPaneRequests::delegateRawSettingPainRedisplay(RawSettingPainView*, 
     });
 }
 
-void SettingsPaneRequests::delegateRawSettingPainHoverChangeRawSetting(RawSettingPainView*)
+void SettingsPaneRequests::delegateRawSettingPainHoverChangeRawSetting(RawSettingPainView*,
+                                                                       const std::string& fileID)
 {
     TRACE_SCOPE();
-    runToCompletion([&](Completion completion) { m_context.renderer->hoverPreview(std::move(completion)); });
+    runToCompletion(
+        [&](Completion completion) { m_context.renderer->hoverPreview(fileID, std::move(completion)); });
 }
 
 void SettingsPaneRequests::delegateRawSettingPainPushShootingCondition(RawSettingPainView*)

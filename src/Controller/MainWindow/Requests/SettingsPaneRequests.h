@@ -17,7 +17,8 @@ public:
     void delegateRawSettingPainUpdateThumbnail(RawSettingPainView* pane) override;
     void delegateRawSettingPainRedisplay(RawSettingPainView* pane, bool isNeedAttachProfile,
                                          bool isNeedPreviewImage) override;
-    void delegateRawSettingPainHoverChangeRawSetting(RawSettingPainView* pane) override;
+    void delegateRawSettingPainHoverChangeRawSetting(RawSettingPainView* pane,
+                                                     const std::string& fileID) override;
     void delegateRawSettingPainPushShootingCondition(RawSettingPainView* pane) override;
     void delegateRawSettingPainPushUserProfile(RawSettingPainView* pane) override;
     void delegateRawSettingPainPushCameraProfile(RawSettingPainView* pane, std::int64_t customNo) override;

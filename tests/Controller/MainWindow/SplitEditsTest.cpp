@@ -1,0 +1,179 @@
+#include "WindowTest.h"
+
+#include "Controller/MainWindow/JobScope.h"
+#include "Views/CameraProfile/ProfileNameInputWindowController.h"
+#include "Views/RawSettingPain/RawProfileView.h"
+
+#include <QAbstractButton>
+#include <QTableWidget>
+
+#include <fstream>
+#include <sstream>
+
+// Two areas side by side, each showing its own file: whatever gives settings goes to the file of the active
+// area, the one that the strip selects, and never to the other area's.
+class SplitEdits : public WindowTest {
+protected:
+    static constexpr const char* kTeleConverter = "RawSetting_DigitalTeleConv";
+    static constexpr const char* kExposure = "RawSetting_ExposureBias";
+
+    void SetUp() override
+    {
+        writeThreeRawFiles();
+        app.launchWithCamera();
+        // C.KDW in monochrome is the source of a registered profile and of copied settings.
+        app.click("C.KDW");
+        app.chooseSetting(kStockmode, kMonochrome);
+        const WhenShown<ProfileNameInputWindowController> named(
+            [](auto& dialog) { child<QAbstractButton>(dialog, "btnOK").click(); });
+        app.choose("MENU_REGISTER_CONVERSION_PROFILE");
+        app.settle();
+        app.choose("MENU_COPY_CONVERSION_PROFILE");
+        app.settle();
+        showSideBySideWithTheLeftActive("A.KDW", "B.KDW");
+    }
+
+    std::string sidecarOf(const std::string& name) const
+    {
+        std::ifstream file(app.path(name) + ".quillon", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+
+    void expectEdited(const std::string& name) const
+    {
+        EXPECT_EQ(app.shown(), name);
+        EXPECT_THAT(app.selection(), ElementsAre(name));
+        EXPECT_EQ(app.nameOf(app.window().profileView().currentFileID()), name);
+        EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), name);
+    }
+
+    void applyFirstProfile()
+    {
+        QTableWidget& list = *app.window().profileView().userProfileView();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualRect(list.model()->index(0, 1)).center());
+        app.settle();
+    }
+};
+
+// By the way in which the settings are given.
+class GivenInTheOtherArea : public SplitEdits, public testing::WithParamInterface<const char*> {
+protected:
+    void give()
+    {
+        const std::string way = GetParam();
+        if (way == "AValueOfTheList")
+            app.chooseSetting(kStockmode, kMonochrome);
+        else if (way == "AProfile")
+            applyFirstProfile();
+        else
+            app.choose("MENU_PASTE_CONVERSION_PROFILE");
+    }
+};
+
+TEST_P(GivenInTheOtherArea, GoesToItsFileAlone)
+{
+    clickArea(1);
+    expectEdited("B.KDW");
+    give();
+    app.settle();
+
+    expectEdited("B.KDW");
+    EXPECT_TRUE(hasSettings("B.KDW"));
+    EXPECT_FALSE(hasSettings("A.KDW"));
+    EXPECT_EQ(colorOf(1), "grey");
+    EXPECT_EQ(colorOf(0), "red");
+
+    clickArea(0);
+    expectEdited("A.KDW");
+    EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
+    app.click("B.KDW");
+    EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
+    EXPECT_FALSE(hasSettings("A.KDW"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SplitEdits, GivenInTheOtherArea,
+                         testing::Values("AValueOfTheList", "AProfile", "APaste"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// An undo after the other area was made active takes back that file's last edit, and nothing of the file that
+// was left.
+TEST_F(SplitEdits, AnUndoInTheOtherAreaTakesBackOnlyItsFilesLastEdit)
+{
+    app.chooseSetting(kStockmode, kMonochrome);
+    const std::string left = sidecarOf("A.KDW");
+    ASSERT_FALSE(left.empty());
+
+    clickArea(1);
+    expectEdited("B.KDW");
+    EXPECT_FALSE(app.isEnabled("MENU_UNDO"));
+    app.chooseSetting(kStockmode, kMonochrome);
+    app.chooseSetting(kTeleConverter, "On");
+    app.choose("MENU_UNDO");
+    app.settle();
+
+    expectEdited("B.KDW");
+    EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
+    EXPECT_EQ(app.shownSetting(kTeleConverter), "Off");
+    EXPECT_EQ(sidecarOf("A.KDW"), left);
+    EXPECT_EQ(colorOf(0), "grey");
+    EXPECT_EQ(colorOf(1), "grey");
+
+    clickArea(0);
+    expectEdited("A.KDW");
+    EXPECT_EQ(app.shownSetting(kTeleConverter), "Off");
+    app.click("B.KDW");
+    EXPECT_EQ(app.shownSetting(kStockmode), kMonochrome);
+    EXPECT_EQ(app.shownSetting(kTeleConverter), "Off");
+    EXPECT_EQ(sidecarOf("A.KDW"), left);
+}
+
+// A job holds the window while the user moves to A.KDW, so its load waits, and the camera keeps B.KDW's
+// settings. The window is idle for a moment after the job before that load begins; what the profile pane is
+// given then goes to A.KDW, which the strip selects, B.KDW keeps its own settings, and the window does not
+// turn back to it. By what is clicked in the profile pane.
+class GivenAsAJobEnds : public SplitEdits, public testing::WithParamInterface<const char*> {
+protected:
+    void give()
+    {
+        RawProfileView& pane = app.window().profileView();
+        const std::string way = GetParam();
+        if (way == "AProfile") {
+            applyFirstProfile();
+        } else if (way == "ASlot") {
+            QTableWidget& slots = *pane.cameraProfileView();
+            QTest::mouseClick(slots.viewport(), Qt::LeftButton, {},
+                              slots.visualRect(slots.model()->index(0, 0)).center());
+        } else {
+            pane.reflectPhotographingConditionsBtn()->click();
+        }
+        app.settle();
+    }
+};
+
+TEST_P(GivenAsAJobEnds, GoesToTheFileThatTheStripHasMovedTo)
+{
+    clickArea(1);
+    app.chooseSetting(kExposure, "+1 EV");
+    const std::string own = sidecarOf("B.KDW");
+    {
+        const JobScope job(app.context(), ProcessingStatus::ApplyingSettings);
+        QTest::keyClick(app.window().windowHandle(), Qt::Key_Left);
+        ASSERT_THAT(app.selection(), ElementsAre("A.KDW"));
+        ASSERT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "B.KDW");
+    }
+    ASSERT_TRUE(AppShell::shared().isIdle());
+    give();
+
+    expectEdited("A.KDW");
+    EXPECT_EQ(hasSettings("A.KDW"), std::string(GetParam()) != "TheShootingConditions");
+    EXPECT_EQ(sidecarOf("B.KDW"), own);
+    app.click("B.KDW");
+    EXPECT_EQ(app.shownSetting(kExposure), "+1 EV");
+}
+
+INSTANTIATE_TEST_SUITE_P(SplitEdits, GivenAsAJobEnds,
+                         testing::Values("AProfile", "ASlot", "TheShootingConditions"),
+                         [](const auto& info) { return std::string(info.param); });
