@@ -45,15 +45,38 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return child(dialog, "btnOK").isEnabled(); }));
     }
 
-    void hoverMonochrome()
+    void hoverMonochrome() { hoverStockmode(kMonochrome, "grey"); }
+
+    // Until the active area shows the colour.
+    void hoverStockmode(const char* value, const char* colour)
     {
         QMenu& popup = app.openSetting(kStockmode);
         for (QAction* item : popup.actions()) {
-            if (item->text() == kMonochrome)
+            if (item->text() == value)
                 popup.setActiveAction(item);
         }
-        ASSERT_TRUE(waitUntil([&] { return colorOf() == "grey"; }));
+        ASSERT_TRUE(waitUntil([&] { return colorOf() == colour; }));
     }
+
+    // Until the pane has asked for whatever the close of a popup leads to, and that has ended.
+    void settleTheClose()
+    {
+        app.settle();
+        bool isOver = false;
+        QTimer::singleShot(kCloseRetry + std::chrono::milliseconds(50), Qt::PreciseTimer,
+                           [&] { isOver = true; });
+        ASSERT_TRUE(waitUntil([&] { return isOver; }));
+        ASSERT_TRUE(waitUntil([&] { return settingsQueue().isIdle(); }));
+        app.settle();
+    }
+
+    SettingsQueue& settingsQueue() const
+    {
+        return app.window().rawSettingPainView->settingView()->settingsQueue();
+    }
+
+    // The pane asks again at this interval while the window is busy.
+    static constexpr std::chrono::milliseconds kCloseRetry{500};
 
     // Whatever interrupts a value that is only being tried must leave A.KDW as it was.
     void expectNoTrace()
@@ -256,24 +279,7 @@ protected:
 };
 
 // The file that follows a hover, chosen just after the popup closed without a choice.
-class AfterAHover : public OtherPictures, public testing::WithParamInterface<const char*> {
-protected:
-    // Until the pane has asked for whatever the close leads to, and that has ended.
-    void settleTheClose()
-    {
-        app.settle();
-        bool isOver = false;
-        QTimer::singleShot(kCloseRetry + std::chrono::milliseconds(50), Qt::PreciseTimer,
-                           [&] { isOver = true; });
-        ASSERT_TRUE(waitUntil([&] { return isOver; }));
-        ASSERT_TRUE(waitUntil(
-            [&] { return app.window().rawSettingPainView->settingView()->settingsQueue().isIdle(); }));
-        app.settle();
-    }
-
-    // The pane asks again at this interval while the window is busy.
-    static constexpr std::chrono::milliseconds kCloseRetry{500};
-};
+class AfterAHover : public OtherPictures, public testing::WithParamInterface<const char*> {};
 
 TEST_P(AfterAHover, TheNextFileIsDevelopedOnlyByItsOwnLoad)
 {
@@ -316,5 +322,33 @@ TEST_F(OtherPictures, NoJpegOrTiffGoesToTheCamera)
         EXPECT_EQ(callCount("PreviewImage"), 0) << name;
         EXPECT_EQ(FileQueries::record(app.fileID(name))->m_sendError, 0) << name;
         EXPECT_EQ(alert(), nullptr) << name;
+    }
+}
+
+// Two areas side by side: the other area is made active just after a hover on the left one, before the close
+// of the popup has shown A.KDW with its own settings again. The left area shows A.KDW as it is, not with the
+// value that was only tried; once the tried value has been chosen, that is how A.KDW is.
+TEST_F(SettingsPane, AnAreaLeftJustAfterAHoverShowsItsFileAsItIs)
+{
+    showSideBySideWithTheLeftActive("A.KDW", "B.KDW");
+    for (const bool isChosen : {false, true}) {
+        hoverMonochrome();
+        if (isChosen) {
+            // Chosen once the pane knows that the preview shows it, so that nothing is rendered again.
+            ASSERT_TRUE(waitUntil([&] { return settingsQueue().isIdle(); }));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+            ASSERT_TRUE(waitUntil([&] { return hasSettings("A.KDW"); }));
+            app.settle();
+            hoverStockmode(kAsShot, "red");
+        }
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        clickArea(1, false);
+        settleTheClose();
+
+        EXPECT_EQ(app.shown(), "B.KDW");
+        EXPECT_EQ(colorOf(1), "green");
+        EXPECT_EQ(colorOf(0), isChosen ? "grey" : "red") << isChosen;
+        EXPECT_EQ(hasSettings("A.KDW"), isChosen);
+        clickArea(0);
     }
 }

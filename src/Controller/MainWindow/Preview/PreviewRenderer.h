@@ -40,6 +40,9 @@ public:
     // value was tried.
     void hoverPreview(const std::string& fileID, Completion completion);
 
+    // The value last tried has been chosen, so the picture that shows it is the file's own.
+    void hoverWasChosen() { m_hovers = {}; }
+
     void doUnDoSetting();
     void doReDoSetting();
 
@@ -97,7 +100,14 @@ private:
         int orientation = 0;
     };
 
+    // The pictures of an area around the hovers shown in it.
+    struct HoverPictures {
+        Ref<QLNImageInfo> before; // What it showed before the first of them.
+        Ref<QLNImageInfo> shown;  // The last of them.
+    };
+
     static bool refuses(const std::string& fileID, const Completion& completion);
+    void putBackUntriedPictures(const std::string& fileID);
     PreviewMode getPreviewImageMode() const;
     std::string activateEditedArea();
     void rerender(bool isForced);
@@ -111,7 +121,8 @@ private:
     int getImageRotation(const std::string& fileID);
 
     void displayDevelopment(const Target& target, const Development& development);
-    void displayHover(const Target& target, const Development& development);
+    void displayHover(const Target& target, const Development& development,
+                      const Ref<QLNImageInfo>& shownBefore);
     void adaptViewModes(const Development& development, bool isAnotherPicture);
     void replaceImage(const Ref<QLNImageInfo>& image, const std::string& fileID);
     bool differsFromComparedImage(const std::string& fileID, int orientation) const;
@@ -122,6 +133,7 @@ private:
     std::array<std::uint64_t, 4> m_generations{};
     bool m_forcesNextSend = false;
     ComparedImage m_compared;
+    std::array<HoverPictures, 4> m_hovers;
 
     // The camera queue's own: the last file whose orientation was read.
     std::string m_orientedFileID;

@@ -69,6 +69,7 @@ void PreviewRenderer::displayDevelopment(const Target& target, const Development
         window.histogram().setHistogramImageInfo(development.image.get());
     window.information().viewExifInfo(target.fileID);
     replaceImage(development.image, target.fileID);
+    m_hovers.at(target.index) = {};
     window.previewPainView->getActivePreview()->btnUpdatePreview()->hide();
     m_context.viewModes->updateBAButtonState(true);
 
@@ -79,11 +80,17 @@ void PreviewRenderer::displayDevelopment(const Target& target, const Development
         m_context.preview->clearPreviewImageAndRAWSettings();
 }
 
-void PreviewRenderer::displayHover(const Target& target, const Development& development)
+void PreviewRenderer::displayHover(const Target& target, const Development& development,
+                                   const Ref<QLNImageInfo>& shownBefore)
 {
+    // The first of a run of hovers notes what the area showed before it.
+    HoverPictures& hover = m_hovers.at(target.index);
+    if (shownBefore != hover.shown)
+        hover.before = shownBefore;
     m_context.window.histogram().setHistogramImageInfo(development.image.get());
     adaptViewModes(development, false);
     replaceImage(development.image, target.fileID);
+    hover.shown = m_context.images().GetImageInfo(target.index);
 }
 
 // The zoom of another shape means nothing, and pictures of different sizes cannot be compared side by side.

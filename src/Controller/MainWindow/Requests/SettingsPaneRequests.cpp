@@ -30,8 +30,10 @@ bool SettingsPaneRequests::delegateRawSettingPainIsKDW(RawSettingPainView*)
     return FileQueries::isKdw(m_context.selection->firstSelectedFileID());
 }
 
+// The pane has made an edit that the preview shows already.
 void SettingsPaneRequests::delegateRawSettingPainUpdateThumbnail(RawSettingPainView*)
 {
+    m_context.renderer->hoverWasChosen();
     m_context.window.thumbnailPainView->refreshThumbnailItem();
 }
 
