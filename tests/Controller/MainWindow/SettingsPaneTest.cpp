@@ -341,6 +341,8 @@ TEST_F(SettingsPane, AnAreaLeftJustAfterAHoverShowsItsFileAsItIs)
             app.settle();
             hoverStockmode(kAsShot, "red");
         }
+        // The hover's own development has ended, and the overlay that refuses clicks meanwhile is gone.
+        ASSERT_TRUE(waitUntil([&] { return settingsQueue().isIdle() && AppShell::shared().isIdle(); }));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         clickArea(1, false);
         settleTheClose();
