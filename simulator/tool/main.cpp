@@ -21,8 +21,8 @@ constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
 
   plug [OPTION...]      Plug the simulated camera in. Without options it is the same camera again, the
                         one plugged in or else the one last pulled out, as it was: its batteries, delay,
-                        model and traits stay. An option makes it another camera, with full batteries
-                        and no delay.
+                        model and traits stay. Any option, even one that names the usual value such
+                        as --model Simulator, plugs in another camera, with full batteries and no delay.
       --model NAME            The model whose KDW files it develops (Simulator).
       --firmware VERSION
       --two-batteries         The body holds two batteries.
@@ -108,10 +108,13 @@ Camera requiredCamera()
     return *camera;
 }
 
-/// Without options, the camera that is plugged in or was pulled out last goes in again as it was. An option
-/// makes it another camera, fresh from its box: full batteries and no delay.
+/// Without options, the camera that is plugged in or was pulled out last goes in again as it was. Any option
+/// makes it another camera, fresh from its box: full batteries and no delay. That holds for one that names
+/// what the usual camera has, so that "plug --model Simulator" brings back the plain camera.
 void plugCommand(CommandLine& arguments)
 {
+    // plug takes no names, so every word is an option, or one that finish() refuses.
+    const bool isAnother = !arguments.empty();
     const Camera usual;
     Camera camera;
     camera.model = arguments.option("--model", usual.model);
@@ -121,8 +124,6 @@ void plugCommand(CommandLine& arguments)
             camera.inquiry[trait.index] = trait.value;
     }
     arguments.finish();
-    const bool isAnother =
-        camera.model != usual.model || camera.firmware != usual.firmware || camera.inquiry != usual.inquiry;
     if (!isAnother)
         camera = pluggedCamera().value_or(unpluggedCamera().value_or(usual));
     else if (camera.inquiry[QDEV_INQUIRY_BODY_BATTERIES] == 2)

@@ -86,6 +86,32 @@ TEST_F(ToolTest, AReplugKeepsWhatTheCameraHadAndAnOptionPlugsInAnotherCamera)
                 testing::ContainsRegex("--no-slots\nBatteries: 12 0 0 0\nDelay: 0 ms"));
 }
 
+TEST_F(ToolTest, AnyOptionPlugsInAFreshCameraAlsoOneThatNamesTheUsualValue)
+{
+    constexpr char kFresh[] = "Plugged in: Simulator, firmware 1.00\nBatteries: 12 0 0 0\nDelay: 0 ms\n";
+    const struct {
+        const char* options;
+        bool isPulledOutFirst;
+        std::string status;
+    } cases[] = {
+        {"--model Simulator", false, kFresh},
+        {"--model Simulator", true, kFresh},
+        {"--firmware 1.00", true, kFresh},
+        {"--no-slots", true,
+         "Plugged in: Simulator, firmware 1.00 --no-slots\nBatteries: 12 0 0 0\nDelay: 0 ms\n"},
+    };
+    for (const auto& [options, isPulledOutFirst, status] : cases) {
+        SCOPED_TRACE(options);
+        ASSERT_EQ(tool("plug --model V-R80 --two-batteries").status, 0);
+        tool("battery 7 7");
+        tool("delay 300");
+        if (isPulledOutFirst)
+            tool("unplug");
+        ASSERT_EQ(tool("plug " + std::string(options)).status, 0);
+        EXPECT_EQ(tool("status").output, status);
+    }
+}
+
 TEST_F(ToolTest, WrapsAProgressiveJpegWithoutExif)
 {
     const std::string plain = Testing::writeJpeg(path("plain.jpg"), {.hasExif = false});
