@@ -147,10 +147,8 @@ std::string fileOfKind(const std::string& extension, const std::string& jpeg, Si
     if (extension == ".KDW")
         return makeKdw(jpeg);
     Settings settings = shootingConditions(sensor);
-    if (extension == ".TIF") {
+    if (extension == ".TIF")
         settings.set(Parameter::FileType, QDEV_FILETYPE_TIFF8);
-        settings.set(Parameter::ImageSize, QDEV_IMAGESIZE_M_3_2);
-    }
     return develop(jpeg, settings, Purpose::Conversion);
 }
 

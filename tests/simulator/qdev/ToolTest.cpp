@@ -167,6 +167,27 @@ TEST_F(ToolTest, DrawsSamplesOfEveryKind)
     EXPECT_EQ(marked, 3);
 }
 
+TEST_F(ToolTest, DrawsEverySampleWithTheLongSideAskedFor)
+{
+    for (const int longSide : {150, 641}) {
+        SCOPED_TRACE(longSide);
+        ASSERT_EQ(tool("samples " + m_folder + " --size " + std::to_string(longSide)).status, 0);
+        // exiftool judges each file, whatever its format: "NAME\tWIDTH\tHEIGHT".
+        const Testing::CommandResult sizes = Testing::runCommand(
+            "exiftool -q -T -ext '*' -FileName -ImageWidth -ImageHeight '" + m_folder + "'");
+        ASSERT_EQ(sizes.status, 0) << sizes.output;
+        std::map<std::string, int> longSides;
+        std::istringstream lines(sizes.output);
+        for (std::string name, width, height; lines >> name >> width >> height;) {
+            if (!name.starts_with(".")) // the record of what was drawn
+                longSides[name] = std::max(std::stoi(width), std::stoi(height));
+        }
+        EXPECT_EQ(longSides.size(), names().size() - 1);
+        for (const auto& [name, side] : longSides)
+            EXPECT_EQ(side, longSide) << name;
+    }
+}
+
 TEST_F(ToolTest, DrawsItsOwnSamplesAnewAndKeepsEveryOtherFile)
 {
     const auto width = [&](const std::string& name) {
