@@ -44,7 +44,9 @@ constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
                         Draw the sample pictures into the folder, with a long side of 3000 pixels or
                         PIXELS, and list them. Those that it drew there before are drawn anew, unless
                         they have changed since; a file of that name that it did not draw is kept.
-                        Each file that it kept is told on standard error.
+                        Each file that it kept is told on standard error. What it drew is recorded in
+                        the folder's .quillon-samples; anything else at that name is left as it is, and
+                        then every file at a sample's name is kept.
   --help, -h            Show this.
   --                    End the options: every word after it is a name, such as a folder.
 
@@ -212,7 +214,8 @@ void samplesCommand(CommandLine& arguments)
         number(arguments.option("--size", std::to_string(Samples::kUsualLongSide)), 150, 5000);
     const std::string folder = arguments.next("the folder");
     arguments.finish();
-    for (const Samples::SampleFile& file : Samples::write(folder, static_cast<int>(longSide))) {
+    const Samples::Drawing drawing = Samples::write(folder, static_cast<int>(longSide));
+    for (const Samples::SampleFile& file : drawing.files) {
         std::cout << file.path << '\n';
         if (file.kept == Samples::Kept::NotDrawnHere)
             std::cerr << "quillon-camera: kept " << file.path
@@ -221,6 +224,11 @@ void samplesCommand(CommandLine& arguments)
             std::cerr << "quillon-camera: kept " << file.path
                       << ", which has changed since it was drawn; remove it to have it drawn anew\n";
     }
+    if (drawing.keptRecord)
+        std::cerr
+            << "quillon-camera: kept " << folder << '/' << Samples::kRecordName << ", " << *drawing.keptRecord
+            << ", which it did not write, and recorded nothing; remove it and the samples that it kept to "
+               "have them drawn anew\n";
 }
 
 } // namespace
