@@ -15,6 +15,7 @@
 #include <future>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace Simulator::Samples {
 namespace {
@@ -147,10 +148,8 @@ std::string fileOfKind(const std::string& extension, const std::string& jpeg, Si
     if (extension == ".KDW")
         return makeKdw(jpeg);
     Settings settings = shootingConditions(sensor);
-    if (extension == ".TIF") {
+    if (extension == ".TIF")
         settings.set(Parameter::FileType, QDEV_FILETYPE_TIFF8);
-        settings.set(Parameter::ImageSize, QDEV_IMAGESIZE_M_3_2);
-    }
     return develop(jpeg, settings, Purpose::Conversion);
 }
 
@@ -174,20 +173,49 @@ Print printOf(std::string_view bytes)
 /// The record of what was drawn in a folder: a line "SIZE HASH NAME" for each file.
 using Record = std::map<std::string, Print>;
 
-Record readRecord(const std::string& folder)
-{
+/// What stands at the name of a folder's record.
+struct Found {
+    enum class Kind { Nothing, Record, Other } kind;
     Record record;
-    const std::optional<std::string> text =
-        Platform::readFile(folder + "/" + kRecordName, SIZE_MAX, Platform::FinalLink::Refuse);
-    std::istringstream lines(text.value_or(""));
+    std::string what; ///< For Other: what it is, in words.
+};
+
+Found other(std::string what)
+{
+    return {Found::Kind::Other, {}, std::move(what)};
+}
+
+// Only a regular file of lines that a drawing writes is a record. Anything else at the name is the user's, or
+// was put there to lead a write elsewhere: it is neither read nor written.
+Found findRecord(const std::string& path)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT)
+            throw std::system_error(errno, std::generic_category(), path);
+        return {Found::Kind::Nothing};
+    }
+    if (S_ISLNK(status.st_mode))
+        return other("a symbolic link");
+    if (S_ISDIR(status.st_mode))
+        return other("a folder");
+    if (!S_ISREG(status.st_mode))
+        return other("something other than a file");
+    // A link put there since the look is not followed.
+    const std::optional<std::string> text = Platform::readFile(path, SIZE_MAX, Platform::FinalLink::Refuse);
+    if (!text)
+        return other("a file that it cannot read");
+    Found found{Found::Kind::Record};
+    std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         Print print;
         std::string name;
-        if (words >> print.size >> std::hex >> print.hash >> name)
-            record[name] = print;
+        if (!(words >> print.size >> std::hex >> print.hash >> name) || !(words >> std::ws).eof())
+            return other("a file that it did not write");
+        found.record[name] = print;
     }
-    return record;
+    return found;
 }
 
 std::string textOf(const Record& record)
@@ -242,12 +270,31 @@ std::vector<Drawn> writeSample(const std::string& folder, std::size_t index, Siz
     return files;
 }
 
+/// Writes the record unless something else stands at its name by now. Returns what stands there then.
+std::optional<std::string> keepRecord(const std::string& path, const Record& record)
+{
+    // The file settles where it goes before the look, so that a link put there after the look is replaced by
+    // it, not written through.
+    Platform::SafeFile file(path);
+    file.write(textOf(record));
+    const Found there = findRecord(path);
+    if (there.kind == Found::Kind::Other)
+        return there.what;
+    const std::error_code error = there.kind == Found::Kind::Nothing ? file.create() : file.replace();
+    if (error == std::errc::file_exists) // made since the look
+        return keepRecord(path, record);
+    if (error)
+        throw std::system_error(error, path);
+    return std::nullopt;
+}
+
 } // namespace
 
-std::vector<SampleFile> write(const std::string& folder, int longSide)
+Drawing write(const std::string& folder, int longSide)
 {
     std::filesystem::create_directories(folder);
-    const Record before = readRecord(folder);
+    const std::string recordPath = folder + "/" + kRecordName;
+    const Record before = findRecord(recordPath).record;
     std::array<std::vector<Drawn>, std::size(kSamples)> filesOfSample;
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
@@ -262,17 +309,16 @@ std::vector<SampleFile> write(const std::string& folder, int longSide)
         worker.get();
 
     Record after;
-    std::vector<SampleFile> files;
+    Drawing drawing;
     for (const std::vector<Drawn>& some : filesOfSample) {
         for (const Drawn& drawn : some) {
             if (drawn.recorded)
                 after[std::filesystem::path(drawn.file.path).filename()] = *drawn.recorded;
-            files.push_back(drawn.file);
+            drawing.files.push_back(drawn.file);
         }
     }
-    if (const std::error_code error = Platform::replaceFile(folder + "/" + kRecordName, textOf(after)))
-        throw std::system_error(error, folder + "/" + kRecordName);
-    return files;
+    drawing.keptRecord = keepRecord(recordPath, after);
+    return drawing;
 }
 
 } // namespace Simulator::Samples

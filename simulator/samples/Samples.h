@@ -19,11 +19,18 @@ struct SampleFile {
     std::optional<Kept> kept; ///< Empty when it was drawn now.
 };
 
-/// Draws the sample pictures into the folder, on several threads, and returns their files in order. A sample
-/// that an earlier drawing put there, and that is as it was drawn, is drawn anew at the size asked for; any
-/// other file at a sample's name is kept. The folder's record of what was drawn, `kRecordName`, is what tells
-/// the two apart. Throws std::system_error.
-std::vector<SampleFile> write(const std::string& folder, int longSide = kUsualLongSide);
+struct Drawing {
+    std::vector<SampleFile> files; ///< In order.
+    /// What stands at the record's name when it is not a record that a drawing wrote, such as "a symbolic
+    /// link". It is left as it is, and nothing is recorded.
+    std::optional<std::string> keptRecord;
+};
+
+/// Draws the sample pictures into the folder, on several threads. A sample that an earlier drawing put there,
+/// and that is as it was drawn, is drawn anew at the size asked for; any other file at a sample's name is
+/// kept. The folder's record of what was drawn, `kRecordName`, is what tells the two apart; anything else at
+/// its name counts as no record. Throws std::system_error.
+Drawing write(const std::string& folder, int longSide = kUsualLongSide);
 
 /// The hidden file in the folder that names each sample drawn there, with its size and a hash of its bytes.
 inline constexpr char kRecordName[] = ".quillon-samples";

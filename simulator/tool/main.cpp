@@ -21,8 +21,8 @@ constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
 
   plug [OPTION...]      Plug the simulated camera in. Without options it is the same camera again, the
                         one plugged in or else the one last pulled out, as it was: its batteries, delay,
-                        model and traits stay. An option makes it another camera, with full batteries
-                        and no delay.
+                        model and traits stay. Any option, even one that names the usual value such
+                        as --model Simulator, plugs in another camera, with full batteries and no delay.
       --model NAME            The model whose KDW files it develops (Simulator).
       --firmware VERSION
       --two-batteries         The body holds two batteries.
@@ -44,7 +44,9 @@ constexpr char kUsage[] = R"(Usage: quillon-camera COMMAND
                         Draw the sample pictures into the folder, with a long side of 3000 pixels or
                         PIXELS, and list them. Those that it drew there before are drawn anew, unless
                         they have changed since; a file of that name that it did not draw is kept.
-                        Each file that it kept is told on standard error.
+                        Each file that it kept is told on standard error. What it drew is recorded in
+                        the folder's .quillon-samples; anything else at that name is left as it is, and
+                        then every file at a sample's name is kept.
   --help, -h            Show this.
   --                    End the options: every word after it is a name, such as a folder.
 
@@ -108,10 +110,13 @@ Camera requiredCamera()
     return *camera;
 }
 
-/// Without options, the camera that is plugged in or was pulled out last goes in again as it was. An option
-/// makes it another camera, fresh from its box: full batteries and no delay.
+/// Without options, the camera that is plugged in or was pulled out last goes in again as it was. Any option
+/// makes it another camera, fresh from its box: full batteries and no delay. That holds for one that names
+/// what the usual camera has, so that "plug --model Simulator" brings back the plain camera.
 void plugCommand(CommandLine& arguments)
 {
+    // plug takes no names, so every word is an option, or one that finish() refuses.
+    const bool isAnother = !arguments.empty();
     const Camera usual;
     Camera camera;
     camera.model = arguments.option("--model", usual.model);
@@ -121,8 +126,6 @@ void plugCommand(CommandLine& arguments)
             camera.inquiry[trait.index] = trait.value;
     }
     arguments.finish();
-    const bool isAnother =
-        camera.model != usual.model || camera.firmware != usual.firmware || camera.inquiry != usual.inquiry;
     if (!isAnother)
         camera = pluggedCamera().value_or(unpluggedCamera().value_or(usual));
     else if (camera.inquiry[QDEV_INQUIRY_BODY_BATTERIES] == 2)
@@ -211,7 +214,8 @@ void samplesCommand(CommandLine& arguments)
         number(arguments.option("--size", std::to_string(Samples::kUsualLongSide)), 150, 5000);
     const std::string folder = arguments.next("the folder");
     arguments.finish();
-    for (const Samples::SampleFile& file : Samples::write(folder, static_cast<int>(longSide))) {
+    const Samples::Drawing drawing = Samples::write(folder, static_cast<int>(longSide));
+    for (const Samples::SampleFile& file : drawing.files) {
         std::cout << file.path << '\n';
         if (file.kept == Samples::Kept::NotDrawnHere)
             std::cerr << "quillon-camera: kept " << file.path
@@ -220,6 +224,11 @@ void samplesCommand(CommandLine& arguments)
             std::cerr << "quillon-camera: kept " << file.path
                       << ", which has changed since it was drawn; remove it to have it drawn anew\n";
     }
+    if (drawing.keptRecord)
+        std::cerr
+            << "quillon-camera: kept " << folder << '/' << Samples::kRecordName << ", " << *drawing.keptRecord
+            << ", which it did not write, and recorded nothing; remove it and the samples that it kept to "
+               "have them drawn anew\n";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "simulator/picture/JpegSegments.h"
 #include "simulator/picture/KdwContainer.h"
 
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -86,6 +87,32 @@ TEST_F(ToolTest, AReplugKeepsWhatTheCameraHadAndAnOptionPlugsInAnotherCamera)
                 testing::ContainsRegex("--no-slots\nBatteries: 12 0 0 0\nDelay: 0 ms"));
 }
 
+TEST_F(ToolTest, AnyOptionPlugsInAFreshCameraAlsoOneThatNamesTheUsualValue)
+{
+    constexpr char kFresh[] = "Plugged in: Simulator, firmware 1.00\nBatteries: 12 0 0 0\nDelay: 0 ms\n";
+    const struct {
+        const char* options;
+        bool isPulledOutFirst;
+        std::string status;
+    } cases[] = {
+        {"--model Simulator", false, kFresh},
+        {"--model Simulator", true, kFresh},
+        {"--firmware 1.00", true, kFresh},
+        {"--no-slots", true,
+         "Plugged in: Simulator, firmware 1.00 --no-slots\nBatteries: 12 0 0 0\nDelay: 0 ms\n"},
+    };
+    for (const auto& [options, isPulledOutFirst, status] : cases) {
+        SCOPED_TRACE(options);
+        ASSERT_EQ(tool("plug --model V-R80 --two-batteries").status, 0);
+        tool("battery 7 7");
+        tool("delay 300");
+        if (isPulledOutFirst)
+            tool("unplug");
+        ASSERT_EQ(tool("plug " + std::string(options)).status, 0);
+        EXPECT_EQ(tool("status").output, status);
+    }
+}
+
 TEST_F(ToolTest, WrapsAProgressiveJpegWithoutExif)
 {
     const std::string plain = Testing::writeJpeg(path("plain.jpg"), {.hasExif = false});
@@ -139,6 +166,76 @@ TEST_F(ToolTest, DrawsSamplesOfEveryKind)
     EXPECT_EQ(formats.size(), 3u);
     EXPECT_EQ(unsupported, 1);
     EXPECT_EQ(marked, 3);
+}
+
+TEST_F(ToolTest, DrawsEverySampleWithTheLongSideAskedFor)
+{
+    for (const int longSide : {150, 641}) {
+        SCOPED_TRACE(longSide);
+        ASSERT_EQ(tool("samples " + m_folder + " --size " + std::to_string(longSide)).status, 0);
+        // exiftool judges each file, whatever its format: "NAME\tWIDTH\tHEIGHT".
+        const Testing::CommandResult sizes = Testing::runCommand(
+            "exiftool -q -T -ext '*' -FileName -ImageWidth -ImageHeight '" + m_folder + "'");
+        ASSERT_EQ(sizes.status, 0) << sizes.output;
+        std::map<std::string, int> longSides;
+        std::istringstream lines(sizes.output);
+        for (std::string name, width, height; lines >> name >> width >> height;) {
+            if (!name.starts_with(".")) // the record of what was drawn
+                longSides[name] = std::max(std::stoi(width), std::stoi(height));
+        }
+        EXPECT_EQ(longSides.size(), names().size() - 1);
+        for (const auto& [name, side] : longSides)
+            EXPECT_EQ(side, longSide) << name;
+    }
+}
+
+// What stands at the record's name in place of the record is the user's, and a link there may lead to any
+// file: the tool neither reads nor writes it, says so, and goes on as without a record, drawing only what is
+// missing.
+TEST_F(ToolTest, LeavesWhateverStandsAtTheNameOfItsRecord)
+{
+    constexpr char kNotes[] = "the user's own notes\n";
+    const std::string record = path(".quillon-samples");
+    const std::string elsewhere = Testing::makeFolder("elsewhere") + "/notes";
+    const struct {
+        const char* what;
+        bool isDrawnBefore;
+        std::function<void()> put;
+    } cases[] = {
+        {"a symbolic link", true, [&] { std::filesystem::create_symlink(elsewhere, record); }},
+        {"a symbolic link", false, [&] { std::filesystem::create_symlink(elsewhere, record); }},
+        {"a folder", true, [&] { std::filesystem::create_directory(record); }},
+        {"a folder", false, [&] { std::filesystem::create_directory(record); }},
+        {"a file that it did not write", true, [&] { Testing::writeFile(record, kNotes); }},
+    };
+    for (const auto& [what, isDrawnBefore, put] : cases) {
+        SCOPED_TRACE(testing::Message() << what << (isDrawnBefore ? ", drawn before" : ""));
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        Testing::writeFile(elsewhere, kNotes);
+        if (isDrawnBefore) {
+            ASSERT_EQ(tool("samples " + m_folder + " --size 150").status, 0);
+        }
+        std::filesystem::remove(record);
+        put();
+        const std::filesystem::file_type kind = std::filesystem::symlink_status(record).type();
+
+        for (const bool isFirstRun : {true, false}) {
+            const Testing::CommandResult result = tool("samples " + m_folder + " --size 150 2>&1 >/dev/null");
+            EXPECT_EQ(result.status, 0) << result.output;
+            EXPECT_THAT(result.output,
+                        testing::HasSubstr("kept " + record + ", " + what + ", which it did not write"));
+            // A line for the record, and one for each sample found there, which is kept, drawn by it or not.
+            const std::size_t found = isFirstRun && !isDrawnBefore ? 0 : names().size() - 1;
+            EXPECT_EQ(std::ranges::count(result.output, '\n'), 1 + found) << result.output;
+        }
+        EXPECT_GT(names().size(), 24u);
+        EXPECT_EQ(Testing::readFile(elsewhere), kNotes);
+        EXPECT_EQ(std::filesystem::symlink_status(record).type(), kind);
+        if (kind == std::filesystem::file_type::regular) {
+            EXPECT_EQ(Testing::readFile(record), kNotes);
+        }
+    }
 }
 
 TEST_F(ToolTest, DrawsItsOwnSamplesAnewAndKeepsEveryOtherFile)
