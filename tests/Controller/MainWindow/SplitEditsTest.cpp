@@ -1,8 +1,11 @@
 #include "WindowTest.h"
 
 #include "Controller/MainWindow/JobScope.h"
+#include "Platform/Gui/Text.h"
 #include "Views/CameraProfile/ProfileNameInputWindowController.h"
 #include "Views/RawSettingPain/RawProfileView.h"
+#include "Views/RawSettingPain/RawSettingPainView.h"
+#include "Views/RawSettingPain/RawSettingView.h"
 
 #include <QAbstractButton>
 #include <QTableWidget>
@@ -96,6 +99,86 @@ TEST_P(GivenInTheOtherArea, GoesToItsFileAlone)
 
 INSTANTIATE_TEST_SUITE_P(SplitEdits, GivenInTheOtherArea,
                          testing::Values("AValueOfTheList", "AProfile", "APaste"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// What is given at once after a click on the other area goes to that area's file, as the click makes it
+// active at its press; nothing reaches the file of the area left, which keeps showing it as it is. By the way
+// in which it is given.
+class GivenJustAfterTheClick : public SplitEdits, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr const char* kLeftExposure = "+1 EV";
+    static constexpr const char* kRightExposure = "0 EV";
+
+    static std::string tickedIn(const QMenu& menu)
+    {
+        for (const QAction* item : menu.actions()) {
+            if (item->isChecked())
+                return item->text().toStdString();
+        }
+        return {};
+    }
+
+    // A value menu that opens here shows the right file's value.
+    void give()
+    {
+        const std::string way = GetParam();
+        if (way == "ARating") {
+            app.press(Qt::Key_2);
+        } else if (way == "AValueByKeys") {
+            QTableWidget& table = *app.window().rawSettingPainView->settingView()->tableView();
+            table.setCurrentCell(table.findItems(Platform::text(kExposure), Qt::MatchExactly).at(0)->row(),
+                                 1);
+            table.setFocus();
+            QTest::keyClick(&table, Qt::Key_Space);
+            ASSERT_TRUE(waitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+            QMenu& menu = *qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            EXPECT_EQ(tickedIn(menu), kRightExposure);
+            QTest::keyClick(&menu, Qt::Key_Down);
+            QTest::keyClick(&menu, Qt::Key_Return);
+        } else if (way == "AValueByMouse") {
+            QMenu& menu = app.openSetting(kExposure);
+            EXPECT_EQ(tickedIn(menu), kRightExposure);
+            const QList<QAction*> items = menu.actions();
+            menu.setActiveAction(*std::ranges::find(items, QString(kLeftExposure), &QAction::text));
+            QTest::keyClick(&menu, Qt::Key_Return);
+        } else if (way == "APaste") {
+            app.press(QKeySequence(Qt::CTRL | Qt::Key_V));
+        } else if (way == "AProfile") {
+            applyFirstProfile();
+        } else {
+            app.press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        }
+        app.settle();
+    }
+};
+
+TEST_P(GivenJustAfterTheClick, GoesToTheClickedAreasFileAlone)
+{
+    // The left file has an edit of its own, which an undo could take back.
+    app.chooseSetting(kExposure, kLeftExposure);
+    const std::string left = sidecarOf("A.KDW");
+    ASSERT_FALSE(left.empty());
+
+    // What the click brings is waited for, but not the moment at which a click and a double click part.
+    pressArea(1);
+    app.settle();
+    give();
+
+    expectEdited("B.KDW");
+    EXPECT_TRUE(app.area(1).isActive());
+    EXPECT_EQ(hasSettings("B.KDW"), std::string(GetParam()) != "AnUndo");
+    EXPECT_TRUE(sidecarOf("A.KDW") == left) << "the file of the area left was written";
+    EXPECT_EQ(app.shown(0), "A.KDW");
+    EXPECT_EQ(app.shown(1), "B.KDW");
+    EXPECT_EQ(colorOf(0), "red");
+
+    clickArea(0);
+    EXPECT_EQ(app.shownSetting(kExposure), kLeftExposure);
+}
+
+INSTANTIATE_TEST_SUITE_P(SplitEdits, GivenJustAfterTheClick,
+                         testing::Values("ARating", "AValueByKeys", "AValueByMouse", "APaste", "AProfile",
+                                         "AnUndo"),
                          [](const auto& info) { return std::string(info.param); });
 
 // An undo after the other area was made active takes back that file's last edit, and nothing of the file that

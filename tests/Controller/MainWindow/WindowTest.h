@@ -102,11 +102,17 @@ protected:
         app.settle();
     }
 
-    void clickArea(int index, bool waits = true)
+    // A click on the middle of an area of two side by side, through the window, with nothing waited for.
+    void pressArea(int index)
     {
         const QWidget& pane = *app.window().previewPainView;
         const QPoint spot(pane.width() * (1 + 2 * index) / 4, pane.height() / 2);
         QTest::mouseClick(app.window().windowHandle(), Qt::LeftButton, {}, pane.mapTo(&app.window(), spot));
+    }
+
+    void clickArea(int index, bool waits = true)
+    {
+        pressArea(index);
         ASSERT_TRUE(waitUntil([&] { return app.area(index).isActive(); }));
         // The area's file is loaded as the one being edited.
         if (waits)

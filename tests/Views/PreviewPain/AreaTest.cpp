@@ -173,6 +173,28 @@ TEST_F(Area, AnArmedSlideRunsOnce)
     EXPECT_TRUE(isColor(middle(), 0x0000FF));
 }
 
+// A press on an area without the mark makes it the active one before anything else can come, so that what is
+// given next goes to its file; the second press of a double click then finds it active and zooms it.
+TEST_F(Area, APressMakesAnotherAreaActiveAtOnceAndADoubleClickZoomsIt)
+{
+    pane->setSplitMode(SplitMode::TwoSideBySide);
+    pane->resize(1604, 600);
+    show(addJpeg("left.jpg", {.width = 1500, .height = 1000}));
+    show(addJpeg("right.jpg", {.width = 1500, .height = 1000}), 1);
+    ASSERT_TRUE(area(0).isActive());
+
+    press({400, 300}, 1);
+    EXPECT_TRUE(area(1).isActive());
+    EXPECT_FALSE(area(0).isActive());
+    release({400, 300}, 1);
+
+    click("zoomInBtn");
+    doubleClick({400, 300});
+    EXPECT_TRUE(area(0).isActive());
+    EXPECT_EQ(area(0).currentScaleValue(), kZoomActualPixels);
+    EXPECT_EQ(area(1).currentScaleValue(), kZoomFit);
+}
+
 TEST_F(Area, EmbeddedThumbnailAndFullFormCoverTheSameRectangle)
 {
     const File full = addFile("A.KDW", jpegBytes({.width = 1500, .height = 1000}));

@@ -155,7 +155,10 @@ void PreviewViewContentView::mouseDown(const QMouseEvent& event, int clickCount)
 
     m_isDrag = m_actionMode == ActionMode::Hand;
     updateCursor();
-    if (m_isFocus && (startsDrag || clickCount > 1)) {
+    // A press on an area without the mark makes it the active one at once, so that no key, value or menu
+    // command given after it can still reach the file of the area left. The second press of a double click
+    // then finds the area active, and zooms it.
+    if (!m_isFocus || startsDrag || clickCount > 1) {
         m_doubleClickTimer.stop();
         m_delegate.delegatePreviewViewContentViewMouseDown(position, clickCount);
     } else {
