@@ -4,6 +4,7 @@
 #include "Controller/Crop/CropConfirmWindowController.h"
 #include "Platform/Gui/Text.h"
 #include "QDEV.h"
+#include "Views/LeftPain/ImageInformationpain/ImageInformationpain.h"
 #include "Views/PreviewPain/Toolbar/ToolbarView.h"
 #include "Views/ThumbnailPain/ThumbnailPainView.h"
 
@@ -12,6 +13,7 @@
 #include <QImageReader>
 #include <QListWidget>
 #include <QSlider>
+#include <QTableWidget>
 
 class Crop : public WindowTest {
 protected:
@@ -338,4 +340,46 @@ TEST_F(Crop, IsOfferedOnlyWhereTheActiveAreaShowsAPicture)
     ASSERT_EQ(app.shown(1), "");
     clickArea(1);
     EXPECT_TRUE(waitUntil([&] { return !isOffered(); }));
+}
+
+// After a Save As from one of two areas, the other area stands empty. Made active, it is described by
+// nothing; a single area then shows it as it is, and the crop comes back with the first area.
+TEST_F(Crop, AfterASaveAsInTwoAreasThePanesFollowTheActiveArea)
+{
+    writeJpeg(app.path("A.jpg"),
+              {.width = 600, .height = 400, .color = kRed, .dateTime = "2024:05:17 10:30:00"});
+    writeKdw(app.path("B.KDW"), {.color = kGreen, .dateTime = "2024:06:18 11:40:00", .shotNumber = 2});
+    app.launch();
+    showSideBySideWithTheLeftActive("A.jpg", "B.KDW");
+    const auto describes = [&](const char* date) {
+        return !app.window().information().exifTable()->findItems(date, Qt::MatchContains).isEmpty();
+    };
+    app.press(QKeySequence("Ctrl+K"));
+    ASSERT_EQ(status(), ProcessingStatus::Cropping);
+    const WhenShown<QFileDialog> panel([](QDialog& dialog) { dialog.accept(); });
+    confirmWith("btnSaveAs");
+    app.settle();
+    ASSERT_EQ(app.shown(0), "A.jpg");
+    ASSERT_EQ(app.shown(1), "");
+
+    clickArea(1);
+    EXPECT_EQ(colorOfHistogram(), "none");
+    EXPECT_FALSE(describes("2024:05:17"));
+
+    clickArea(0);
+    EXPECT_TRUE(waitUntil([&] { return colorOfHistogram() == "red" && describes("2024:05:17"); }));
+    app.press(QKeySequence("Ctrl+K"));
+    EXPECT_EQ(status(), ProcessingStatus::Cropping);
+    app.press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([] { return status() == ProcessingStatus::Idle; }));
+    app.press(QKeySequence("Ctrl+K"));
+    EXPECT_EQ(status(), ProcessingStatus::Cropping);
+    app.press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([] { return status() == ProcessingStatus::Idle; }));
+
+    clickArea(1);
+    split("MENU_SINGLE_SCREEN");
+    EXPECT_EQ(app.shown(), "");
+    EXPECT_EQ(colorOfHistogram(), "none");
+    EXPECT_THAT(app.selection(), ElementsAre("A.jpg"));
 }

@@ -336,31 +336,31 @@ TEST_F(Preview, AnAreaShowsThePictureOfItsOwnFileAlsoWhenThatIsOpenInAnother)
     EXPECT_EQ(colorOf(0), "green");
 }
 
-// The single view keeps the active area of the two, which may have been clicked while it showed none; it then
-// shows the strip's file, the one that the settings pane edits.
-TEST_F(Preview, TheSingleViewAfterTwoImagesShowsTheFileThatTheStripHasMadeActive)
+// The single view keeps the active area of the two: the file that the strip has made active and the settings
+// pane edits, or nothing when the area was clicked while it showed none. The strip keeps its selection.
+TEST_F(Preview, TheSingleViewAfterTwoImagesKeepsWhatTheActiveAreaShowed)
 {
     writeThreeRawFiles();
     app.launchWithCamera();
-    const auto expectSingleViewOf = [&](const std::string& name, const std::string& color) {
-        split("MENU_SINGLE_SCREEN");
-        ASSERT_EQ(splitMode(), SplitMode::Single);
-        EXPECT_EQ(app.selection().front(), name);
-        EXPECT_EQ(app.shown(), name);
-        EXPECT_EQ(colorOf(), color);
-        EXPECT_EQ(app.nameOf(app.window().profileView().currentFileID()), name);
-        EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), name);
-    };
-
     showSideBySideWithTheLeftActive("A.KDW", "B.KDW");
     ASSERT_EQ(app.shown(), "A.KDW");
-    expectSingleViewOf("A.KDW", "red");
+    split("MENU_SINGLE_SCREEN");
+    ASSERT_EQ(splitMode(), SplitMode::Single);
+    EXPECT_THAT(app.selection(), ElementsAre("A.KDW"));
+    EXPECT_EQ(app.shown(), "A.KDW");
+    EXPECT_EQ(colorOf(), "red");
+    EXPECT_EQ(app.nameOf(app.window().profileView().currentFileID()), "A.KDW");
+    EXPECT_EQ(app.nameOf(app.context().core.GetActiveFileID()), "A.KDW");
 
     app.click("C.KDW", Qt::ControlModifier);
     split("MENU_SPLIT_SIDE_BY_SIDE");
     clickArea(1);
     ASSERT_EQ(app.shown(), "");
-    expectSingleViewOf("A.KDW", "red");
+    split("MENU_SINGLE_SCREEN");
+    ASSERT_EQ(splitMode(), SplitMode::Single);
+    EXPECT_EQ(app.shown(), "");
+    EXPECT_EQ(colorOfHistogram(), "none");
+    EXPECT_THAT(app.selection(), ElementsAre("A.KDW", "C.KDW"));
 }
 
 TEST_F(Preview, ZoomingInDevelopsAtFullQualityOnce)

@@ -65,10 +65,9 @@ void ViewModeController::setSplitMode(SplitMode mode)
             m_context.images().GetImageInfo(kAfterAreaIndex).get());
 
     showSplitMode(mode);
-    // The area that stays is the active one, and a click may have made it so while it showed another file
-    // than the strip's, or none. A single area shows the file that the strip has made active and the settings
-    // pane edits.
-    if (mode == SplitMode::Single)
+    // The area that stays is the active one, which a click makes the strip's file. One that a clearing has
+    // emptied stays empty, as the user saw it, and the strip keeps its selection.
+    if (mode == SplitMode::Single && !pane.getActivePreview()->currentfileID().empty())
         m_context.preview->updatePreviewImage();
     if (!isBeforeAfter(mode))
         return;
@@ -154,9 +153,14 @@ void ViewModeController::areaDidBecomeActive(int index)
     m_context.thumbnails->updateCropControl();
     makeFileOfAreaActive(area);
 
-    // A slot keeps its image when its area is cleared.
+    // A slot keeps its image when its area is cleared, and an empty area is described by nothing.
+    if (area.currentfileID().empty()) {
+        window.histogram().setHistogramImageInfo(nullptr);
+        window.information().clearExifInfo();
+        return;
+    }
     const Ref<QLNImageInfo> image = m_context.images().GetImageInfo(index);
-    if (!image || area.currentfileID().empty())
+    if (!image)
         return;
     window.histogram().setHistogramImageInfo(image.get());
     if (!isBeforeAfter(window.previewPainView->splitMode()))
