@@ -398,7 +398,8 @@ protected:
 TEST_F(AfterATriedPicture, AClickOnTheOtherAreaLeavesTheLeftOneWithItsFileAsItIs)
 {
     showSideBySideWithTheLeftActive("A.KDW", "B.KDW");
-    // At once, before the close's development begins, and after it; the busy overlay swallows a click during it.
+    // At once, before the close's development begins, and after it; the busy overlay swallows a click during
+    // it.
     for (const std::chrono::milliseconds wait : {0ms, 100ms, 400ms, 2500ms}) {
         hoverMonochrome();
         ASSERT_TRUE(paintsInTime(0, "grey"));
