@@ -119,7 +119,7 @@ void PreviewRenderer::hoverPreview(const std::string& fileID, Completion complet
 {
     // The file that is edited now was loaded with its own settings, and shows them already.
     if (m_context.core.GetActiveFileID() != fileID || activateEditedArea() != fileID) {
-        putBackUntriedPictures(fileID);
+        putBackUntriedPictures();
         completion();
         return;
     }
@@ -136,8 +136,12 @@ void PreviewRenderer::hoverPreview(const std::string& fileID, Completion complet
         return develop(target, false, false);
     };
     m_context.tasks.askCamera(developHover, [=, this](const Development& development) {
-        if (isCurrent(target) && development.image)
+        const bool isShown = isCurrent(target) && development.image &&
+                             target.index == m_context.window.previewPainView->activePreviewIndex();
+        if (isShown)
             displayHover(target, development, shown);
+        else
+            putBackUntriedPictures();
         finish(completion);
     });
 }
@@ -273,21 +277,6 @@ int PreviewRenderer::getImageRotation(const std::string& fileID)
         m_orientedFileID = fileID;
     }
     return m_orientation;
-}
-
-// The camera no longer holds the file's settings, so an area that another was made active beside still shows
-// a value that was only tried, unless the picture from before the hover is put back.
-void PreviewRenderer::putBackUntriedPictures(const std::string& fileID)
-{
-    PreviewPainView& pane = *m_context.window.previewPainView;
-    for (int index = 0; const PreviewView* area = pane.getPreviewAtIndex(index); ++index) {
-        const HoverPictures hover = std::exchange(m_hovers.at(index), {});
-        if (hover.before && area->currentfileID() == fileID &&
-            m_context.images().GetImageInfo(index) == hover.shown) {
-            m_context.images().SetImageInfo(index, hover.before);
-            pane.setImageDataAtIndex(hover.before, index, fileID);
-        }
-    }
 }
 
 bool PreviewRenderer::refuses(const std::string& fileID, const Completion& completion)

@@ -104,10 +104,11 @@ private:
     struct HoverPictures {
         Ref<QLNImageInfo> before; // What it showed before the first of them.
         Ref<QLNImageInfo> shown;  // The last of them.
+        std::string path;         // Of the file that they were tried on.
     };
 
     static bool refuses(const std::string& fileID, const Completion& completion);
-    void putBackUntriedPictures(const std::string& fileID);
+    void putBackUntriedPictures();
     PreviewMode getPreviewImageMode() const;
     std::string activateEditedArea();
     void rerender(bool isForced);

@@ -85,12 +85,32 @@ void PreviewRenderer::displayHover(const Target& target, const Development& deve
 {
     // The first of a run of hovers notes what the area showed before it.
     HoverPictures& hover = m_hovers.at(target.index);
-    if (shownBefore != hover.shown)
-        hover.before = shownBefore;
+    if (shownBefore != hover.shown || hover.path != FileQueries::fullPath(target.fileID))
+        hover = {shownBefore, nullptr, FileQueries::fullPath(target.fileID)};
     m_context.window.histogram().setHistogramImageInfo(development.image.get());
     adaptViewModes(development, false);
     replaceImage(development.image, target.fileID);
     hover.shown = m_context.images().GetImageInfo(target.index);
+}
+
+// Whatever put a hover's development aside, or ended it before it began (another area made active, a
+// rating that gave the file a new ID, a job), the value is no longer tried, and an area that still shows it
+// is given back the picture of its file from before the hover. That needs no camera, so it holds however busy
+// the window is.
+void PreviewRenderer::putBackUntriedPictures()
+{
+    PreviewPainView& pane = *m_context.window.previewPainView;
+    for (int index = 0; const PreviewView* area = pane.getPreviewAtIndex(index); ++index) {
+        const HoverPictures hover = std::exchange(m_hovers.at(index), {});
+        // The path, since a rating changes the file's ID but not what the area shows.
+        if (!hover.before || FileQueries::fullPath(area->currentfileID()) != hover.path)
+            continue;
+        const std::string fileID = area->currentfileID();
+        m_context.images().SetImageInfo(index, hover.before);
+        pane.setImageDataAtIndex(hover.before, index, fileID);
+        if (index == pane.activePreviewIndex())
+            m_context.window.histogram().setHistogramImageInfo(hover.before.get());
+    }
 }
 
 // The zoom of another shape means nothing, and pictures of different sizes cannot be compared side by side.
