@@ -823,7 +823,7 @@ struct Stage {
     Browser browser;
 };
 
-// The keys on the screen alone, Quillon's and the peers', in a minute or two rather than eight.
+// The keys on the screen alone, Quillon's and the peers', in under a minute rather than eight.
 void measureKeys(const std::string& folder)
 {
     Stage stage(folder);
@@ -960,7 +960,6 @@ int main(int argc, char** argv)
         measureCameraPace(pictureFolder(kRawFolderSize, true));
     } else if (argc > 1 && std::string_view(argv[1]) == "keys") {
         measureKeys(pictureFolder(kFolderSize));
-        measureCameraPace(pictureFolder(kRawFolderSize, true));
     } else {
         measureLargeFolder(pictureFolder(kFolderSize));
         measureCameraPace(pictureFolder(kRawFolderSize, true));

@@ -105,7 +105,14 @@ static bool shoot(QCAM_HANDLE camera)
     return taken;
 }
 
-static bool sendRaw(QCAM_HANDLE camera, const char* path)
+/* The RAW file to develop, read whole before the camera shoots: a file that cannot be read ends the host
+ * before anything is written. */
+typedef struct {
+    void* bytes;
+    uint32_t size;
+} RawFile;
+
+static bool readRaw(const char* path, RawFile* raw)
 {
     FILE* file = fopen(path, "rb");
     if (!file) {
@@ -113,15 +120,23 @@ static bool sendRaw(QCAM_HANDLE camera, const char* path)
         return false;
     }
     const long size = fseek(file, 0, SEEK_END) == 0 ? ftell(file) : 0;
-    void* bytes = size > 0 && size <= INT32_MAX ? malloc(size) : NULL;
+    raw->bytes = size > 0 && size <= INT32_MAX ? malloc(size) : NULL;
     rewind(file);
-    const bool isRead = bytes && fread(bytes, size, 1, file) == 1;
+    const bool isRead = raw->bytes && fread(raw->bytes, size, 1, file) == 1;
     fclose(file);
-    if (!isRead)
+    if (!isRead) {
         fprintf(stderr, "%s cannot be read.\n", path);
-    const bool sent = isRead && succeeded(QCAM_SendRAWFromPC(camera, bytes, (uint32_t)size), camera);
-    free(bytes);
-    return sent;
+        free(raw->bytes);
+        raw->bytes = NULL;
+        return false;
+    }
+    raw->size = (uint32_t)size;
+    return true;
+}
+
+static bool sendRaw(QCAM_HANDLE camera, const RawFile* raw)
+{
+    return succeeded(QCAM_SendRAWFromPC(camera, raw->bytes, raw->size), camera);
 }
 
 static bool developBrighter(QCAM_HANDLE camera)
@@ -143,7 +158,7 @@ static void tellLoadFailures(const char* heading)
         fprintf(stderr, "%s\n%s", heading, failures);
 }
 
-static bool work(const char* rawPath, const char* folder)
+static bool work(const RawFile* raw, const char* folder)
 {
     long count = 0;
     if (!succeeded(QCAM_Detect(QCAM_IF_USB, NULL, NULL, &count), NULL))
@@ -160,7 +175,7 @@ static bool work(const char* rawPath, const char* folder)
     tellLoadFailures("Camlink could not load:");
     if (!isOpen)
         return false;
-    const bool done = shoot(camera) && fetch(camera, folder) && sendRaw(camera, rawPath) &&
+    const bool done = shoot(camera) && fetch(camera, folder) && sendRaw(camera, raw) &&
                       developBrighter(camera) && fetch(camera, folder);
     return succeeded(QCAM_Close(camera), camera) && done;
 }
@@ -237,8 +252,11 @@ int main(int argc, char** argv)
     if (answered >= 0)
         return answered;
     const char* folder = argc == 4 ? argv[3] : ".";
-    if (!makeFolder(folder) || !start(argv[1]))
+    RawFile raw = {0};
+    if (!readRaw(argv[2], &raw))
         return EXIT_FAILURE;
-    const bool done = work(argv[2], folder);
-    return succeeded(QCAM_Exit(), NULL) && done ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool started = makeFolder(folder) && start(argv[1]);
+    const bool done = started && work(&raw, folder);
+    free(raw.bytes);
+    return started && succeeded(QCAM_Exit(), NULL) && done ? EXIT_SUCCESS : EXIT_FAILURE;
 }

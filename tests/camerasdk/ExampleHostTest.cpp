@@ -30,6 +30,33 @@ TEST(ExampleHost, SavesAShotAndABrighterDevelopmentEachRunUnderNewNames)
     EXPECT_TRUE(std::filesystem::exists(folder + "/SHOT0002.JPG")) << "without a folder, the current one";
 }
 
+// The RAW file is read before the camera shoots: one that cannot be read ends the host with the same words as
+// any other failure, and neither the folder nor a shot is written.
+TEST(ExampleHost, WritesNothingWhenItsRawFileCannotBeRead)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a file that is not there", [](const std::string&) {}, "A.KDW: No such file or directory\n"},
+        {"an empty file", [](const std::string& path) { Testing::writeFile(path, ""); },
+         "A.KDW cannot be read.\n"},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, "A.KDW cannot be read.\n"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string folder = Testing::makeFolder();
+        each.make(folder + "/A.KDW");
+        const auto run = Testing::runCommand(
+            "cd '" + folder + "' && '" CAMLINK_HOST "' '" CAMLINK_FOLDER "/libCamlink.so' A.KDW shots 2>&1");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, each.says);
+        EXPECT_FALSE(fs::exists(folder + "/shots"));
+    }
+}
+
 // A relative path counts from the current folder. Each transport that could not be loaded is named with the
 // reason, whether the other loaded or not: a host that finds no camera must not leave the user guessing.
 TEST(ExampleHost, NamesEachTransportThatItCouldNotLoadAndWhy)

@@ -88,8 +88,8 @@ TEST(CommandLine, EveryProgramAnswersForHelpAndTakesNoOptionForAName)
         {"camlink_host", "A.so -x.KDW", 2, "unknown option -x.KDW"},
         {"camlink_host", "A.so", 2, "^Usage: camlink_host"},
         {"camlink_host", "-- -h", 2, "^Usage: camlink_host"},
-        // It goes on to start Camlink, which says what it could not load.
-        {"camlink_host", "-- -x.so -y.KDW", 1, "^Call 0x"},
+        // It goes on to read the RAW file, which it takes for a name.
+        {"camlink_host", "-- -x.so -y.KDW", 1, "^-y\\.KDW: No such file or directory\n"},
     };
     const std::string folder = Testing::makeFolder();
     for (const Case& each : cases) {
