@@ -12,7 +12,9 @@ struct WindowContext;
 // and often comes when the user cannot see it, once the camera has let go of the window; the selection must
 // not change under it. So the keys are held, in their order, and given to the window once the write has
 // ended: an arrow moves on as if it had come then, and a rating after it goes on the file that it reached.
-// Shortcuts are held too, since one that acted at once would pass the keys before it. Main thread.
+// Shortcuts are held too, since one that acted at once would pass the keys before it, and so are the keys
+// that reach the progress window of several ratings. The keys are given once each of them can act, with the
+// window enabled and active and the menus up to date. Main thread.
 class HeldKeys final : public QObject {
 public:
     explicit HeldKeys(WindowContext& context);
@@ -25,6 +27,9 @@ protected:
 
 private:
     static bool isHolding();
+    bool canGive() const;
+    bool isReadyToGive() const;
+    bool isForMainWindow(const QObject& watched) const;
     void giveWhenFree();
     void give();
 

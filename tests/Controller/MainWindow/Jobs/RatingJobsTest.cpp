@@ -4,11 +4,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "Common/Alerts/ErrorAlertWindowController.h"
 #include "Common/Alerts/QLNConfirmWindowController.h"
 #include "Controller/AppDelegate.h"
 #include "Controller/MainWindow/Browser/FolderCoordinator.h"
+#include "Controller/MainWindow/BusyIndicator.h"
 #include "Views/LeftPain/FolderSelectPain/FolderView.h"
 #include "Views/RawSettingPain/RawSettingPainView.h"
 #include "Views/RawSettingPain/RawSettingView.h"
@@ -16,6 +18,36 @@
 
 using testing::HasSubstr;
 using testing::Not;
+
+namespace {
+
+// Calls its function at every event of the application, while it lives.
+class EventSpy final : public QObject {
+public:
+    explicit EventSpy(std::function<void()> onEvent) : m_onEvent(std::move(onEvent))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EventSpy() override { qApp->removeEventFilter(this); }
+    EventSpy(const EventSpy&) = delete;
+    EventSpy& operator=(const EventSpy&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        if (!std::exchange(m_isCalling, true)) {
+            m_onEvent();
+            m_isCalling = false;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onEvent;
+    bool m_isCalling = false;
+};
+
+} // namespace
 
 class Rating : public JobTest {
 protected:
@@ -89,6 +121,55 @@ TEST_F(Rating, KeysPressedWhileARatingIsWrittenActInTheirOrderOnceItEnds)
     EXPECT_EQ(storedRating("C.KDW"), 0);
     EXPECT_THAT(app.selection(), ElementsAre("C.KDW"));
     EXPECT_EQ(app.shown(), "C.KDW");
+    expectWindowGivenBack();
+}
+
+// The end of a write is applied in steps: the window is enabled, the status becomes idle, and the menus, of
+// which the rating digits are shortcuts, are looked at anew. A key may come at any of them, or reach the
+// progress window of several ratings while it shows, and each still acts in its order once it can.
+TEST_F(Rating, KeysThatComeAtEachStepOfAWritesEndActInTheirOrder)
+{
+    const Names names = writeRawFiles(5);
+    app.launchWithCamera();
+    app.select({names[2], names[0], names[1]});
+    app.settle();
+    QWidget& window = app.window();
+    std::optional<CallLatch> write("SetRating");
+    app.press(Qt::Key_2);
+    ASSERT_TRUE(waitUntil([&] { return write->reached(); }));
+    QWidget& progress = waitForWindow<ProgressGenericWindowController>();
+    QTest::keyClick(progress.windowHandle(), Qt::Key_Right);
+
+    // Each step's key is typed at the first event that finds the step reached.
+    struct Step {
+        std::function<bool()> isReached;
+        Qt::Key key;
+        bool isTyped = false;
+    };
+    const auto status = [] { return AppShell::shared().getProcessingStatus(); };
+    const QAction& rateOne = app.menuItem("MENU_RATING_RATE1");
+    std::vector<Step> steps{
+        {[&] { return app.context().busy->isMainWindowEnabled(); }, Qt::Key_4},
+        {[&] { return status() == ProcessingStatus::Idle; }, Qt::Key_Right},
+        {[&] { return rateOne.isEnabled(); }, Qt::Key_5},
+    };
+    const EventSpy typing([&] {
+        for (Step& step : steps) {
+            if (step.isTyped)
+                continue;
+            if (!step.isReached())
+                return;
+            step.isTyped = true;
+            QTest::keyClick(window.windowHandle(), step.key);
+        }
+    });
+    write.reset();
+    ASSERT_TRUE(waitUntil([&] { return steps.back().isTyped; }));
+    app.settle();
+    EXPECT_THAT((std::vector{storedRating(names[0]), storedRating(names[1]), storedRating(names[2]),
+                             storedRating(names[3]), storedRating(names[4])}),
+                ElementsAre(2, 2, 2, 4, 5));
+    EXPECT_THAT(app.selection(), ElementsAre(names[4]));
     expectWindowGivenBack();
 }
 
