@@ -343,7 +343,8 @@ TEST_F(Crop, IsOfferedOnlyWhereTheActiveAreaShowsAPicture)
 }
 
 // After a Save As from one of two areas, the other area stands empty. Made active, it is described by
-// nothing; a single area then shows it as it is, and the crop comes back with the first area.
+// nothing; a single area then shows it as it is, with nothing selected, and the crop comes back with the
+// first area.
 TEST_F(Crop, AfterASaveAsInTwoAreasThePanesFollowTheActiveArea)
 {
     writeJpeg(app.path("A.jpg"),
@@ -381,5 +382,8 @@ TEST_F(Crop, AfterASaveAsInTwoAreasThePanesFollowTheActiveArea)
     split("MENU_SINGLE_SCREEN");
     EXPECT_EQ(app.shown(), "");
     EXPECT_EQ(colorOfHistogram(), "none");
-    EXPECT_THAT(app.selection(), ElementsAre("A.jpg"));
+    EXPECT_THAT(app.selection(), IsEmpty());
+    app.click("A.jpg");
+    EXPECT_EQ(app.shown(), "A.jpg");
+    EXPECT_EQ(colorOfHistogram(), "red");
 }

@@ -337,7 +337,8 @@ TEST_F(Preview, AnAreaShowsThePictureOfItsOwnFileAlsoWhenThatIsOpenInAnother)
 }
 
 // The single view keeps the active area of the two: the file that the strip has made active and the settings
-// pane edits, or nothing when the area was clicked while it showed none. The strip keeps its selection.
+// pane edits, or nothing when the area was clicked while it showed none; the strip then selects nothing, so
+// that a click on any file shows it.
 TEST_F(Preview, TheSingleViewAfterTwoImagesKeepsWhatTheActiveAreaShowed)
 {
     writeThreeRawFiles();
@@ -360,7 +361,10 @@ TEST_F(Preview, TheSingleViewAfterTwoImagesKeepsWhatTheActiveAreaShowed)
     ASSERT_EQ(splitMode(), SplitMode::Single);
     EXPECT_EQ(app.shown(), "");
     EXPECT_EQ(colorOfHistogram(), "none");
-    EXPECT_THAT(app.selection(), ElementsAre("A.KDW", "C.KDW"));
+    EXPECT_THAT(app.selection(), IsEmpty());
+    app.click("C.KDW");
+    EXPECT_EQ(app.shown(), "C.KDW");
+    EXPECT_EQ(colorOf(), "blue");
 }
 
 TEST_F(Preview, ZoomingInDevelopsAtFullQualityOnce)

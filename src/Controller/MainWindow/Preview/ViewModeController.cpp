@@ -66,9 +66,14 @@ void ViewModeController::setSplitMode(SplitMode mode)
 
     showSplitMode(mode);
     // The area that stays is the active one, which a click makes the strip's file. One that a clearing has
-    // emptied stays empty, as the user saw it, and the strip keeps its selection.
-    if (mode == SplitMode::Single && !pane.getActivePreview()->currentfileID().empty())
-        m_context.preview->updatePreviewImage();
+    // emptied stays empty, as the user saw it. The strip then selects nothing either, since a click on the
+    // cell that it still selected would change nothing, and so would never show that file.
+    if (mode == SplitMode::Single) {
+        if (pane.getActivePreview()->currentfileID().empty())
+            m_context.window.thumbnailPainView->deSelectAll();
+        else
+            m_context.preview->updatePreviewImage();
+    }
     if (!isBeforeAfter(mode))
         return;
 

@@ -21,7 +21,8 @@ public:
 
     ActionMode actionMode() const { return m_actionMode; }
     void setActionMode(ActionMode mode);
-    // The area's mark, not the keyboard focus. Without it the cursor is the arrow, and a press only selects, at once.
+    // The area's mark, not the keyboard focus. Without it the cursor is the arrow, and a press only selects,
+    // at once.
     bool isFocus() const { return m_isFocus; }
     void setIsFocus(bool focus);
     CropCursorType cropCursorType() const { return m_cropCursorType; }
