@@ -362,6 +362,7 @@ TEST_F(Preview, TheSingleViewAfterTwoImagesKeepsWhatTheActiveAreaShowed)
     EXPECT_EQ(app.shown(), "");
     EXPECT_EQ(colorOfHistogram(), "none");
     EXPECT_THAT(app.selection(), IsEmpty());
+    EXPECT_EQ(app.window().profileView().currentFileID(), "") << "a file that no area shows is edited";
     app.click("C.KDW");
     EXPECT_EQ(app.shown(), "C.KDW");
     EXPECT_EQ(colorOf(), "blue");

@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <optional>
+
 class SettingsPane : public WindowTest {
 protected:
     static constexpr const char* kShift = "RawSetting_WhiteBalanceShift";
@@ -27,6 +29,13 @@ protected:
     }
 
     QTableWidget& table() const { return *app.window().rawSettingPainView->settingView()->tableView(); }
+
+    // The colour in the middle of what an area paints, which may differ from the picture in its slot.
+    std::string paintedColour(int areaIndex = -1) const
+    {
+        const QImage screen = app.area(areaIndex).contentView().grab().toImage();
+        return nameOfColor(screen.pixelColor(screen.rect().center()));
+    }
 
     // Returns the cell's place on the screen.
     QRect clickValue(int row) const
@@ -350,78 +359,33 @@ TEST_F(SettingsPane, AnAreaLeftJustAfterAHoverShowsItsFileAsItIs)
         EXPECT_EQ(app.shown(), "B.KDW");
         EXPECT_EQ(colorOf(1), "green");
         EXPECT_EQ(colorOf(0), isChosen ? "grey" : "red") << isChosen;
+        EXPECT_EQ(paintedColour(0), isChosen ? "grey" : "red") << isChosen;
         EXPECT_EQ(hasSettings("A.KDW"), isChosen);
         clickArea(0);
     }
 }
 
-// A slow camera has shown a tried value, and the popup closes without a choice. Whatever comes next, in the
-// moment after the close or once the camera has begun to show the file as it is again, every area ends up
-// painting its file with its own settings.
-using namespace std::chrono_literals;
-
-class AfterATriedPicture : public SettingsPane {
-protected:
-    void SetUp() override
-    {
-        SettingsPane::SetUp();
-        slowCamera(kCameraDelay);
-    }
-
-    // The colour in the middle of what an area paints.
-    std::string paintedColour(int index) const
-    {
-        const QImage screen = app.area(index).contentView().grab().toImage();
-        return nameOfColor(screen.pixelColor(screen.rect().center()));
-    }
-
-    // Closes the popup on the tried value and gives the input after the wait.
-    void closeAndThen(std::chrono::milliseconds wait, const std::function<void()>& input)
-    {
+// A tried value has been shown, and the popup closes without a choice. A rating given at once, before the
+// close has asked for anything, or while the camera shows the file as it is again, gives the file a new ID;
+// the picture and the histogram still end up as the file is.
+TEST_F(SettingsPane, ARatingJustAfterAHoverLeavesThePictureAndTheHistogramAsTheFileIs)
+{
+    for (const bool isDuringTheRestore : {false, true}) {
+        hoverMonochrome();
+        ASSERT_TRUE(waitUntil([&] { return paintedColour() == "grey"; }));
+        std::optional<CallLatch> restore;
+        if (isDuringTheRestore)
+            restore.emplace("PreviewImage");
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-        bool isOver = wait.count() == 0;
-        QTimer::singleShot(wait, Qt::PreciseTimer, [&] { isOver = true; });
-        ASSERT_TRUE(waitUntil([&] { return isOver; }));
-        input();
-    }
+        if (restore) {
+            ASSERT_TRUE(waitUntil([&] { return restore->reached(); }));
+        }
+        app.press(Qt::Key_3);
+        restore.reset();
+        settleTheClose();
 
-    // Until the area paints the colour, for longer than the close and a development take together.
-    bool paintsInTime(int index, const char* colour) const
-    {
-        return waitUntil([&] { return paintedColour(index) == colour; }, kSettling);
-    }
-
-    static constexpr std::chrono::milliseconds kCameraDelay{800};
-    static constexpr std::chrono::milliseconds kSettling{10'000};
-};
-
-TEST_F(AfterATriedPicture, AClickOnTheOtherAreaLeavesTheLeftOneWithItsFileAsItIs)
-{
-    showSideBySideWithTheLeftActive("A.KDW", "B.KDW");
-    // At once, before the close's development begins, and after it; the busy overlay swallows a click during
-    // it.
-    for (const std::chrono::milliseconds wait : {0ms, 100ms, 400ms, 2500ms}) {
-        hoverMonochrome();
-        ASSERT_TRUE(paintsInTime(0, "grey"));
-        closeAndThen(wait, [&] { clickArea(1, false); });
-        app.settle();
-        EXPECT_TRUE(paintsInTime(0, "red")) << wait.count();
-        EXPECT_TRUE(paintsInTime(1, "green")) << wait.count();
-        EXPECT_FALSE(hasSettings("A.KDW"));
-        clickArea(0);
-    }
-}
-
-TEST_F(AfterATriedPicture, ARatingLeavesThePictureAndTheHistogramAsTheFileIs)
-{
-    // At once, before the close's development begins, during it, and after it.
-    for (const std::chrono::milliseconds wait : {0ms, 100ms, 700ms, 2500ms}) {
-        hoverMonochrome();
-        ASSERT_TRUE(paintsInTime(-1, "grey"));
-        closeAndThen(wait, [&] { app.press(QKeySequence(Qt::Key_3)); });
-        app.settle();
-        EXPECT_TRUE(paintsInTime(-1, "red")) << wait.count();
-        EXPECT_TRUE(waitUntil([&] { return colorOfHistogram() == "red"; }, kSettling)) << wait.count();
+        EXPECT_EQ(paintedColour(), "red") << isDuringTheRestore;
+        EXPECT_EQ(colorOfHistogram(), "red") << isDuringTheRestore;
         EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
         app.click("B.KDW");
         app.click("A.KDW");

@@ -136,9 +136,7 @@ void PreviewRenderer::hoverPreview(const std::string& fileID, Completion complet
         return develop(target, false, false);
     };
     m_context.tasks.askCamera(developHover, [=, this](const Development& development) {
-        const bool isShown = isCurrent(target) && development.image &&
-                             target.index == m_context.window.previewPainView->activePreviewIndex();
-        if (isShown)
+        if (isCurrent(target) && development.image)
             displayHover(target, development, shown);
         else
             putBackUntriedPictures();
