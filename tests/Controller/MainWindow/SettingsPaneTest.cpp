@@ -30,13 +30,6 @@ protected:
 
     QTableWidget& table() const { return *app.window().rawSettingPainView->settingView()->tableView(); }
 
-    // The colour in the middle of what an area paints, which may differ from the picture in its slot.
-    std::string paintedColour(int areaIndex = -1) const
-    {
-        const QImage screen = app.area(areaIndex).contentView().grab().toImage();
-        return nameOfColor(screen.pixelColor(screen.rect().center()));
-    }
-
     // Returns the cell's place on the screen.
     QRect clickValue(int row) const
     {
@@ -359,7 +352,7 @@ TEST_F(SettingsPane, AnAreaLeftJustAfterAHoverShowsItsFileAsItIs)
         EXPECT_EQ(app.shown(), "B.KDW");
         EXPECT_EQ(colorOf(1), "green");
         EXPECT_EQ(colorOf(0), isChosen ? "grey" : "red") << isChosen;
-        EXPECT_EQ(paintedColour(0), isChosen ? "grey" : "red") << isChosen;
+        EXPECT_EQ(colorOnScreen(0), isChosen ? "grey" : "red") << isChosen;
         EXPECT_EQ(hasSettings("A.KDW"), isChosen);
         clickArea(0);
     }
@@ -372,7 +365,7 @@ TEST_F(SettingsPane, ARatingJustAfterAHoverLeavesThePictureAndTheHistogramAsTheF
 {
     for (const bool isDuringTheRestore : {false, true}) {
         hoverMonochrome();
-        ASSERT_TRUE(waitUntil([&] { return paintedColour() == "grey"; }));
+        ASSERT_TRUE(waitUntil([&] { return colorOnScreen() == "grey"; }));
         std::optional<CallLatch> restore;
         if (isDuringTheRestore)
             restore.emplace("PreviewImage");
@@ -384,7 +377,7 @@ TEST_F(SettingsPane, ARatingJustAfterAHoverLeavesThePictureAndTheHistogramAsTheF
         restore.reset();
         settleTheClose();
 
-        EXPECT_EQ(paintedColour(), "red") << isDuringTheRestore;
+        EXPECT_EQ(colorOnScreen(), "red") << isDuringTheRestore;
         EXPECT_EQ(colorOfHistogram(), "red") << isDuringTheRestore;
         EXPECT_EQ(app.shownSetting(kStockmode), kAsShot);
         app.click("B.KDW");

@@ -59,10 +59,10 @@ protected:
         return nameOfColor(image.pixelColor(image.rect().center()));
     }
 
-    // The colour in the middle of what the active area paints.
-    std::string colorOnScreen() const
+    // The colour in the middle of what an area paints, which may differ from the picture in its slot.
+    std::string colorOnScreen(int areaIndex = -1) const
     {
-        const QImage screen = app.area().contentView().grab().toImage();
+        const QImage screen = app.area(areaIndex).contentView().grab().toImage();
         return nameOfColor(screen.pixelColor(screen.rect().center()));
     }
 
